@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the program and runs it on a worked example: the elliptic
+# antenna at 299.8 MHz (one wavelength is one metre), written as an MMANA model to elliptic.maa.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build build --parallel "$(nproc)"
+
+./build/src/cli/zentrel-cli generate Elliptic -s FrequencyEdit=299.8 -s ERadiusAEdit=2 -s ERadiusBEdit=1 \
+  -s ECurrencyEdit=3 -s CaptionEdit="Эллиптическая антенна" -o elliptic.maa
+echo "Written elliptic.maa:"
+cat elliptic.maa

@@ -1,0 +1,142 @@
+#include "app/Generate.h"
+
+#include "forms/MainForm.h"
+#include "generators/Generators.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+namespace zentrel {
+
+namespace {
+
+using forms::ControlKind;
+
+bool ParseDouble(std::string_view text, double& value) {
+  std::string normal(text);
+  // Either separator is accepted, so values can be pasted from a field in any locale.
+  for (char& ch : normal) {
+    if (ch == ',') {
+      ch = '.';
+    }
+  }
+  const char* first = normal.data();
+  const char* last = first + normal.size();
+  if (first != last && *first == '+') {
+    ++first;
+  }
+  auto res = std::from_chars(first, last, value, std::chars_format::fixed);
+  return res.ec == std::errc{} && res.ptr == last && std::isfinite(value);
+}
+
+bool ParseInt(std::string_view text, std::int64_t& value) {
+  const char* first = text.data();
+  const char* last = first + text.size();
+  if (first != last && *first == '+') {
+    ++first;
+  }
+  auto res = std::from_chars(first, last, value);
+  return res.ec == std::errc{} && res.ptr == last;
+}
+
+} // namespace
+
+double CorrectFieldValue(const forms::ControlDesign& control, double value) {
+  if (value < 0 && !control.isSigned) {
+    value = 0;
+  }
+  if (control.limited) {
+    if (value < control.min) {
+      value = control.min;
+    }
+    if (value > control.max) {
+      value = control.max;
+    }
+  }
+  return value;
+}
+
+bool AssignControlText(forms::TValueSnapshot& values, std::string_view name, std::string_view text,
+                       std::string& error) {
+  const forms::ControlDesign* control = forms::FindControl(name);
+  if (control == nullptr) {
+    error = "Неизвестный параметр: " + std::string(name);
+    return false;
+  }
+  auto bad = [&](std::string_view why) {
+    error = "Неверное значение параметра " + std::string(name) + ": \"" + std::string(text) + "\" (" +
+            std::string(why) + ")";
+    return false;
+  };
+  switch (control->kind) {
+  case ControlKind::Float: {
+    double v = 0;
+    if (!ParseDouble(text, v)) {
+      return bad("ожидается число");
+    }
+    values.SetNumber(name, CorrectFieldValue(*control, v));
+    return true;
+  }
+  case ControlKind::Int: {
+    std::int64_t v = 0;
+    if (!ParseInt(text, v) || v < INT32_MIN || v > INT32_MAX) {
+      return bad("ожидается целое число");
+    }
+    values.SetNumber(name, CorrectFieldValue(*control, static_cast<double>(v)));
+    return true;
+  }
+  case ControlKind::CheckBox: {
+    if (text == "1" || text == "true") {
+      values.SetNumber(name, 1);
+    } else if (text == "0" || text == "false") {
+      values.SetNumber(name, 0);
+    } else {
+      return bad("ожидается 0 или 1");
+    }
+    return true;
+  }
+  case ControlKind::RadioGroup: {
+    std::int64_t v = 0;
+    if (!ParseInt(text, v) || v < 0 || v >= static_cast<std::int64_t>(control->items.size())) {
+      return bad("ожидается номер пункта от 0 до " + std::to_string(control->items.size() - 1));
+    }
+    values.SetNumber(name, static_cast<double>(v));
+    return true;
+  }
+  case ControlKind::Text:
+    if (text.find_first_of("\r\n") != std::string_view::npos) {
+      return bad("текст должен быть одной строкой");
+    }
+    values.SetText(name, std::string(text));
+    return true;
+  }
+  return bad("неизвестный вид параметра");
+}
+
+std::unique_ptr<TMAAFile> GenerateModel(std::string_view page, const forms::TValueSnapshot& values,
+                                        std::string& error) {
+  const GeneratorEntry* generator = FindGenerator(page);
+  if (generator == nullptr) {
+    error = "Неизвестная страница: " + std::string(page);
+    return nullptr;
+  }
+  const double frequency = values.Float("FrequencyEdit");
+  if (!(frequency > 0) || !std::isfinite(kLightSpeed / frequency)) {
+    error = "Рабочая частота должна быть больше нуля: иначе длина волны не определена";
+    return nullptr;
+  }
+  const std::uint64_t wires = generator->wireCount(values);
+  if (wires > kMaxModelWires) {
+    error = "Модель из " + std::to_string(wires) + " проводов слишком велика: допускается не более " +
+            std::to_string(kMaxModelWires) + " проводов";
+    return nullptr;
+  }
+  auto model = std::make_unique<TMAAFile>();
+  model->ModelName = values.Text("CaptionEdit");
+  model->Frequency = frequency;
+  generator->generate(*model, values);
+  return model;
+}
+
+} // namespace zentrel

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace zentrel::forms {
+
+enum class ControlKind : std::uint8_t {
+  Float,      // TFloatEdit
+  Int,        // TIntEdit
+  CheckBox,   // check box: value 0 or 1
+  RadioGroup, // radio group: value is the item index
+  Text,       // single-line text field: value is a text
+};
+
+// The design of one control of a window: one row per control, written once. The window builds its
+// widgets from these rows; the settings store and the command line use the same rows.
+// Numbers of integer fields are stored as doubles (every 32-bit integer is exact there).
+struct ControlDesign {
+  std::string_view name;    // component name, also the settings value name
+  ControlKind kind;
+  std::string_view caption; // label caption, box caption or group caption
+  std::string_view hint;    // tool tip, then "|" and the short name where there is one
+  double value = 0.0;       // designed value (item index for groups, 0/1 for boxes)
+  double min = 0.0;
+  double max = 100.0;
+  bool limited = false;
+  bool isSigned = false;
+  double increment = 1.0;
+  double pageSize = 5.0;
+  std::string_view floatFormat = "###0.0####";
+  std::span<const std::string_view> items = {}; // radio items
+  int columns = 1;                              // radio columns
+  std::string_view text = {};                   // designed text of a text field
+};
+
+struct PageDesign {
+  std::string_view name;    // tab sheet name, e.g. "Rhombic"
+  std::string_view caption; // tab caption
+  int helpContext = 0;
+  std::string_view scrollName;
+  std::span<const ControlDesign> controls; // in tab order
+};
+
+// Tool tip of a hint: the part before the first "|" (the whole hint when there is none).
+std::string_view HintToolTip(std::string_view hint);
+// Short name of a hint: the part after the first "|" (empty when there is none).
+std::string_view HintShortName(std::string_view hint);
+
+} // namespace zentrel::forms

@@ -1,0 +1,105 @@
+#include "forms/MainForm.h"
+
+#include <array>
+#include <functional>
+
+namespace zentrel::forms {
+
+namespace {
+
+using K = ControlKind;
+
+const ControlDesign kHeader[] = {
+    {.name = "FileNameEdit", .kind = K::Text, .caption = "Имя &файла:", .hint = "Введите имя файла модели"},
+    {.name = "FrequencyEdit",
+     .kind = K::Float,
+     .caption = "Рабочая &частота (МГц):",
+     .hint = "Введите значение рабочей частоты в мегагерцах",
+     .value = 2450.0,
+     .min = 0.0,
+     .max = 100.0,
+     .limited = false,
+     .isSigned = false,
+     .increment = 1.0,
+     .pageSize = 5.0,
+     .floatFormat = "#######0.0##"},
+    {.name = "RadiusEdit",
+     .kind = K::Float,
+     .caption = "Ради&ус проводов (мм):",
+     .hint = "Задайте величину радиуса проводов антенны (в миллиметрах)",
+     .value = 0.8,
+     .min = 0.01,
+     .max = 10.0,
+     .limited = true,
+     .isSigned = false,
+     .increment = 0.05,
+     .pageSize = 5.0,
+     .floatFormat = "#0.0####"},
+    {.name = "InLambdaBox",
+     .kind = K::CheckBox,
+     .caption = "Значения параметров в &длинах волн",
+     .hint = "Если опция включена, то значения параметров, размерность\r\nкоторых не указана явно, вводятся в "
+             "длинах волн по отношению\r\nк рабочей частоте",
+     .value = 1},
+    {.name = "AutoCaptionBox",
+     .kind = K::CheckBox,
+     .caption = "&Автоматически генерировать название модели",
+     .hint = "Если опция включена, то имя генерируемой модели антенны\r\nбудет создано автоматически на основе "
+             "типа антенны и\r\nзначений ее параметров",
+     .value = 1},
+    {.name = "CaptionEdit",
+     .kind = K::Text,
+     .caption = "&Название модели:",
+     .hint = "Введите имя генерируемой модели"},
+};
+
+// Pages in tab order; a page joins this list when its design exists.
+using PageFn = const PageDesign& (*)();
+const PageFn kPages[] = {
+    &RhombicPage,
+    &EllipticPage,
+};
+
+std::span<const PageDesign> BuildPages() {
+  static const auto pages = [] {
+    std::array<PageDesign, std::size(kPages)> out{};
+    for (std::size_t i = 0; i < std::size(kPages); ++i) {
+      out[i] = kPages[i]();
+    }
+    return out;
+  }();
+  return pages;
+}
+
+} // namespace
+
+std::span<const ControlDesign> HeaderControls() { return kHeader; }
+
+std::span<const PageDesign> AntennaPages() { return BuildPages(); }
+
+const PageDesign* FindPage(std::string_view name) {
+  for (const PageDesign& page : AntennaPages()) {
+    if (page.name == name) {
+      return &page;
+    }
+  }
+  return nullptr;
+}
+
+const ControlDesign* FindControl(std::string_view name) {
+  for (const ControlDesign& c : HeaderControls()) {
+    if (c.name == name) {
+      return &c;
+    }
+  }
+  for (const PageDesign& page : AntennaPages()) {
+    for (const ControlDesign& c : page.controls) {
+      if (c.name == name) {
+        return &c;
+      }
+    }
+  }
+  return nullptr;
+}
+
+} // namespace zentrel::forms

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zentrel {
+
+// A fixed-point display pattern such as "#####0.0#####": the count of "0" before the point is the
+// minimum number of integer digits, the "0" after the point the minimum number of decimals and all
+// "0" and "#" after the point the maximum number of decimals.
+struct FixedPattern {
+  int minIntDigits = 1;
+  int minDecimals = 1;
+  int maxDecimals = 6;
+
+  friend bool operator==(const FixedPattern&, const FixedPattern&) = default;
+};
+
+// Keeps only "0", "." and "#" of a pattern, in their order.
+std::string StripFixedPattern(std::string_view pattern);
+
+// Reads a (stripped or raw) pattern. An empty pattern gives one integer digit and no decimals.
+FixedPattern ParseFixedPattern(std::string_view pattern);
+
+// The pattern of every real in a model file: "######0.0#####".
+inline constexpr FixedPattern kModelPattern{1, 1, 6};
+
+// Large enough for every finite double in every pattern with at most 30 decimals.
+inline constexpr std::size_t kFixedBufferSize = 360;
+inline constexpr int kMaxPatternDecimals = 30;
+
+// Renders v by the pattern into buf (kFixedBufferSize bytes at least) and returns the length.
+// The value is first rounded to 18 significant decimal digits (ties to even), then a 5 or more in
+// the first dropped decimal rounds away from zero; a value that rounds to zero has no sign.
+// Non-finite values are written "NAN", "INF" and "-INF". Never allocates.
+std::size_t FormatFixed(double v, const FixedPattern& pattern, char decimalSeparator, char* buf);
+
+std::string FormatFixed(double v, const FixedPattern& pattern, char decimalSeparator = '.');
+
+// Appends a real as the model file writes it ("." always).
+void AppendModelNumber(std::string& out, double v);
+std::string ModelNumberText(double v);
+
+// Appends an integer in plain decimal.
+void AppendInteger(std::string& out, std::int64_t v);
+
+} // namespace zentrel

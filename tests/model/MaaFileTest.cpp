@@ -1,0 +1,213 @@
+#include "model/MaaFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace zentrel {
+namespace {
+
+std::vector<std::string> Lines(const TMAAFile& model) {
+  std::vector<std::string> lines{"stale line"};
+  EXPECT_TRUE(model.SaveToStrings(lines));
+  return lines;
+}
+
+TEST(MaaFile, EmptyModelWritesThirteenLines) {
+  TMAAFile model;
+  model.ModelName = "Test";
+  const std::vector<std::string> expected = {
+      "Test",
+      "*",
+      "14.5",
+      "***Wires***",
+      "0",
+      "*** Source ***",
+      "0,\t1",
+      "*** Load ***",
+      "0,\t1",
+      "*** Segmentation ***",
+      "800,\t80,\t2.0,\t1",
+      "*** G/H/M/R/AzEl/X ***",
+      "0,\t20.0,\t0,\t50.0,\t120.0,\t0.0,\t0.0",
+  };
+  EXPECT_EQ(Lines(model), expected);
+}
+
+TEST(MaaFile, EmptyNameGivesEmptyFirstLine) {
+  TMAAFile model;
+  const auto lines = Lines(model);
+  ASSERT_EQ(lines.size(), 13u);
+  EXPECT_EQ(lines[0], "");
+  EXPECT_EQ(lines[1], "*");
+}
+
+TEST(MaaFile, DipoleExample) {
+  TMAAFile model;
+  model.ModelName = "Dipole";
+  const int wire = model.AddWire(-1, 0, -5.1, 10, 0, 5.1, 10, 0.0008);
+  EXPECT_EQ(wire, 0);
+  EXPECT_EQ(model.AddSource(wire, plCentre, 0.3, 45, 0), 0);
+  EXPECT_EQ(model.AddImpedanceLoad(wire, plBegin, 50, 0, 0), 0);
+  const std::vector<std::string> expected = {
+      "Dipole",
+      "*",
+      "14.5",
+      "***Wires***",
+      "1",
+      "0.0,\t-5.1,\t10.0,\t0.0,\t5.1,\t10.0,\t0.0008,\t-1",
+      "*** Source ***",
+      "1,\t1",
+      "w1c,\t0.0,\t1.0",
+      "*** Load ***",
+      "1,\t1",
+      "w1b,\t1,\t50.0,\t0.0",
+      "*** Segmentation ***",
+      "800,\t80,\t2.0,\t1",
+      "*** G/H/M/R/AzEl/X ***",
+      "0,\t20.0,\t0,\t50.0,\t120.0,\t0.0,\t0.0",
+  };
+  EXPECT_EQ(Lines(model), expected);
+
+  std::string buffer;
+  model.AppendText(buffer, "\r\n");
+  std::string joined;
+  for (const auto& line : expected) {
+    joined += line + "\r\n";
+  }
+  EXPECT_EQ(buffer, joined);
+}
+
+TEST(MaaFile, LCTankLine) {
+  TMAAFile model;
+  const int wire = model.AddWire(-1, 0, -5.1, 10, 0, 5.1, 10, 0.0008);
+  model.AddLCTankLoad(wire, plBegin, 10, 0, 0, 0);
+  EXPECT_EQ(model.Loads()[0]->GetText(), "w1b,\t0,\t10.0,\t0.0,\t0.0");
+  EXPECT_EQ(model.Loads()[0]->LoadType(), 0);
+}
+
+TEST(MaaFile, PositionText) {
+  TMAAFile model;
+  for (int i = 0; i < 12; ++i) {
+    model.AddWire(-1, 0, 0, 0, 1, 0, 0, 0.001);
+  }
+  struct Row {
+    int wire;
+    std::uint8_t place;
+    int offset;
+    const char* position;
+  } rows[] = {
+      {0, plCentre, 0, "w1c"}, {0, plCentre, 2, "w1c2"}, {11, plBegin, 0, "w12b"},
+      {2, plEnd, 0, "w3e"},    {2, plEnd, -1, "w3e-1"},
+  };
+  for (const Row& row : rows) {
+    const int index = model.AddImpedanceLoad(row.wire, row.place, 1, 2, row.offset);
+    EXPECT_EQ(model.Loads()[static_cast<std::size_t>(index)]->GetText(), std::string(row.position) + ",\t1,\t1.0,\t2.0");
+  }
+}
+
+TEST(MaaFile, ElementsOnInvalidWireAreRefused) {
+  TMAAFile model;
+  model.AddWire(-1, 0, 0, 0, 1, 0, 0, 0.001);
+  for (int bad : {-1, 1, 100}) {
+    EXPECT_EQ(model.AddSource(bad, plCentre, 1, 0, 0), -1);
+    EXPECT_EQ(model.AddImpedanceLoad(bad, plCentre, 1, 0, 0), -1);
+    EXPECT_EQ(model.AddLCTankLoad(bad, plCentre, 1, 0, 0, 0), -1);
+  }
+  EXPECT_TRUE(model.Sources().empty());
+  EXPECT_TRUE(model.Loads().empty());
+  EXPECT_EQ(model.AddSource(0, plCentre, 1, 0, 0), 0);
+}
+
+TEST(MaaFile, EqualizationWhileOn) {
+  TMAAFile model;
+  model.AddWire(-1, 0, 0, 0, 1, 0, 0, 0.001);
+  model.AddSource(0, plCentre, 5, 30, 0);
+  model.AddSource(0, plBegin, 7, 60, 0);
+  model.AddSource(0, plEnd, 9, 90, 0);
+  for (const TSource& s : model.Sources()) {
+    EXPECT_DOUBLE_EQ(s.Amplitude(), 1.0 / 3.0);
+    EXPECT_EQ(s.Phase(), 0.0);
+  }
+}
+
+TEST(MaaFile, EqualizationSwitch) {
+  TMAAFile model;
+  model.AddWire(-1, 0, 0, 0, 1, 0, 0, 0.001);
+  model.SetEqualizeSources(false);
+  model.AddSource(0, plCentre, 5, 30, 0);
+  model.AddSource(0, plCentre, 7, 60, 0);
+  EXPECT_EQ(model.Sources()[0].Amplitude(), 5);
+  EXPECT_EQ(model.Sources()[1].Phase(), 60);
+  std::vector<std::string> lines;
+  model.SaveToStrings(lines);
+  EXPECT_EQ(lines[7], "2,\t0");
+  EXPECT_EQ(lines[8], "w1c,\t30.0,\t5.0");
+
+  model.SetEqualizeSources(true);
+  for (const TSource& s : model.Sources()) {
+    EXPECT_EQ(s.Amplitude(), 0.5);
+    EXPECT_EQ(s.Phase(), 0.0);
+  }
+  model.SetEqualizeSources(true);
+  EXPECT_EQ(model.Sources()[0].Amplitude(), 0.5);
+  model.SetEqualizeSources(false);
+  EXPECT_EQ(model.Sources()[0].Amplitude(), 0.5);
+  EXPECT_FALSE(model.EqualizeSources());
+}
+
+TEST(MaaFile, SegmentsAndWireIndexRules) {
+  struct Row {
+    int given;
+    int stored;
+  } rows[] = {{-4, 0}, {-3, -3}, {-2, -2}, {-1, -1}, {0, 0}, {7, 7}, {-100, 0}};
+  for (const Row& row : rows) {
+    EXPECT_EQ(TWire(0, row.given, 0, 0, 0, 0, 0, 0, 0).Segments(), row.stored) << row.given;
+  }
+  EXPECT_EQ(TSource(-5, plCentre, 1, 0, 0).WireIndex(), 0);
+}
+
+TEST(MaaFile, EnvironmentSetters) {
+  TModelParam env;
+  env.SetR(0);
+  EXPECT_EQ(env.R(), 50.0);
+  env.SetR(-3);
+  EXPECT_EQ(env.R(), 50.0);
+  env.SetR(75);
+  env.SetR(std::nan(""));
+  EXPECT_EQ(env.R(), 75.0);
+  env.SetH(0);
+  EXPECT_EQ(env.H(), 0.0);
+  env.SetH(-1);
+  EXPECT_EQ(env.H(), 0.0);
+  env.SetAz(360);
+  EXPECT_EQ(env.Az(), 120.0);
+  env.SetAz(0);
+  EXPECT_EQ(env.Az(), 0.0);
+  env.SetEl(180);
+  EXPECT_EQ(env.El(), 0.0);
+  env.SetEl(179.9);
+  EXPECT_EQ(env.El(), 179.9);
+
+  TModelParam copy;
+  env.G = 1;
+  env.X = 3;
+  env.AssignTo(copy);
+  EXPECT_EQ(copy.G, 1);
+  EXPECT_EQ(copy.R(), 75.0);
+  EXPECT_EQ(copy.H(), 0.0);
+  EXPECT_EQ(copy.Az(), 0.0);
+  EXPECT_EQ(copy.El(), 179.9);
+  EXPECT_EQ(copy.X, 3.0);
+}
+
+TEST(MaaFile, TinyNegativeCoordinateHasNoSign) {
+  TMAAFile model;
+  model.AddWire(-1, -1e-17, 0, 0, 1, 0, 0, 0.0008);
+  EXPECT_EQ(model.Wires()[0].GetText(), "0.0,\t0.0,\t0.0,\t1.0,\t0.0,\t0.0,\t0.0008,\t-1");
+}
+
+} // namespace
+} // namespace zentrel
