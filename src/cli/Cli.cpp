@@ -6,12 +6,11 @@ namespace zentrel::cli {
 
 namespace {
 
-constexpr const char* kUsage =
-    "Использование:\n"
-    "  zentrel-cli pages\n"
-    "  zentrel-cli params PAGE\n"
-    "  zentrel-cli generate PAGE [-s NAME=VALUE]... [-o FILE]\n"
-    "  zentrel-cli calc [--locale NAME] [--degrees] KEY...\n";
+constexpr const char* kUsage = "Использование:\n"
+                               "  zentrel-cli pages\n"
+                               "  zentrel-cli params PAGE\n"
+                               "  zentrel-cli generate PAGE [-s NAME=VALUE]... [-o FILE]\n"
+                               "  zentrel-cli calc [--locale NAME] [--degrees] KEY...\n";
 
 } // namespace
 

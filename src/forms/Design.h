@@ -18,7 +18,7 @@ enum class ControlKind : std::uint8_t {
 // widgets from these rows; the settings store and the command line use the same rows.
 // Numbers of integer fields are stored as doubles (every 32-bit integer is exact there).
 struct ControlDesign {
-  std::string_view name;    // component name, also the settings value name
+  std::string_view name; // component name, also the settings value name
   ControlKind kind;
   std::string_view caption; // label caption, box caption or group caption
   std::string_view hint;    // tool tip, then "|" and the short name where there is one

@@ -38,14 +38,16 @@ const ControlDesign kHeader[] = {
     {.name = "InLambdaBox",
      .kind = K::CheckBox,
      .caption = "Значения параметров в &длинах волн",
-     .hint = "Если опция включена, то значения параметров, размерность\r\nкоторых не указана явно, вводятся в "
-             "длинах волн по отношению\r\nк рабочей частоте",
+     .hint =
+         "Если опция включена, то значения параметров, размерность\r\nкоторых не указана явно, вводятся в "
+         "длинах волн по отношению\r\nк рабочей частоте",
      .value = 1},
     {.name = "AutoCaptionBox",
      .kind = K::CheckBox,
      .caption = "&Автоматически генерировать название модели",
-     .hint = "Если опция включена, то имя генерируемой модели антенны\r\nбудет создано автоматически на основе "
-             "типа антенны и\r\nзначений ее параметров",
+     .hint =
+         "Если опция включена, то имя генерируемой модели антенны\r\nбудет создано автоматически на основе "
+         "типа антенны и\r\nзначений ее параметров",
      .value = 1},
     {.name = "CaptionEdit",
      .kind = K::Text,
@@ -73,9 +75,13 @@ std::span<const PageDesign> BuildPages() {
 
 } // namespace
 
-std::span<const ControlDesign> HeaderControls() { return kHeader; }
+std::span<const ControlDesign> HeaderControls() {
+  return kHeader;
+}
 
-std::span<const PageDesign> AntennaPages() { return BuildPages(); }
+std::span<const PageDesign> AntennaPages() {
+  return BuildPages();
+}
 
 const PageDesign* FindPage(std::string_view name) {
   for (const PageDesign& page : AntennaPages()) {

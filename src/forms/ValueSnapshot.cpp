@@ -62,11 +62,17 @@ double TValueSnapshot::Float(std::string_view name) const {
   return it->second;
 }
 
-int TValueSnapshot::Int(std::string_view name) const { return static_cast<int>(std::lround(Float(name))); }
+int TValueSnapshot::Int(std::string_view name) const {
+  return static_cast<int>(std::lround(Float(name)));
+}
 
-bool TValueSnapshot::Bool(std::string_view name) const { return Float(name) != 0.0; }
+bool TValueSnapshot::Bool(std::string_view name) const {
+  return Float(name) != 0.0;
+}
 
-int TValueSnapshot::Index(std::string_view name) const { return Int(name); }
+int TValueSnapshot::Index(std::string_view name) const {
+  return Int(name);
+}
 
 const std::string& TValueSnapshot::Text(std::string_view name) const {
   auto it = texts_.find(name);

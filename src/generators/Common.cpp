@@ -50,7 +50,9 @@ const GeneratorEntry kGenerators[] = {
 
 } // namespace
 
-std::span<const GeneratorEntry> PageGenerators() { return kGenerators; }
+std::span<const GeneratorEntry> PageGenerators() {
+  return kGenerators;
+}
 
 const GeneratorEntry* FindGenerator(std::string_view page) {
   for (const GeneratorEntry& entry : kGenerators) {

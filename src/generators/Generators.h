@@ -13,11 +13,11 @@ namespace zentrel {
 using forms::TValueSnapshot;
 
 // Shared conventions of the generators.
-inline constexpr double kLightSpeed = 299.8;                 // wavelength = 299.8 / f (MHz) metres
-inline constexpr double kDegToRad = 0.017453292519943295;    // pi / 180 as a double
+inline constexpr double kLightSpeed = 299.8;              // wavelength = 299.8 / f (MHz) metres
+inline constexpr double kDegToRad = 0.017453292519943295; // pi / 180 as a double
 inline constexpr double kPi = 3.141592653589793;
-inline constexpr double kMmToMetre = 0.001;                  // wire radius in mm
-inline constexpr double kGapToHalfGap = 0.0005;              // gap in mm -> half gap in metres
+inline constexpr double kMmToMetre = 0.001;     // wire radius in mm
+inline constexpr double kGapToHalfGap = 0.0005; // gap in mm -> half gap in metres
 inline constexpr int kAntennaSegments = -1;
 inline constexpr int kScreenSegments = 0;
 

@@ -170,7 +170,7 @@ void GenerateRhombic(TMAAFile& model, const TValueSnapshot& values) {
   const double manualLength = values.Float("RLengthEdit");
 
   const double phi = phiDegrees * kDegToRad;
-  double length = lengthMode == 0 ? 0.5 / (1.0 - std::sin(phi))
+  double length = lengthMode == 0   ? 0.5 / (1.0 - std::sin(phi))
                   : lengthMode == 1 ? 1.0 / (1.0 - std::sin(phi))
                                     : manualLength;
   // An automatic side is a wavelength value, and then every length of the page is one too.

@@ -8,7 +8,9 @@ namespace {
 
 constexpr std::string_view kSeparator = ",\t";
 
-void AppendReal(std::string& out, double v) { AppendModelNumber(out, v); }
+void AppendReal(std::string& out, double v) {
+  AppendModelNumber(out, v);
+}
 
 } // namespace
 

@@ -104,7 +104,8 @@ TEST(MaaFile, PositionText) {
   };
   for (const Row& row : rows) {
     const int index = model.AddImpedanceLoad(row.wire, row.place, 1, 2, row.offset);
-    EXPECT_EQ(model.Loads()[static_cast<std::size_t>(index)]->GetText(), std::string(row.position) + ",\t1,\t1.0,\t2.0");
+    EXPECT_EQ(model.Loads()[static_cast<std::size_t>(index)]->GetText(),
+              std::string(row.position) + ",\t1,\t1.0,\t2.0");
   }
 }
 

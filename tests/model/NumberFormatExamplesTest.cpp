@@ -17,22 +17,22 @@ TEST_P(ModelNumberExamples, Renders) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ModelNumberExamples,
-                         ::testing::Values(ModelRow{14.5, "14.5"},                 //
-                                           ModelRow{2450, "2450.0"},               //
-                                           ModelRow{0.0008, "0.0008"},             //
-                                           ModelRow{-5.1, "-5.1"},                 //
-                                           ModelRow{0.12345651, "0.123457"},       //
-                                           ModelRow{0.1234565, "0.123456"},        //
+                         ::testing::Values(ModelRow{14.5, "14.5"},                    //
+                                           ModelRow{2450, "2450.0"},                  //
+                                           ModelRow{0.0008, "0.0008"},                //
+                                           ModelRow{-5.1, "-5.1"},                    //
+                                           ModelRow{0.12345651, "0.123457"},          //
+                                           ModelRow{0.1234565, "0.123456"},           //
                                            ModelRow{258.6874668699982, "258.687467"}, //
-                                           ModelRow{0.00000049, "0.0"},            //
-                                           ModelRow{-0.0000004, "0.0"},            //
-                                           ModelRow{-0.0000006, "-0.000001"},      //
-                                           ModelRow{1.0 / 3.0, "0.333333"},        //
-                                           ModelRow{20, "20.0"},                   //
-                                           ModelRow{-0.0, "0.0"},                  //
-                                           ModelRow{-1e-17, "0.0"},                //
-                                           ModelRow{0.9999996, "1.0"},             //
-                                           ModelRow{-999999.9999996, "-1000000.0"}, //
+                                           ModelRow{0.00000049, "0.0"},               //
+                                           ModelRow{-0.0000004, "0.0"},               //
+                                           ModelRow{-0.0000006, "-0.000001"},         //
+                                           ModelRow{1.0 / 3.0, "0.333333"},           //
+                                           ModelRow{20, "20.0"},                      //
+                                           ModelRow{-0.0, "0.0"},                     //
+                                           ModelRow{-1e-17, "0.0"},                   //
+                                           ModelRow{0.9999996, "1.0"},                //
+                                           ModelRow{-999999.9999996, "-1000000.0"},   //
                                            ModelRow{1e20, "100000000000000000000.0"}));
 
 struct PatternRow {
@@ -49,18 +49,16 @@ TEST_P(PatternExamples, Renders) {
   EXPECT_EQ(FormatFixed(row.value, ParseFixedPattern(row.pattern), row.separator), row.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, PatternExamples,
-                         ::testing::Values(PatternRow{"#####0.0#####", 0.25, '.', "0.25"},
-                                           PatternRow{"#####0.0#####", 7, '.', "7.0"},
-                                           PatternRow{"#####0.0#####", 1.0 / 3.0, '.', "0.333333"},
-                                           PatternRow{"###0.0###", 90, '.', "90.0"},
-                                           PatternRow{"####0.0#", 180, '.', "180.0"},
-                                           PatternRow{"####0.0#", 0.125, '.', "0.13"},
-                                           PatternRow{"####0.0#", 0.125, ',', "0,13"},
-                                           PatternRow{"#0.0####", 0.8, ',', "0,8"},
-                                           PatternRow{"###0.00", 2, '.', "2.00"},
-                                           PatternRow{"000.0", 2, '.', "002.0"},
-                                           PatternRow{"#####0.0#####", 0.1223673, '.', "0.122367"}));
+INSTANTIATE_TEST_SUITE_P(
+    Examples, PatternExamples,
+    ::testing::Values(PatternRow{"#####0.0#####", 0.25, '.', "0.25"},
+                      PatternRow{"#####0.0#####", 7, '.', "7.0"},
+                      PatternRow{"#####0.0#####", 1.0 / 3.0, '.', "0.333333"},
+                      PatternRow{"###0.0###", 90, '.', "90.0"}, PatternRow{"####0.0#", 180, '.', "180.0"},
+                      PatternRow{"####0.0#", 0.125, '.', "0.13"}, PatternRow{"####0.0#", 0.125, ',', "0,13"},
+                      PatternRow{"#0.0####", 0.8, ',', "0,8"}, PatternRow{"###0.00", 2, '.', "2.00"},
+                      PatternRow{"000.0", 2, '.', "002.0"},
+                      PatternRow{"#####0.0#####", 0.1223673, '.', "0.122367"}));
 
 TEST(FixedPattern, StripKeepsOnlyPatternCharacters) {
   EXPECT_EQ(StripFixedPattern("#,##0.00;-x"), "###0.00");
