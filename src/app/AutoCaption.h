@@ -1,0 +1,23 @@
+#pragma once
+
+#include "forms/ValueSnapshot.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zentrel {
+
+// The automatic model name of a page, composed from the antenna type and the values that
+// distinguish the model. Number fields appear as they show their values, with the given decimal
+// separator. Returns nothing for a page without a name (the model-text page, an unknown page).
+std::optional<std::string> ComposeModelName(std::string_view page, const forms::TValueSnapshot& values,
+                                            char decimalSeparator);
+
+// The text with every "&" removed.
+std::string StripAmpersands(std::string_view text);
+
+// A number in the general format with up to 15 significant digits.
+std::string FormatGeneral(double value, char decimalSeparator);
+
+} // namespace zentrel
