@@ -58,8 +58,11 @@ const ControlDesign kHeader[] = {
 // Pages in tab order; a page joins this list when its design exists.
 using PageFn = const PageDesign& (*)();
 const PageFn kPages[] = {
+    &SpaceRhombicPage,
     &RhombicPage,
     &EllipticPage,
+    &RhombOnScreenPage,
+    &HelixPage,
 };
 
 std::span<const PageDesign> BuildPages() {

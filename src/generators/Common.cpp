@@ -44,8 +44,11 @@ namespace {
 
 // In tab order of the pages; a page joins when its generator exists.
 const GeneratorEntry kGenerators[] = {
+    {"SpaceRhombic", &GenerateSpaceRhombic, &CountSpaceRhombicWires},
     {"Rhombic", &GenerateRhombic, &CountRhombicWires},
     {"Elliptic", &GenerateElliptic, &CountEllipticWires},
+    {"RhombOnScreen", &GenerateRhombOnScreen, &CountRhombOnScreenWires},
+    {"Helix", &GenerateHelix, &CountHelixWires},
 };
 
 } // namespace
