@@ -63,6 +63,7 @@ const PageFn kPages[] = {
     &EllipticPage,
     &RhombOnScreenPage,
     &HelixPage,
+    &TWAPage,
 };
 
 std::span<const PageDesign> BuildPages() {

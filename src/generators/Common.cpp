@@ -49,6 +49,7 @@ const GeneratorEntry kGenerators[] = {
     {"Elliptic", &GenerateElliptic, &CountEllipticWires},
     {"RhombOnScreen", &GenerateRhombOnScreen, &CountRhombOnScreenWires},
     {"Helix", &GenerateHelix, &CountHelixWires},
+    {"TWA", &GenerateTWA, &CountTWAWires},
 };
 
 } // namespace
