@@ -62,6 +62,7 @@ const PageFn kPages[] = {
     &RhombicPage,
     &EllipticPage,
     &RhombOnScreenPage,
+    &ZigzagPage,
     &HelixPage,
     &TWAPage,
 };

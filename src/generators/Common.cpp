@@ -48,6 +48,7 @@ const GeneratorEntry kGenerators[] = {
     {"Rhombic", &GenerateRhombic, &CountRhombicWires},
     {"Elliptic", &GenerateElliptic, &CountEllipticWires},
     {"RhombOnScreen", &GenerateRhombOnScreen, &CountRhombOnScreenWires},
+    {"Zigzag", &GenerateZigzag, &CountZigzagWires},
     {"Helix", &GenerateHelix, &CountHelixWires},
     {"TWA", &GenerateTWA, &CountTWAWires},
 };
