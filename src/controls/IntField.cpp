@@ -1,0 +1,148 @@
+#include "controls/IntField.h"
+
+#include <charconv>
+#include <limits>
+#include <type_traits>
+
+namespace zentrel::controls {
+
+namespace {
+
+// Wide enough for Count (32-bit) x step + Value of either integer type.
+__extension__ typedef __int128 Wide;
+
+template <class T> T Saturate(Wide v) {
+  constexpr Wide lo = std::numeric_limits<T>::min();
+  constexpr Wide hi = std::numeric_limits<T>::max();
+  return static_cast<T>(v < lo ? lo : (v > hi ? hi : v));
+}
+
+} // namespace
+
+template <class T> std::optional<T> ParseIntegerText(std::u16string_view text) {
+  std::string ascii;
+  ascii.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t ch = text[i];
+    if ((ch >= u'0' && ch <= u'9') || (ch == u'-' && i == 0)) {
+      ascii += static_cast<char>(ch);
+    } else {
+      return std::nullopt;
+    }
+  }
+  T v = 0;
+  const char* first = ascii.data();
+  const char* last = first + ascii.size();
+  const auto res = std::from_chars(first, last, v);
+  if (res.ec != std::errc{} || res.ptr != last) {
+    return std::nullopt;
+  }
+  return v;
+}
+
+template <class T> std::u16string IntegerText(T v) {
+  char buf[24];
+  const auto res = std::to_chars(buf, buf + sizeof buf, v);
+  return std::u16string(buf, res.ptr);
+}
+
+template <class T> TIntegerField<T>::TIntegerField() : TNumberField(false) {
+  RestoreValue();
+}
+
+template <class T> void TIntegerField<T>::SetValue(T v) {
+  CheckFormat(v);
+  ShowValue(GetCorrectedValue(v));
+}
+
+template <class T> void TIntegerField<T>::SetMin(T v) {
+  CheckFormat(v);
+  if (v != min_ && v <= max_) {
+    min_ = v;
+    CorrectIfRequired();
+  }
+}
+
+template <class T> void TIntegerField<T>::SetMax(T v) {
+  if (v != max_ && v >= min_) {
+    max_ = v;
+    CorrectIfRequired();
+  }
+}
+
+template <class T> void TIntegerField<T>::SetLimitedValue(T value, T min, T max) {
+  CheckFormat(value);
+  CheckFormat(min);
+  CheckFormat(max);
+  if (min <= value && value <= max) {
+    min_ = min;
+    max_ = max;
+    ShowValue(value);
+  }
+}
+
+template <class T> void TIntegerField<T>::CheckFormat(T& v) {
+  if (v < 0 && !Signed()) {
+    if (AutoFormat()) {
+      SetSigned(true);
+    } else {
+      v = 0;
+    }
+  }
+}
+
+template <class T> T TIntegerField<T>::GetCorrectedValue(T v) const {
+  // Differences are taken in the unsigned type, where they are exact for any two values of T
+  // (limits far apart would overflow T). With equal limits nothing wraps: the value is the limit.
+  using U = std::make_unsigned_t<T>;
+  const U range = static_cast<U>(static_cast<U>(max_) - static_cast<U>(min_));
+  if (Limited()) {
+    if (v < min_) {
+      if (Wrap() && range != 0) {
+        const U below = static_cast<U>(static_cast<U>(min_) - static_cast<U>(v) - 1u);
+        v = static_cast<T>(static_cast<U>(static_cast<U>(max_) - below % range));
+      } else {
+        v = min_;
+      }
+    }
+    if (v > max_) {
+      if (Wrap() && range != 0) {
+        const U above = static_cast<U>(static_cast<U>(v) - static_cast<U>(max_) - 1u);
+        v = static_cast<T>(static_cast<U>(static_cast<U>(min_) + above % range));
+      } else {
+        v = max_;
+      }
+    }
+  } else if (v < 0 && !Signed()) {
+    v = 0;
+  }
+  return v;
+}
+
+template <class T> void TIntegerField<T>::ShowValue(T v) {
+  ShowText(IntegerText(v));
+  if (v != value_) {
+    value_ = v;
+    ValueChanged();
+  }
+}
+
+template <class T> void TIntegerField<T>::IncreaseValue(TIncrementStep step, int count) {
+  const T s = step == isIncrement ? increment_ : pageSize_;
+  // A step beyond the type's range stops at its end instead of coming round from the other one.
+  const T sum = Saturate<T>(static_cast<Wide>(count) * static_cast<Wide>(s) + static_cast<Wide>(value_));
+  ShowValue(GetCorrectedValue(sum));
+}
+
+template <class T> void TIntegerField<T>::ReadValue() {
+  ShowValue(GetCorrectedValue(ParseIntegerText<T>(Text()).value_or(T{0})));
+}
+
+template std::optional<std::int32_t> ParseIntegerText<std::int32_t>(std::u16string_view);
+template std::optional<std::int64_t> ParseIntegerText<std::int64_t>(std::u16string_view);
+template std::u16string IntegerText<std::int32_t>(std::int32_t);
+template std::u16string IntegerText<std::int64_t>(std::int64_t);
+template class TIntegerField<std::int32_t>;
+template class TIntegerField<std::int64_t>;
+
+} // namespace zentrel::controls
