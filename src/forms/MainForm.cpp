@@ -60,6 +60,7 @@ using PageFn = const PageDesign& (*)();
 const PageFn kPages[] = {
     &SpaceRhombicPage,
     &RhombicPage,
+    &CGDPage,
     &EllipticPage,
     &RhombOnScreenPage,
     &ZigzagPage,

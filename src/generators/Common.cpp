@@ -46,6 +46,7 @@ namespace {
 const GeneratorEntry kGenerators[] = {
     {"SpaceRhombic", &GenerateSpaceRhombic, &CountSpaceRhombicWires},
     {"Rhombic", &GenerateRhombic, &CountRhombicWires},
+    {"CGD", &GenerateCGD, &CountCGDWires},
     {"Elliptic", &GenerateElliptic, &CountEllipticWires},
     {"RhombOnScreen", &GenerateRhombOnScreen, &CountRhombOnScreenWires},
     {"Zigzag", &GenerateZigzag, &CountZigzagWires},

@@ -1,0 +1,123 @@
+#include "generators/Generators.h"
+
+#include <cmath>
+#include <limits>
+
+namespace zentrel {
+
+namespace {
+
+enum CGDOrientation { coHorizontal = 0, coVertical = 1 };
+enum CGDScreen { csNone = 0, csAperiodic = 1, csPassive = 2, csActive = 3 };
+
+std::uint64_t Count(int value) {
+  return static_cast<std::uint64_t>(value < 0 ? 0 : value);
+}
+
+// Number of grid wires of the aperiodic reflector, from the values as entered (before any
+// wavelength scaling). The reach dH has no upper limit, so the quotient may exceed any integer: it
+// saturates instead of overflowing the conversion.
+std::uint64_t GridWireCount(int stages, double stageDistance, double out, double step) {
+  const double q = ((stages - 1) * stageDistance + 2.0 * out + 0.00001) / step;
+  if (!(q < 9.2e18)) {
+    return std::numeric_limits<std::uint64_t>::max();
+  }
+  const double k = std::trunc(q) + 1.0;
+  return k < 1.0 ? 0 : static_cast<std::uint64_t>(k);
+}
+
+} // namespace
+
+std::uint64_t CountCGDWires(const TValueSnapshot& values) {
+  const int orientation = values.Index("CGDTypeGroup");
+  if (orientation != coHorizontal && orientation != coVertical) {
+    return 0;
+  }
+  const int screen = values.Index("CGDScreenGroup");
+  const int stages = values.Int("CGDStageCountEdit");
+  const std::uint64_t dipoles = SatMul(Count(values.Int("CGDDipoleCountEdit")), Count(stages));
+  switch (screen) {
+  case csAperiodic:
+    return SatAdd(dipoles,
+                  GridWireCount(stages, values.Float("CGDStageDistanceEdit"),
+                                values.Float("CGDScreenOutEdit"), values.Float("CGDScreenStepEdit")));
+  case csPassive:
+  case csActive:
+    return SatMul(2, dipoles);
+  default:
+    return dipoles;
+  }
+}
+
+void GenerateCGD(TMAAFile& model, const TValueSnapshot& values) {
+  const HeaderValues header = ReadHeader(values);
+  const int orientation = values.Index("CGDTypeGroup");
+  const double arm = values.Float("CGDLengthEdit");
+  const int dipoleCount = values.Int("CGDDipoleCountEdit");
+  double dipoleGap = values.Float("CGDDipoleDistanceEdit");
+  const int stageCount = values.Int("CGDStageCountEdit");
+  double stageDistance = values.Float("CGDStageDistanceEdit");
+  const int screen = values.Index("CGDScreenGroup");
+  double gridStep = values.Float("CGDScreenStepEdit");
+  double out = values.Float("CGDScreenOutEdit");
+  const double screenPhase = values.Float("CGDScreenPhaseEdit");
+  double screenDistance = values.Float("CGDScreenDistanceEdit");
+
+  const double r = header.radius;
+  double dipole = 2.0 * arm;
+  const std::uint64_t gridWires = GridWireCount(stageCount, stageDistance, out, gridStep);
+  if (header.inLambda) {
+    const double lambda = header.wavelength;
+    dipole *= lambda;
+    dipoleGap *= lambda;
+    stageDistance *= lambda;
+    gridStep *= lambda;
+    screenDistance *= lambda;
+    out *= lambda;
+  }
+  model.SetEqualizeSources(false);
+  const bool active = screen == csActive;
+  const bool reflectorDipoles = screen == csPassive || active;
+  const double amplitude = (active ? 0.5 : 1.0) / (static_cast<double>(dipoleCount) * stageCount);
+  const double phase = screenPhase;
+
+  if (orientation == coHorizontal || orientation == coVertical) {
+    ReserveWires(model, CountCGDWires(values));
+    const bool vertical = orientation == coVertical;
+    // (u, v): position along the dipole and across the stages; horizontal u = Y and v = Z.
+    auto wire = [&](int segments, double x, double u1, double v1, double u2, double v2) {
+      return vertical ? model.AddWire(segments, x, v1, u1, x, v2, u2, r)
+                      : model.AddWire(segments, x, u1, v1, x, u2, v2, r);
+    };
+    const double pitch = dipole + dipoleGap;
+    double v = 0.0;
+    for (int s = 0; s < stageCount; ++s) {
+      double u = 0.0;
+      for (int i = 0; i < dipoleCount; ++i) {
+        model.AddSource(wire(kAntennaSegments, 0.0, u, v, u + dipole, v), plCentre, amplitude, 0.0, 0);
+        if (reflectorDipoles) {
+          const int reflector = wire(kAntennaSegments, -screenDistance, u, v, u + dipole, v);
+          if (active) {
+            model.AddSource(reflector, plCentre, amplitude, phase, 0);
+          }
+        }
+        u += pitch;
+      }
+      v += stageDistance;
+    }
+    if (screen == csAperiodic) {
+      const double top = pitch * dipoleCount - dipoleGap + out;
+      double position = -out;
+      for (std::uint64_t j = 0; j < gridWires; ++j) {
+        wire(kScreenSegments, -screenDistance, -out, position, top, position);
+        position += gridStep;
+      }
+    }
+  }
+
+  if (!active) {
+    model.SetEqualizeSources(true);
+  }
+}
+
+} // namespace zentrel
