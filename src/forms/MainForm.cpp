@@ -61,6 +61,7 @@ const PageFn kPages[] = {
     &SpaceRhombicPage,
     &RhombicPage,
     &CGDPage,
+    &LinearLatticePage,
     &EllipticPage,
     &RhombOnScreenPage,
     &ZigzagPage,

@@ -47,6 +47,7 @@ const GeneratorEntry kGenerators[] = {
     {"SpaceRhombic", &GenerateSpaceRhombic, &CountSpaceRhombicWires},
     {"Rhombic", &GenerateRhombic, &CountRhombicWires},
     {"CGD", &GenerateCGD, &CountCGDWires},
+    {"LinearLattice", &GenerateLinearLattice, &CountLinearLatticeWires},
     {"Elliptic", &GenerateElliptic, &CountEllipticWires},
     {"RhombOnScreen", &GenerateRhombOnScreen, &CountRhombOnScreenWires},
     {"Zigzag", &GenerateZigzag, &CountZigzagWires},
