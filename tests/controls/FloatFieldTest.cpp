@@ -3,11 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace zentrel::controls {
 namespace {
+
+std::string Ascii(std::u16string_view text) {
+  std::string out;
+  for (char16_t ch : text) {
+    out += ch < 0x80 ? static_cast<char>(ch) : '?';
+  }
+  return out;
+}
 
 // Records what a field announces, in order.
 struct Recorder {
@@ -84,6 +93,10 @@ struct CorrectRow {
   double corrected;
 };
 
+void PrintTo(const CorrectRow& row, std::ostream* os) {
+  *os << row.v << " in " << row.limits.min << ".." << row.limits.max;
+}
+
 class FloatCorrection : public ::testing::TestWithParam<CorrectRow> {};
 
 TEST_P(FloatCorrection, GivesTheCorrectedValue) {
@@ -121,6 +134,10 @@ struct ShowRow {
   std::u16string_view text;
 };
 
+void PrintTo(const ShowRow& row, std::ostream* os) {
+  *os << row.value << " by " << row.pattern;
+}
+
 class FloatDisplay : public ::testing::TestWithParam<ShowRow> {};
 
 TEST_P(FloatDisplay, RendersWithPatternAndSeparator) {
@@ -151,6 +168,10 @@ struct ParseRow {
   char16_t separator;
   double value; // NAN: does not parse
 };
+
+void PrintTo(const ParseRow& row, std::ostream* os) {
+  *os << '"' << Ascii(row.text) << '"';
+}
 
 class FloatTextReading : public ::testing::TestWithParam<ParseRow> {};
 
@@ -203,6 +224,10 @@ struct ExitRow {
   double after;
   int changes;
 };
+
+void PrintTo(const ExitRow& row, std::ostream* os) {
+  *os << row.what;
+}
 
 class LeavingField : public ::testing::TestWithParam<ExitRow> {};
 

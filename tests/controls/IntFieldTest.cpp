@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,12 @@ struct IntTextRow {
   std::optional<std::int64_t> as32;
   std::optional<std::int64_t> as64;
 };
+
+void PrintTo(const IntTextRow& row, std::ostream* os) {
+  for (char16_t ch : row.text) {
+    *os << static_cast<char>(ch);
+  }
+}
 
 class IntegerTextReading : public ::testing::TestWithParam<IntTextRow> {};
 

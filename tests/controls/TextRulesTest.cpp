@@ -2,10 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace zentrel::controls {
 namespace {
+
+std::string Ascii(std::u16string_view text) {
+  std::string out;
+  for (char16_t ch : text) {
+    out += ch < 0x80 ? static_cast<char>(ch) : '?';
+  }
+  return out;
+}
 
 constexpr TTextRules kFloat{false, true, u'.'};
 constexpr TTextRules kSignedFloat{true, true, u'.'};
@@ -22,6 +31,10 @@ struct KeyRow {
   char16_t key;
   bool accepted;
 };
+
+void PrintTo(const KeyRow& row, std::ostream* os) {
+  *os << row.what;
+}
 
 class TypedKey : public ::testing::TestWithParam<KeyRow> {};
 
@@ -66,6 +79,10 @@ struct CleanRow {
   int cursorAfter;
 };
 
+void PrintTo(const CleanRow& row, std::ostream* os) {
+  *os << row.what;
+}
+
 class CleanedText : public ::testing::TestWithParam<CleanRow> {};
 
 TEST_P(CleanedText, KeepsOnlyWhatFits) {
@@ -98,11 +115,14 @@ struct HoldsRow {
   bool holds;
 };
 
+void PrintTo(const HoldsRow& row, std::ostream* os) {
+  *os << '"' << Ascii(row.text) << '"';
+}
+
 class TextHolding : public ::testing::TestWithParam<HoldsRow> {};
 
 TEST_P(TextHolding, NeedsADigit) {
-  EXPECT_EQ(TextHoldsValue(GetParam().rules, GetParam().text), GetParam().holds)
-      << std::string(GetParam().text.begin(), GetParam().text.end());
+  EXPECT_EQ(TextHoldsValue(GetParam().rules, GetParam().text), GetParam().holds) << Ascii(GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, TextHolding,

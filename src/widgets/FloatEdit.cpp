@@ -1,0 +1,9 @@
+#include "widgets/FloatEdit.h"
+
+namespace zentrel::widgets {
+
+TFloatEdit::TFloatEdit(QWidget* parent)
+    : TNumberEdit(std::make_unique<controls::TFloatField>(), parent),
+      field_(static_cast<controls::TFloatField&>(BaseField())) {}
+
+} // namespace zentrel::widgets

@@ -1,0 +1,9 @@
+#include "widgets/IntEdit.h"
+
+namespace zentrel::widgets {
+
+TIntEdit::TIntEdit(QWidget* parent) : TIntegerEdit(parent) {}
+
+TInt64Edit::TInt64Edit(QWidget* parent) : TIntegerEdit(parent) {}
+
+} // namespace zentrel::widgets
