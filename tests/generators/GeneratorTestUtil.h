@@ -19,13 +19,17 @@ namespace zentrel::testing {
 using Assignments = std::initializer_list<std::pair<std::string_view, std::string_view>>;
 
 // The designed values with the assignments applied as the command line applies them.
-inline forms::TValueSnapshot ValuesWith(Assignments assignments) {
+template <class It> forms::TValueSnapshot ValuesWith(It first, It last) {
   forms::TValueSnapshot values = forms::TValueSnapshot::Designed();
-  for (const auto& [name, text] : assignments) {
+  for (; first != last; ++first) {
     std::string error;
-    EXPECT_TRUE(AssignControlText(values, name, text, error)) << error;
+    EXPECT_TRUE(AssignControlText(values, first->first, first->second, error)) << error;
   }
   return values;
+}
+
+inline forms::TValueSnapshot ValuesWith(Assignments assignments) {
+  return ValuesWith(assignments.begin(), assignments.end());
 }
 
 inline std::unique_ptr<TMAAFile> BuildModel(std::string_view page, Assignments assignments) {

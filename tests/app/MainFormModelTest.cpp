@@ -1,0 +1,307 @@
+#include "app/MainFormModel.h"
+
+#include "forms/MainLists.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace zentrel::app {
+namespace {
+
+// Records what the window would be told.
+class RecordingView : public TMainFormView {
+public:
+  void FocusRequested(std::string_view name) override { focus.emplace_back(name); }
+  void SettingError(std::string_view name, std::string_view) override { errors.emplace_back(name); }
+  void LoadModelFile(const std::filesystem::path& path) override { loaded.push_back(path); }
+  std::vector<std::string> focus;
+  std::vector<std::string> errors;
+  std::vector<std::filesystem::path> loaded;
+};
+
+class MainForm : public ::testing::Test {
+protected:
+  void SetUp() override { model.SetView(&view); }
+  void Start(const TSettingsStore* store = nullptr) { model.StartUp(store); }
+  controls::TFloatField& F(std::string_view name) { return *model.FloatField(name); }
+  controls::TIntField& I(std::string_view name) { return *model.IntField(name); }
+
+  TMainFormModel model;
+  RecordingView view;
+};
+
+TEST_F(MainForm, DesignedStateAfterStartUp) {
+  Start();
+  EXPECT_FALSE(model.Loading());
+  EXPECT_TRUE(model.Ready());
+  EXPECT_FALSE(model.SettingsFound());
+  EXPECT_EQ(model.ActivePage(), 1);
+  EXPECT_EQ(model.Text("FileNameEdit"), ".maa");
+  EXPECT_EQ(model.Text("CaptionEdit"),
+            "Объемная ромбическая антенна: Phi=45.0 град.; Режим бокового излучения");
+  EXPECT_TRUE(model.CaptionReadOnly());
+  EXPECT_TRUE(view.focus.empty());
+  // Dependent controls follow the designed state.
+  EXPECT_FALSE(model.Visible("RHorOffsetEdit"));
+  EXPECT_FALSE(model.Visible("RCascadeCountEdit"));
+  EXPECT_TRUE(model.Visible("LLScreenDistanceEdit"));
+  EXPECT_TRUE(model.Visible("TWAMatchingResistanceEdit"));
+  EXPECT_FALSE(model.Visible("TWAMatchingCapacityEdit"));
+}
+
+TEST_F(MainForm, WavelengthSwitchConvertsValuesAndLimits) {
+  Start();
+  auto& length = F("SRALengthEdit");
+  model.SetChecked("InLambdaBox", false);
+  const double lambda = 299.8 / 2450.0;
+  EXPECT_DOUBLE_EQ(length.Value(), lambda);
+  EXPECT_EQ(length.Text(), u"0.122367");
+  EXPECT_DOUBLE_EQ(length.Min(), 0.1 * lambda);
+  EXPECT_DOUBLE_EQ(length.Max(), 100.0 * lambda);
+  model.SetChecked("InLambdaBox", true);
+  EXPECT_NEAR(length.Value(), 1.0, 1e-15);
+  EXPECT_NEAR(length.Min(), 0.1, 1e-15);
+  EXPECT_NEAR(length.Max(), 100.0, 1e-13);
+  // Degrees and millimetres keep their numbers.
+  EXPECT_EQ(F("SRAPhiEdit").Value(), 45.0);
+}
+
+TEST_F(MainForm, FrequencyChangeRescalesOnlyInMetres) {
+  Start();
+  model.SetChecked("InLambdaBox", false);
+  const double before = F("RDistanceEdit").Value();
+  const double maxBefore = F("RDistanceEdit").Max();
+  F("FrequencyEdit").SetValue(1225);
+  EXPECT_DOUBLE_EQ(F("RDistanceEdit").Value(), 2 * before);
+  EXPECT_DOUBLE_EQ(F("RDistanceEdit").Max(), 2 * maxBefore);
+  EXPECT_EQ(model.LastFrequency(), 1225);
+
+  model.SetChecked("InLambdaBox", true);
+  const double inLambda = F("RDistanceEdit").Value();
+  F("FrequencyEdit").SetValue(2450);
+  EXPECT_EQ(F("RDistanceEdit").Value(), inLambda);
+  EXPECT_EQ(model.LastFrequency(), 2450);
+}
+
+TEST_F(MainForm, ZeroFrequencyLeavesLengthsAlone) {
+  Start();
+  model.SetChecked("InLambdaBox", false);
+  const double metres = F("RDistanceEdit").Value();
+  F("FrequencyEdit").SetValue(0);
+  EXPECT_EQ(F("RDistanceEdit").Value(), metres);
+  model.SetChecked("InLambdaBox", true);
+  EXPECT_EQ(F("RDistanceEdit").Value(), metres);
+  model.SetChecked("InLambdaBox", false);
+  // Back to a real frequency: rescaled from the last valid one.
+  F("FrequencyEdit").SetValue(1225);
+  EXPECT_DOUBLE_EQ(F("RDistanceEdit").Value(), 2 * metres);
+}
+
+TEST_F(MainForm, ValuePairs) {
+  Start();
+  model.ValueEditEnter("RLengthEdit");
+  EXPECT_EQ(model.ItemIndex("RLengthGroup"), 2);
+  EXPECT_EQ(view.focus, std::vector<std::string>{"RLengthEdit"}); // the group's click moves the focus back
+  view.focus.clear();
+  model.SetItemIndex("ROSHeightGroup", 1);
+  EXPECT_EQ(view.focus, std::vector<std::string>{"ROSHeightEdit"});
+  view.focus.clear();
+  model.SetItemIndex("ROSHeightGroup", 0);
+  EXPECT_TRUE(view.focus.empty());
+}
+
+TEST_F(MainForm, ShowHideAndFocus) {
+  Start();
+  model.SetItemIndex("ROSTypeGroup", 3);
+  EXPECT_FALSE(model.Visible("ROSHeightGroup"));
+  EXPECT_FALSE(model.Visible("ROSHeightEdit"));
+  EXPECT_FALSE(model.Visible("ROSHeightCalculateBtn"));
+  EXPECT_TRUE(model.Visible("ROSScreenShiftEdit"));
+  model.SetItemIndex("TWATypeGroup", 1);
+  EXPECT_FALSE(model.Visible("TWAHeightLabel"));
+  EXPECT_FALSE(model.Visible("TWAHeightEdit"));
+  EXPECT_FALSE(model.Visible("TWAHeightCalculateBtn"));
+
+  view.focus.clear();
+  model.SetChecked("RAdditionBox", true);
+  model.SetChecked("RAdditionBox", false); // hiding never moves the focus
+  model.SetItemIndex("CGDScreenGroup", 2);
+  model.SetItemIndex("CGDScreenGroup", 0); // item 0 has no target
+  model.SetItemIndex("ZZArrayGroup", 1);
+  model.SetItemIndex("ZZArrayGroup", 0);
+  EXPECT_EQ(view.focus, (std::vector<std::string>{"RHorOffsetEdit", "CGDScreenDistanceEdit", "ZZCountEdit",
+                                                  "ZZStageCountEdit"}));
+}
+
+TEST_F(MainForm, EllipseRadiiSetInscribedRhombus) {
+  Start();
+  F("ERadiusAEdit").SetValue(1.0);
+  EXPECT_NEAR(F("EPhiEdit").Value(), 45.0, 1e-12);
+  EXPECT_NEAR(F("ELengthEdit").Value(), std::sqrt(2.0), 1e-12);
+  F("EPhiEdit").SetValue(30);
+  EXPECT_EQ(F("ERadiusAEdit").Value(), 1.0);
+  EXPECT_EQ(F("ERadiusBEdit").Value(), 1.0);
+}
+
+TEST_F(MainForm, HelixTurnLength) {
+  Start();
+  F("HXStepEdit").SetValue(0.1);
+  F("HXRadiusEdit").SetValue(0.25);
+  EXPECT_NEAR(F("HXLengthEdit").Value(), std::sqrt(std::pow(3.141592653589793 / 2, 2) + 0.01), 1e-12);
+  EXPECT_EQ(F("HXTDistanceEdit").Min(), 0.5);
+  F("HXLengthEdit").SetValue(0.05);
+  const double side = 0.05 / std::sqrt(2.0);
+  EXPECT_NEAR(F("HXRadiusEdit").Value(), side, 1e-15);
+  EXPECT_NEAR(F("HXStepEdit").Value(), side, 1e-15);
+  EXPECT_NEAR(F("HXLengthEdit").Value(), std::hypot(2 * 3.141592653589793 * side, side), 1e-12);
+  EXPECT_NEAR(F("HXLengthEdit").Value(), 0.22494, 1e-5);
+}
+
+TEST_F(MainForm, HelixPairSettlesAtOnce) {
+  Start();
+  F("HXStepEdit").SetValue(0.1);
+  F("HXLengthEdit").SetValue(16.00084329808032);
+  const double r = F("HXRadiusEdit").Value();
+  EXPECT_NEAR(r, std::sqrt(16.00084329808032 * 16.00084329808032 - 0.01) / (2 * 3.141592653589793), 1e-12);
+  EXPECT_NEAR(F("HXLengthEdit").Value(), 16.00084329808032, 1e-12);
+}
+
+TEST_F(MainForm, TravellingWaveCascadeLimit) {
+  Start();
+  F("TWADistanceEdit").SetValue(0.25);
+  I("TWACountEdit").SetValue(21);
+  EXPECT_DOUBLE_EQ(F("TWACascadeDistanceEdit").Min(), 5.0);
+  F("TWACascadeDistanceEdit").SetValue(6);
+  I("TWACountEdit").SetValue(30);
+  EXPECT_DOUBLE_EQ(F("TWACascadeDistanceEdit").Min(), 7.25);
+  if (F("TWACascadeDistanceEdit").Limited()) {
+    EXPECT_DOUBLE_EQ(F("TWACascadeDistanceEdit").Value(), 7.25);
+  }
+}
+
+TEST_F(MainForm, AutomaticName) {
+  Start();
+  model.PagesChange(9);
+  EXPECT_EQ(model.Text("CaptionEdit"), "Антенна бегущей волны: БС N=21; l=0.5 wl; Rсв=180.0 Ом; l1=0.25 wl");
+  EXPECT_TRUE(model.GenerateEnabled());
+  model.PagesChange(0);
+  EXPECT_FALSE(model.GenerateEnabled());
+  EXPECT_EQ(model.Text("CaptionEdit"), "Антенна бегущей волны: БС N=21; l=0.5 wl; Rсв=180.0 Ом; l1=0.25 wl");
+  model.PagesChange(1);
+  model.SetChecked("AutoCaptionBox", false);
+  EXPECT_FALSE(model.CaptionReadOnly());
+  model.SetText("CaptionEdit", "Моя антенна");
+  F("SRAPhiEdit").SetValue(50);
+  EXPECT_EQ(model.Text("CaptionEdit"), "Моя антенна");
+  model.SetChecked("AutoCaptionBox", true);
+  EXPECT_EQ(model.Text("CaptionEdit"),
+            "Объемная ромбическая антенна: Phi=50.0 град.; Режим бокового излучения");
+  // Metres replace wavelengths in the name.
+  model.SetItemIndex("SRALengthGroup", 1);
+  model.SetChecked("InLambdaBox", false);
+  F("SRAPhiEdit").SetValue(45);
+  EXPECT_EQ(model.Text("CaptionEdit"), "Объемная ромбическая антенна: Phi=45.0 град.; L=0.122367 м");
+}
+
+TEST(MainFormSeparator, CommaLocale) {
+  TMainFormModel model(',');
+  model.StartUp(nullptr);
+  EXPECT_EQ(model.Text("CaptionEdit"),
+            "Объемная ромбическая антенна: Phi=45,0 град.; Режим бокового излучения");
+  EXPECT_EQ(model.FloatField("RadiusEdit")->Text(), u"0,8");
+}
+
+double DoubleOf(const TStoredValue& v) {
+  return StoredToDouble(v).value_or(std::nan(""));
+}
+
+TEST(MainFormSettings, RoundTripOfEveryValue) {
+  TMainFormModel first;
+  first.StartUp(nullptr);
+  first.SetChecked("InLambdaBox", false);
+  first.FloatField("FrequencyEdit")->SetValue(14.2);
+  first.PagesChange(3);
+  first.SetItemIndex("CGDScreenGroup", 1);
+  first.IntField("CGDDipoleCountEdit")->SetValue(4);
+  first.SetText("FileNameEdit", "/tmp/x.maa");
+  first.SetCalculatorState("deg");
+  TMemorySettings store;
+  first.WriteSettings(store);
+  EXPECT_EQ(store.Size(), forms::SettingsOrder().size());
+
+  TMainFormModel second;
+  second.StartUp(&store);
+  EXPECT_TRUE(second.SettingsFound());
+  TMemorySettings again;
+  second.WriteSettings(again);
+  for (const auto& [name, value] : store.Values()) {
+    const auto other = again.Read(name);
+    ASSERT_TRUE(other.has_value()) << name;
+    EXPECT_EQ(other->type, value.type) << name;
+    EXPECT_EQ(other->integer, value.integer) << name;
+    EXPECT_EQ(other->text, value.text) << name;
+    if (value.type == TStoredValue::Type::Binary) {
+      // Linked fields (ellipse, helix, travelling-wave limits) are recomputed from each other while
+      // they are restored, and a limit change re-reads the shown text: they agree to the digits shown.
+      static const std::set<std::string> kLinked = {"ERadiusAEdit",
+                                                    "ERadiusBEdit",
+                                                    "EPhiEdit",
+                                                    "ELengthEdit",
+                                                    "HXLengthEdit",
+                                                    "HXRadiusEdit",
+                                                    "TWACascadeDistanceEdit",
+                                                    "TWAParallelDistanceEdit"};
+      const double a = DoubleOf(value);
+      if (kLinked.count(name) != 0) {
+        EXPECT_NEAR(DoubleOf(*other), a, 1e-6 * std::max(1.0, std::fabs(a))) << name;
+      } else {
+        EXPECT_EQ(other->bytes, value.bytes) << name;
+      }
+    }
+  }
+  EXPECT_EQ(second.ActivePage(), 3);
+  EXPECT_EQ(second.CalculatorState(), "deg");
+}
+
+TEST(MainFormSettings, OutOfRangeAndWrongTypes) {
+  TMemorySettings store;
+  store.Write("Pages", StoredInteger(12));
+  store.Write("RLengthGroup", StoredInteger(7));
+  store.Write("RModifiedGroup", StoredInteger(-1));
+  store.Write("RCountEdit", StoredInteger(5000));
+  store.Write("RPhiEdit", StoredString("45"));
+  store.Write("RDistanceEdit", StoredDouble(2.5));
+  RecordingView view;
+  TMainFormModel model;
+  model.SetView(&view);
+  model.StartUp(&store);
+  EXPECT_EQ(model.ActivePage(), 0);
+  EXPECT_EQ(model.ItemIndex("RLengthGroup"), 2);
+  EXPECT_EQ(model.ItemIndex("RModifiedGroup"), 0);
+  EXPECT_EQ(model.IntField("RCountEdit")->Value(), 1000);
+  EXPECT_EQ(model.FloatField("RPhiEdit")->Value(), 45.0);
+  EXPECT_EQ(model.FloatField("RDistanceEdit")->Value(), 2.5);
+  EXPECT_EQ(view.errors, std::vector<std::string>{"RPhiEdit"});
+}
+
+TEST(MainFormSettings, MetreLengthsAreRestoredAfterConversion) {
+  TMemorySettings store;
+  store.Write("FrequencyEdit", StoredDouble(14.99));
+  store.Write("InLambdaBox", StoredInteger(0));
+  store.Write("RDistanceEdit", StoredDouble(7.5));
+  TMainFormModel model;
+  model.StartUp(&store);
+  const double lambda = 299.8 / 14.99;
+  EXPECT_EQ(model.FloatField("RDistanceEdit")->Value(), 7.5);
+  EXPECT_DOUBLE_EQ(model.FloatField("RDistanceEdit")->Max(), 100.0 * lambda);
+  // A length without a stored value shows its designed wavelength value in metres.
+  EXPECT_DOUBLE_EQ(model.FloatField("SRALengthEdit")->Value(), lambda);
+}
+
+} // namespace
+} // namespace zentrel::app
