@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -13,6 +14,8 @@
 namespace {
 
 using namespace zentrel;
+
+constexpr std::size_t kTableSize = 1 << 16;
 
 std::vector<double> Coordinates(std::size_t count) {
   std::mt19937_64 rng(42);
@@ -24,25 +27,67 @@ std::vector<double> Coordinates(std::size_t count) {
   return values;
 }
 
-void BM_ModelNumberText(benchmark::State& state) {
-  const auto values = Coordinates(1 << 16);
+// Magnitudes from 1e-7 to 1e5 of both signs: radii, coordinates, loads.
+std::vector<double> MixedMagnitudes(std::size_t count) {
+  std::mt19937_64 rng(7);
+  std::uniform_real_distribution<double> exponent(-7.0, 5.0);
+  std::vector<double> values(count);
+  for (double& v : values) {
+    v = std::pow(10.0, exponent(rng)) * ((rng() & 1) != 0 ? -1.0 : 1.0);
+  }
+  return values;
+}
+
+// Values that lie exactly on a tie at the sixth decimal (k + 0.5) / 10^6 after scaling, the rare
+// input the rendering hands to its exact path.
+std::vector<double> TiesAtSixthDecimal(std::size_t count) {
+  std::mt19937_64 rng(11);
+  std::vector<double> values(count);
+  for (double& v : values) {
+    // An odd multiple of 2^-7 times 10^6 is an odd multiple of 15625 / 2.
+    v = static_cast<double>(2 * (rng() % 100'000) + 1) * 0x1p-7;
+  }
+  return values;
+}
+
+void RenderNumbers(benchmark::State& state, const std::vector<double>& values, const FixedPattern& pattern) {
   char buf[kFixedBufferSize];
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(FormatFixed(values[i++ & 0xFFFF], kModelPattern, '.', buf));
+    benchmark::DoNotOptimize(FormatFixed(values[i++ & (kTableSize - 1)], pattern, '.', buf));
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
-BENCHMARK(BM_ModelNumberText);
+
+void BM_ModelNumberText(benchmark::State& state) {
+  RenderNumbers(state, Coordinates(kTableSize), kModelPattern);
+}
+BENCHMARK(BM_ModelNumberText)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_ModelNumberTextMixedMagnitudes(benchmark::State& state) {
+  RenderNumbers(state, MixedMagnitudes(kTableSize), kModelPattern);
+}
+BENCHMARK(BM_ModelNumberTextMixedMagnitudes)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_ModelNumberTextExactTies(benchmark::State& state) {
+  RenderNumbers(state, TiesAtSixthDecimal(kTableSize), kModelPattern);
+}
+BENCHMARK(BM_ModelNumberTextExactTies)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A number field's pattern with the locale's separator.
+void BM_FieldNumberText(benchmark::State& state) {
+  RenderNumbers(state, Coordinates(kTableSize), ParseFixedPattern("###0.0####"));
+}
+BENCHMARK(BM_FieldNumberText)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void FillModel(TMAAFile& model, std::size_t wires) {
-  const auto values = Coordinates(1 << 16);
+  const auto values = Coordinates(kTableSize);
   model.ReserveWires(wires);
   for (std::size_t w = 0; w < wires; ++w) {
-    const std::size_t k = (w * 6) & 0xFFFF;
-    model.AddWire(-1, values[k], values[(k + 1) & 0xFFFF], values[(k + 2) & 0xFFFF], values[(k + 3) & 0xFFFF],
-                  values[(k + 4) & 0xFFFF], values[(k + 5) & 0xFFFF], 0.0008);
+    const std::size_t k = (w * 6) & (kTableSize - 1);
+    auto at = [&](std::size_t offset) { return values[(k + offset) & (kTableSize - 1)]; };
+    model.AddWire(-1, at(0), at(1), at(2), at(3), at(4), at(5), 0.0008);
   }
   model.AddSource(0, plCentre, 1.0, 0.0, 0);
 }
@@ -50,6 +95,24 @@ void FillModel(TMAAFile& model, std::size_t wires) {
 std::filesystem::path BenchFile(const char* name) {
   return std::filesystem::temp_directory_path() / name;
 }
+
+// Rendering the text of a model of a million wires, without writing it.
+void BM_RenderMillionWireModel(benchmark::State& state) {
+  TMAAFile model;
+  model.ModelName = "Benchmark";
+  FillModel(model, 1'000'000);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string text = ModelFileBytes(model);
+    bytes = text.size();
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_RenderMillionWireModel)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // Rendering and writing a model of a million wires, as the generate command does.
 void BM_WriteMillionWireModel(benchmark::State& state) {
@@ -70,17 +133,19 @@ void BM_WriteMillionWireModel(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
   std::filesystem::remove(target);
 }
-BENCHMARK(BM_WriteMillionWireModel)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WriteMillionWireModel)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The floor for the benchmark above: copying a file of the same size.
 void BM_CopyFileOfSameSize(benchmark::State& state) {
   TMAAFile model;
+  model.ModelName = "Benchmark";
   FillModel(model, 1'000'000);
   const auto source = BenchFile("zentrel-bench-source.maa");
   const auto target = BenchFile("zentrel-bench-copy.maa");
-  {
-    std::ofstream(source, std::ios::binary) << ModelFileBytes(model);
-  }
+  { std::ofstream(source, std::ios::binary) << ModelFileBytes(model); }
   for (auto _ : state) {
     std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing);
   }

@@ -1,5 +1,8 @@
 #include "model/NumberFormat.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -36,6 +39,9 @@ FixedPattern ParseFixedPattern(std::string_view pattern) {
   if (p.maxDecimals > kMaxPatternDecimals) {
     p.maxDecimals = kMaxPatternDecimals;
   }
+  if (p.minIntDigits > kMaxPatternIntDigits) {
+    p.minIntDigits = kMaxPatternIntDigits;
+  }
   if (p.minDecimals > p.maxDecimals) {
     p.minDecimals = p.maxDecimals;
   }
@@ -56,15 +62,99 @@ std::size_t WriteNonFinite(double v, char* buf) {
   return n;
 }
 
-} // namespace
+FixedPattern ClampPattern(const FixedPattern& pattern) {
+  FixedPattern p = pattern;
+  p.minIntDigits = std::clamp(p.minIntDigits, 0, kMaxPatternIntDigits);
+  p.maxDecimals = std::clamp(p.maxDecimals, 0, kMaxPatternDecimals);
+  p.minDecimals = std::clamp(p.minDecimals, 0, p.maxDecimals);
+  return p;
+}
 
-std::size_t FormatFixed(double v, const FixedPattern& pattern, char decimalSeparator, char* buf) {
-  if (!std::isfinite(v)) {
-    return WriteNonFinite(v, buf);
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+constexpr auto kIntegerPowersOfTen = [] {
+  std::array<std::uint64_t, 20> powers{};
+  powers[0] = 1;
+  for (std::size_t i = 1; i < powers.size(); ++i) {
+    powers[i] = powers[i - 1] * 10;
   }
-  const bool negative = std::signbit(v);
-  const double magnitude = std::fabs(v);
+  return powers;
+}();
 
+// The count of decimal digits of u, 0 for 0.
+int DigitCount(std::uint64_t u) {
+  // bit_width * log10(2), rounded down, is the count or one less.
+  const int guess = (std::bit_width(u) * 1233) >> 12;
+  return guess + (u >= kIntegerPowersOfTen[static_cast<std::size_t>(guess)] ? 1 : 0);
+}
+
+// The value rounded to `decimals` decimals, in units of 10^-decimals, when one product in double
+// arithmetic decides it; false when the exact path must decide.
+//
+// The defined result is round_half_away(r * P), with x = |v|, P = 10^d (a double exactly for
+// d <= 22) and r = x rounded to 18 significant digits. Let y = fl(x * P) < 2^52, n = floor(y) and
+// t = n + 0.5; t is a double, and y - n is exact.
+// - Rounding to nearest never steps over a double, so y < t implies x * P < t, and y > t implies
+//   x * P > t.
+// - r differs from x by at most half a unit of the 18th digit, 5e-18 * x. Were r * P at or across
+//   t from x * P, then x * P would lie within 5e-18 * t of t, closer than half the gap between t and
+//   its neighbouring doubles (at least 2^-54 * t), and y would be t itself.
+// So when y != t, r * P lies on the same side of t as x * P, and within (n - 0.5, n + 1.5) since
+// |x * P - y| <= ulp(y) / 2 <= 0.25: the result is n, or n + 1 when y > t. Only y == t, a value
+// within half an ulp of a tie, needs the exact digits.
+bool RoundedUnits(double magnitude, int decimals, std::uint64_t& units) {
+  if (decimals > 22) {
+    return false;
+  }
+  const double y = magnitude * kPowersOfTen[decimals];
+  if (!(y < 0x1p52)) {
+    return false;
+  }
+  // Truncation is floor here (y >= 0), and cheaper than calling it.
+  const auto whole = static_cast<std::uint64_t>(y);
+  const double fraction = y - static_cast<double>(whole);
+  if (fraction == 0.5) {
+    return false;
+  }
+  units = whole + (fraction > 0.5 ? 1 : 0);
+  return true;
+}
+
+// Renders a value given as an integer count of 10^-decimals, straight into buf from its end.
+std::size_t WriteUnits(bool negative, std::uint64_t units, int decimals, const FixedPattern& pattern,
+                       char decimalSeparator, char* buf) {
+  // Zeros at the end of the decimals are dropped down to the pattern's minimum.
+  int shown = decimals;
+  while (shown > pattern.minDecimals && units % 10 == 0) {
+    units /= 10;
+    --shown;
+  }
+  char* out = buf;
+  if (negative && units != 0) {
+    *out++ = '-';
+  }
+  const int intDigits = std::max(DigitCount(units) - shown, pattern.minIntDigits);
+  char* const end = out + intDigits + (shown > 0 ? shown + 1 : 0);
+  char* p = end;
+  for (int i = 0; i < shown; ++i) {
+    *--p = static_cast<char>('0' + units % 10);
+    units /= 10;
+  }
+  if (shown > 0) {
+    *--p = decimalSeparator;
+  }
+  while (p != out) {
+    *--p = static_cast<char>('0' + units % 10);
+    units /= 10;
+  }
+  return static_cast<std::size_t>(end - buf);
+}
+
+// The exact path for every value: the 18 significant digits from the standard library's correctly
+// rounded conversion (ties to even), then the decimal rounding on those digits.
+std::size_t FormatFromSignificantDigits(bool negative, double magnitude, const FixedPattern& pattern,
+                                        char decimalSeparator, char* buf) {
   // digits[0..count) hold the significant digits; the decimal point sits after `pointPos` of them
   // (pointPos may be negative or beyond count).
   char digits[kSignificant + 2];
@@ -72,7 +162,8 @@ std::size_t FormatFixed(double v, const FixedPattern& pattern, char decimalSepar
   int pointPos = 0;
   if (magnitude != 0.0) {
     char sci[40];
-    auto res = std::to_chars(sci, sci + sizeof sci, magnitude, std::chars_format::scientific, kSignificant - 1);
+    auto res =
+        std::to_chars(sci, sci + sizeof sci, magnitude, std::chars_format::scientific, kSignificant - 1);
     const char* end = res.ptr;
     const char* e = static_cast<const char*>(std::memchr(sci, 'e', static_cast<std::size_t>(end - sci)));
     for (const char* p = sci; p != e; ++p) {
@@ -137,6 +228,22 @@ std::size_t FormatFixed(double v, const FixedPattern& pattern, char decimalSepar
     }
   }
   return static_cast<std::size_t>(out - buf);
+}
+
+} // namespace
+
+std::size_t FormatFixed(double v, const FixedPattern& pattern, char decimalSeparator, char* buf) {
+  if (!std::isfinite(v)) {
+    return WriteNonFinite(v, buf);
+  }
+  const FixedPattern p = ClampPattern(pattern);
+  const bool negative = std::signbit(v);
+  const double magnitude = std::fabs(v);
+  std::uint64_t units = 0;
+  if (RoundedUnits(magnitude, p.maxDecimals, units)) {
+    return WriteUnits(negative, units, p.maxDecimals, p, decimalSeparator, buf);
+  }
+  return FormatFromSignificantDigits(negative, magnitude, p, decimalSeparator, buf);
 }
 
 std::string FormatFixed(double v, const FixedPattern& pattern, char decimalSeparator) {

@@ -27,14 +27,17 @@ FixedPattern ParseFixedPattern(std::string_view pattern);
 // The pattern of every real in a model file: "######0.0#####".
 inline constexpr FixedPattern kModelPattern{1, 1, 6};
 
-// Large enough for every finite double in every pattern with at most 30 decimals.
-inline constexpr std::size_t kFixedBufferSize = 360;
+// Patterns are capped at 30 decimals and 320 leading integer zeros, so kFixedBufferSize holds every
+// finite double (at most 309 integer digits) in every pattern.
 inline constexpr int kMaxPatternDecimals = 30;
+inline constexpr int kMaxPatternIntDigits = 320;
+inline constexpr std::size_t kFixedBufferSize = 360;
 
 // Renders v by the pattern into buf (kFixedBufferSize bytes at least) and returns the length.
 // The value is first rounded to 18 significant decimal digits (ties to even), then a 5 or more in
 // the first dropped decimal rounds away from zero; a value that rounds to zero has no sign.
-// Non-finite values are written "NAN", "INF" and "-INF". Never allocates.
+// Non-finite values are written "NAN", "INF" and "-INF". A pattern beyond the caps above is
+// rendered as if capped. Never allocates.
 std::size_t FormatFixed(double v, const FixedPattern& pattern, char decimalSeparator, char* buf);
 
 std::string FormatFixed(double v, const FixedPattern& pattern, char decimalSeparator = '.');
