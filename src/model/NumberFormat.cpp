@@ -82,6 +82,32 @@ constexpr auto kIntegerPowersOfTen = [] {
   return powers;
 }();
 
+constexpr char kDigitPairs[] = "00010203040506070809"
+                               "10111213141516171819"
+                               "20212223242526272829"
+                               "30313233343536373839"
+                               "40414243444546474849"
+                               "50515253545556575859"
+                               "60616263646566676869"
+                               "70717273747576777879"
+                               "80818283848586878889"
+                               "90919293949596979899";
+
+// Writes the last `count` decimal digits of units backwards, ending just before end, and removes
+// them from units; returns where the digits start.
+char* WriteDigitsBackward(char* end, std::uint64_t& units, int count) {
+  for (; count >= 2; count -= 2) {
+    end -= 2;
+    std::memcpy(end, kDigitPairs + 2 * (units % 100), 2);
+    units /= 100;
+  }
+  if (count == 1) {
+    *--end = static_cast<char>('0' + units % 10);
+    units /= 10;
+  }
+  return end;
+}
+
 // The count of decimal digits of u, 0 for 0.
 int DigitCount(std::uint64_t u) {
   // bit_width * log10(2), rounded down, is the count or one less.
@@ -137,17 +163,11 @@ std::size_t WriteUnits(bool negative, std::uint64_t units, int decimals, const F
   const int intDigits = std::max(DigitCount(units) - shown, pattern.minIntDigits);
   char* const end = out + intDigits + (shown > 0 ? shown + 1 : 0);
   char* p = end;
-  for (int i = 0; i < shown; ++i) {
-    *--p = static_cast<char>('0' + units % 10);
-    units /= 10;
-  }
   if (shown > 0) {
+    p = WriteDigitsBackward(p, units, shown);
     *--p = decimalSeparator;
   }
-  while (p != out) {
-    *--p = static_cast<char>('0' + units % 10);
-    units /= 10;
-  }
+  WriteDigitsBackward(p, units, intDigits);
   return static_cast<std::size_t>(end - buf);
 }
 
