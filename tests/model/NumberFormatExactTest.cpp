@@ -200,8 +200,8 @@ constexpr PatternCase kPatterns[] = {
     {"#0.0#############################", ','},
 };
 
-// The families below are sized for an optimised build; a sanitizer or unoptimised build checks
-// fewer values (still several hundred thousand in all) to keep the suite quick.
+// The families below are sized for an optimised build (over two million values in all); a
+// sanitizer build checks a quarter of them and an unoptimised build an eighth, to stay quick.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int kSanitizerDivisor = 4;
 #elif defined(__has_feature)
@@ -291,7 +291,7 @@ int PatternDecimals(std::mt19937_64& rng) {
 }
 
 // k × 10^-d + 5 × 10^-(d+1) read as the nearest double, then moved by up to two ulps either way.
-// A good share of these lie so close to the tie that the 18-digit rounding lands on it.
+// About one in two hundred lies so close to the tie that the 18-digit rounding lands on it.
 double NearTie(std::mt19937_64& rng) {
   const int d = PatternDecimals(rng);
   std::uniform_real_distribution<double> magnitude(0.0, 17.0);
