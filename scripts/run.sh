@@ -9,6 +9,6 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build --parallel "$(nproc)"
 
 ./build/src/cli/zentrel-cli generate Elliptic -s FrequencyEdit=299.8 -s ERadiusAEdit=2 -s ERadiusBEdit=1 \
-  -s ECurrencyEdit=3 -s CaptionEdit="Эллиптическая антенна" -o elliptic.maa
+  -s ECurrencyEdit=3 -o elliptic.maa
 echo "Written elliptic.maa:"
 cat elliptic.maa

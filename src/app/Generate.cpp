@@ -57,6 +57,53 @@ double CorrectFieldValue(const forms::ControlDesign& control, double value) {
   return value;
 }
 
+bool ParseControlText(const forms::ControlDesign& control, std::string_view text, double& number,
+                      std::string& error) {
+  auto bad = [&](std::string_view why) {
+    error = "Неверное значение параметра " + std::string(control.name) + ": \"" + std::string(text) + "\" (" +
+            std::string(why) + ")";
+    return false;
+  };
+  switch (control.kind) {
+  case ControlKind::Float:
+    if (!ParseDouble(text, number)) {
+      return bad("ожидается число");
+    }
+    return true;
+  case ControlKind::Int: {
+    std::int64_t v = 0;
+    if (!ParseInt(text, v) || v < INT32_MIN || v > INT32_MAX) {
+      return bad("ожидается целое число");
+    }
+    number = static_cast<double>(v);
+    return true;
+  }
+  case ControlKind::CheckBox:
+    if (text == "1" || text == "true") {
+      number = 1;
+    } else if (text == "0" || text == "false") {
+      number = 0;
+    } else {
+      return bad("ожидается 0 или 1");
+    }
+    return true;
+  case ControlKind::RadioGroup: {
+    std::int64_t v = 0;
+    if (!ParseInt(text, v) || v < 0 || v >= static_cast<std::int64_t>(control.items.size())) {
+      return bad("ожидается номер пункта от 0 до " + std::to_string(control.items.size() - 1));
+    }
+    number = static_cast<double>(v);
+    return true;
+  }
+  case ControlKind::Text:
+    if (text.find_first_of("\r\n") != std::string_view::npos) {
+      return bad("текст должен быть одной строкой");
+    }
+    return true;
+  }
+  return bad("неизвестный вид параметра");
+}
+
 bool AssignControlText(forms::TValueSnapshot& values, std::string_view name, std::string_view text,
                        std::string& error) {
   const forms::ControlDesign* control = forms::FindControl(name);
@@ -64,55 +111,56 @@ bool AssignControlText(forms::TValueSnapshot& values, std::string_view name, std
     error = "Неизвестный параметр: " + std::string(name);
     return false;
   }
-  auto bad = [&](std::string_view why) {
-    error = "Неверное значение параметра " + std::string(name) + ": \"" + std::string(text) + "\" (" +
-            std::string(why) + ")";
+  double number = 0;
+  if (!ParseControlText(*control, text, number, error)) {
     return false;
-  };
-  switch (control->kind) {
-  case ControlKind::Float: {
-    double v = 0;
-    if (!ParseDouble(text, v)) {
-      return bad("ожидается число");
-    }
-    values.SetNumber(name, CorrectFieldValue(*control, v));
-    return true;
   }
-  case ControlKind::Int: {
-    std::int64_t v = 0;
-    if (!ParseInt(text, v) || v < INT32_MIN || v > INT32_MAX) {
-      return bad("ожидается целое число");
-    }
-    values.SetNumber(name, CorrectFieldValue(*control, static_cast<double>(v)));
-    return true;
-  }
-  case ControlKind::CheckBox: {
-    if (text == "1" || text == "true") {
-      values.SetNumber(name, 1);
-    } else if (text == "0" || text == "false") {
-      values.SetNumber(name, 0);
-    } else {
-      return bad("ожидается 0 или 1");
-    }
-    return true;
-  }
-  case ControlKind::RadioGroup: {
-    std::int64_t v = 0;
-    if (!ParseInt(text, v) || v < 0 || v >= static_cast<std::int64_t>(control->items.size())) {
-      return bad("ожидается номер пункта от 0 до " + std::to_string(control->items.size() - 1));
-    }
-    values.SetNumber(name, static_cast<double>(v));
-    return true;
-  }
-  case ControlKind::Text:
-    if (text.find_first_of("\r\n") != std::string_view::npos) {
-      return bad("текст должен быть одной строкой");
-    }
+  if (control->kind == ControlKind::Text) {
     values.SetText(name, std::string(text));
-    return true;
+  } else if (control->kind == ControlKind::Float || control->kind == ControlKind::Int) {
+    values.SetNumber(name, CorrectFieldValue(*control, number));
+  } else {
+    values.SetNumber(name, number);
   }
-  return bad("неизвестный вид параметра");
+  return true;
 }
+
+namespace {
+
+bool AllFinite(const TMAAFile& model) {
+  for (const TWire& w : model.Wires()) {
+    for (double v : {w.X1(), w.Y1(), w.Z1(), w.X2(), w.Y2(), w.Z2(), w.Radius()}) {
+      if (!std::isfinite(v)) {
+        return false;
+      }
+    }
+  }
+  for (const TSource& s : model.Sources()) {
+    if (!std::isfinite(s.Amplitude()) || !std::isfinite(s.Phase())) {
+      return false;
+    }
+  }
+  const TModelParam& e = model.Environment;
+  for (double v : {model.Frequency, e.H(), e.R(), e.Az(), e.El(), e.X}) {
+    if (!std::isfinite(v)) {
+      return false;
+    }
+  }
+  for (const auto& load : model.Loads()) {
+    if (const auto* z = dynamic_cast<const TImpedance*>(load.get())) {
+      if (!std::isfinite(z->R()) || !std::isfinite(z->X())) {
+        return false;
+      }
+    } else if (const auto* lc = dynamic_cast<const TLCTank*>(load.get())) {
+      if (!std::isfinite(lc->L()) || !std::isfinite(lc->C()) || !std::isfinite(lc->ThirdValue())) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+} // namespace
 
 std::unique_ptr<TMAAFile> GenerateModel(std::string_view page, const forms::TValueSnapshot& values,
                                         std::string& error) {
@@ -136,6 +184,10 @@ std::unique_ptr<TMAAFile> GenerateModel(std::string_view page, const forms::TVal
   model->ModelName = values.Text("CaptionEdit");
   model->Frequency = frequency;
   generator->generate(*model, values);
+  if (!AllFinite(*model)) {
+    error = "Значения параметров дают модель с нечисловыми координатами; проверьте частоту и размеры";
+    return nullptr;
+  }
   return model;
 }
 

@@ -14,7 +14,7 @@ namespace zentrel::app {
 using forms::ControlDesign;
 using forms::ControlKind;
 
-std::optional<TStoredValue> TMemorySettings::Read(std::string_view name) const {
+std::optional<TStoredValue> TMemorySettings::Read(std::string_view name, forms::SettingType) const {
   auto it = values_.find(name);
   if (it == values_.end()) {
     return std::nullopt;
@@ -383,11 +383,18 @@ void TMainFormModel::ValueEditEnter(std::string_view field) {
 // ---- Wavelengths and metres ----
 
 void TMainFormModel::ScaleLengthEdits(double factor) {
+  // Every length changes by the same factor, so the linked values stay consistent by themselves;
+  // recomputing them from a mix of converted and not yet converted fields would corrupt them.
+  const bool outer = !scaling_;
+  scaling_ = true;
   const auto names = forms::LengthEdits();
   for (auto it = names.rbegin(); it != names.rend(); ++it) {
     if (controls::TFloatField* f = FloatField(*it)) {
       f->SetLimitedValue(f->Value() * factor, f->Min() * factor, f->Max() * factor);
     }
+  }
+  if (outer) {
+    scaling_ = false;
   }
 }
 
@@ -581,7 +588,7 @@ void TMainFormModel::TWALoadGroupClick() {
 // ---- Linked values ----
 
 void TMainFormModel::ERadiusABEditChangeValue() {
-  if (!loading_) {
+  if (!loading_ && !scaling_) {
     const double rx = FloatField("ERadiusAEdit")->Value();
     const double ry = FloatField("ERadiusBEdit")->Value();
     const double phi = std::atan(rx / ry);
@@ -592,7 +599,7 @@ void TMainFormModel::ERadiusABEditChangeValue() {
 }
 
 void TMainFormModel::EPhiLengthEditChangeValue() {
-  if (loading_) {
+  if (loading_ && !scaling_) {
     const double phi = FloatField("EPhiEdit")->Value() * kDegToRad;
     const double length = FloatField("ELengthEdit")->Value();
     FloatField("ERadiusAEdit")->SetValue(length * std::sin(phi));
@@ -602,7 +609,7 @@ void TMainFormModel::EPhiLengthEditChangeValue() {
 }
 
 void TMainFormModel::HXRadiusEditChangeValue() {
-  if (!loading_) {
+  if (!loading_ && !scaling_) {
     const double r = FloatField("HXRadiusEdit")->Value();
     const double s = FloatField("HXStepEdit")->Value();
     const double turn = 6.283185307179586 * r;
@@ -624,7 +631,7 @@ void TMainFormModel::HXLengthEditChangeValue() {
   if (helixPairBusy_) {
     return;
   }
-  if (!loading_) {
+  if (!loading_ && !scaling_) {
     const double length = FloatField("HXLengthEdit")->Value();
     const double s = FloatField("HXStepEdit")->Value();
     if (s < length) {
@@ -639,7 +646,7 @@ void TMainFormModel::HXLengthEditChangeValue() {
 }
 
 void TMainFormModel::TWAFullLengthChanged() {
-  if (!loading_) {
+  if (!loading_ && !scaling_) {
     const int n = IntField("TWACountEdit")->Value();
     const double l1 = FloatField("TWADistanceEdit")->Value();
     FloatField("TWACascadeDistanceEdit")->SetMin((n - 1) * l1);
@@ -648,7 +655,7 @@ void TMainFormModel::TWAFullLengthChanged() {
 }
 
 void TMainFormModel::TWAWidthChanged() {
-  if (!loading_) {
+  if (!loading_ && !scaling_) {
     const int type = ItemIndex("TWATypeGroup");
     if (type == 0) {
       FloatField("TWAParallelDistanceEdit")->SetMin(2 * FloatField("TWALengthEdit")->Value());
@@ -718,7 +725,7 @@ void TMainFormModel::StartUp(const TSettingsStore* store) {
 
 void TMainFormModel::ReadSettings(const TSettingsStore& store) {
   for (const forms::SettingEntry& entry : forms::SettingsOrder()) {
-    const auto stored = store.Read(entry.name);
+    const auto stored = store.Read(entry.name, entry.type);
     if (!stored) {
       continue;
     }

@@ -2,6 +2,7 @@
 
 #include "controls/FloatField.h"
 #include "controls/IntField.h"
+#include "forms/MainLists.h"
 #include "forms/ValueSnapshot.h"
 
 #include <filesystem>
@@ -31,7 +32,8 @@ public:
   virtual ~TSettingsStore() = default;
   // Whether any stored settings exist.
   virtual bool Exists() const = 0;
-  virtual std::optional<TStoredValue> Read(std::string_view name) const = 0;
+  // The expected type lets a store whose format keeps no types (an INI file) read a number back.
+  virtual std::optional<TStoredValue> Read(std::string_view name, forms::SettingType expected) const = 0;
   virtual void Write(std::string_view name, const TStoredValue& value) = 0;
 };
 
@@ -39,7 +41,10 @@ public:
 class TMemorySettings final : public TSettingsStore {
 public:
   bool Exists() const override { return exists_; }
-  std::optional<TStoredValue> Read(std::string_view name) const override;
+  std::optional<TStoredValue> Read(std::string_view name, forms::SettingType expected) const override;
+  std::optional<TStoredValue> Read(std::string_view name) const {
+    return Read(name, forms::SettingType::String);
+  }
   void Write(std::string_view name, const TStoredValue& value) override;
   void Remove(std::string_view name) { values_.erase(std::string(name)); }
   std::size_t Size() const { return values_.size(); }
@@ -193,6 +198,7 @@ private:
   bool settingsFound_ = false;
   double lastFrequency_ = 0.0;
   bool helixPairBusy_ = false;
+  bool scaling_ = false;
 };
 
 // The model file name rules: the extension of the file-name part replaced by ".maa" (appended when

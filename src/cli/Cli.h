@@ -4,6 +4,10 @@
 #include <span>
 #include <string>
 
+namespace zentrel::app {
+class TMemorySettings;
+}
+
 namespace zentrel::cli {
 
 // Runs the command line; args excludes the program name. Returns the exit status:
@@ -15,6 +19,9 @@ int RunPages(std::span<const std::string> args, std::ostream& out, std::ostream&
 int RunParams(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 int RunCalc(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+
+// Copies the stored control values of a settings file of the window (an INI file) into store.
+bool LoadSettingsFile(const std::string& path, app::TMemorySettings& store, std::string& error);
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitErrorState = 1;

@@ -1,8 +1,11 @@
 #include "cli/Cli.h"
 
 #include "app/Generate.h"
+#include "app/MainFormModel.h"
 #include "app/ModelFile.h"
+#include "calculator/CalcLocale.h"
 #include "forms/MainForm.h"
+#include "forms/MainLists.h"
 #include "generators/Generators.h"
 #include "model/NumberFormat.h"
 
@@ -110,22 +113,66 @@ int RunParams(std::span<const std::string> args, std::ostream& out, std::ostream
   return kExitOk;
 }
 
+namespace {
+
+// Collects what start-up reports about a settings file.
+class CliView final : public app::TMainFormView {
+public:
+  explicit CliView(std::ostream& err) : err_(err) {}
+  void SettingError(std::string_view name, std::string_view message) override {
+    err_ << "Значение " << name << " не прочитано: " << message << '\n';
+  }
+
+private:
+  std::ostream& err_;
+};
+
+char DecimalSeparatorOf(const calculator::CalcSeparators& separators) {
+  return separators.decimal.size() == 1 ? separators.decimal[0] : '.';
+}
+
+const forms::SettingEntry* FindSetting(std::string_view name) {
+  for (const forms::SettingEntry& entry : forms::SettingsOrder()) {
+    if (entry.name == name) {
+      return &entry;
+    }
+  }
+  return nullptr;
+}
+
+} // namespace
+
 int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   if (args.empty()) {
-    err << "Использование: zentrel-cli generate PAGE [-s NAME=VALUE]... [-o FILE]\n";
+    err << "Использование: zentrel-cli generate PAGE [-s NAME=VALUE]... [--settings FILE] [--locale NAME] "
+           "[-o FILE]\n";
     return kExitRefused;
   }
   const std::string& page = args[0];
-  if (forms::FindPage(page) == nullptr || FindGenerator(page) == nullptr) {
+  int pageIndex = 0;
+  const auto pages = forms::AntennaPages();
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    if (pages[i].name == page) {
+      pageIndex = static_cast<int>(i) + 1;
+    }
+  }
+  if (pageIndex == 0 || FindGenerator(page) == nullptr) {
     err << "Неизвестная страница: " << page << '\n';
     return kExitRefused;
   }
-  forms::TValueSnapshot values = forms::TValueSnapshot::Designed();
+
+  // The assignments are applied as stored settings are at start-up: in the settings order, firing
+  // the same handlers (so InLambdaBox=0 converts the designed lengths to metres first).
+  app::TMemorySettings assignments;
   std::string outputFile;
+  std::string settingsFile;
   bool haveOutput = false;
+  bool haveSettings = false;
+  char separator = DecimalSeparatorOf(calculator::SeparatorsFromEnvironment());
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if ((arg == "-s" || arg == "-o") && i + 1 >= args.size()) {
+    const bool takesValue = arg == "-s" || arg == "-o" || arg == "--settings" || arg == "--locale";
+    if (takesValue && i + 1 >= args.size()) {
       err << "После " << arg << " ожидается значение\n";
       return kExitRefused;
     }
@@ -135,9 +182,28 @@ int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostre
         err << "Ожидается NAME=VALUE: " << args[i] << '\n';
         return kExitRefused;
       }
-      if (!AssignControlText(values, name, value, error)) {
+      const ControlDesign* control = forms::FindControl(name);
+      const forms::SettingEntry* entry = FindSetting(name);
+      if (control == nullptr || entry == nullptr) {
+        err << "Неизвестный параметр: " << name << '\n';
+        return kExitRefused;
+      }
+      double number = 0;
+      if (!ParseControlText(*control, value, number, error)) {
         err << error << '\n';
         return kExitRefused;
+      }
+      switch (entry->type) {
+      case forms::SettingType::Double:
+        assignments.Write(name, app::StoredDouble(number));
+        break;
+      case forms::SettingType::Integer:
+      case forms::SettingType::Bool:
+        assignments.Write(name, app::StoredInteger(static_cast<std::int64_t>(number)));
+        break;
+      case forms::SettingType::String:
+        assignments.Write(name, app::StoredString(value));
+        break;
       }
     } else if (arg == "-o") {
       outputFile = args[++i];
@@ -146,14 +212,44 @@ int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostre
         err << "Пустое имя файла\n";
         return kExitRefused;
       }
+    } else if (arg == "--settings") {
+      settingsFile = args[++i];
+      haveSettings = true;
+    } else if (arg == "--locale") {
+      const auto separators = calculator::SeparatorsForLocale(args[++i]);
+      if (!separators) {
+        err << "Неизвестная локаль: " << args[i] << '\n';
+        return kExitRefused;
+      }
+      separator = DecimalSeparatorOf(*separators);
     } else {
       err << "Неизвестный аргумент: " << arg << '\n';
       return kExitRefused;
     }
   }
 
+  app::TMemorySettings store;
+  store.SetExists(true);
+  if (haveSettings) {
+    std::string error;
+    if (!LoadSettingsFile(settingsFile, store, error)) {
+      err << error << '\n';
+      return kExitRefused;
+    }
+  }
+  for (const auto& [name, value] : assignments.Values()) {
+    store.Write(name, value);
+  }
+  store.Write("Pages", app::StoredInteger(pageIndex));
+
+  CliView view(err);
+  app::TMainFormModel form(separator);
+  form.SetView(&view);
+  form.StartUp(&store);
+  form.AutoCaptionUpdate();
+
   std::string error;
-  const auto model = GenerateModel(page, values, error);
+  const auto model = GenerateModel(page, form.Snapshot(), error);
   if (!model) {
     err << error << '\n';
     return kExitRefused;

@@ -71,6 +71,39 @@ TEST_F(MainForm, WavelengthSwitchConvertsValuesAndLimits) {
   EXPECT_EQ(F("SRAPhiEdit").Value(), 45.0);
 }
 
+TEST_F(MainForm, SwitchingUnitsKeepsEveryLengthAndLinkedValue) {
+  Start();
+  F("HXStepEdit").SetValue(0.1);
+  F("HXRadiusEdit").SetValue(0.25);
+  F("ERadiusAEdit").SetValue(3);
+  std::vector<double> before;
+  for (std::string_view name : forms::LengthEdits()) {
+    before.push_back(F(name).Value());
+  }
+  model.SetChecked("InLambdaBox", false);
+  const double lambda = 299.8 / 2450.0;
+  std::size_t i = 0;
+  for (std::string_view name : forms::LengthEdits()) {
+    EXPECT_NEAR(F(name).Value(), before[i++] * lambda, 1e-12) << name;
+  }
+  model.SetChecked("InLambdaBox", true);
+  i = 0;
+  for (std::string_view name : forms::LengthEdits()) {
+    EXPECT_NEAR(F(name).Value(), before[i++], 1e-12) << name;
+  }
+}
+
+TEST(MainFormSettings, OnlyTheBoxStoredConvertsDesignedLengths) {
+  TMemorySettings store;
+  store.Write("InLambdaBox", StoredInteger(0));
+  TMainFormModel model;
+  model.StartUp(&store);
+  const double lambda = 299.8 / 2450.0;
+  EXPECT_DOUBLE_EQ(model.FloatField("ERadiusAEdit")->Value(), 2 * lambda);
+  EXPECT_DOUBLE_EQ(model.FloatField("ERadiusBEdit")->Value(), lambda);
+  EXPECT_NEAR(model.FloatField("EPhiEdit")->Value(), 63.43494882292201, 1e-12);
+}
+
 TEST_F(MainForm, FrequencyChangeRescalesOnlyInMetres) {
   Start();
   model.SetChecked("InLambdaBox", false);

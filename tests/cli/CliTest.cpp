@@ -82,7 +82,10 @@ TEST(Cli, ParamsShowsHeaderAndPageControls) {
 TEST(Cli, GenerateWritesModelToStandardOutput) {
   const CliRun run = RunWith(kEllipticExample);
   ASSERT_EQ(run.status, kExitOk) << run.err;
-  EXPECT_EQ(run.out.substr(0, 15), "\r\n*\r\n299.8\r\n***");
+  // The automatic name, in the Windows Cyrillic code page.
+  const std::string name = EncodeWindows1251("Эллиптическая антенна: N=3; Phi=63.435 град.; L=2.236068 wl");
+  const std::string head = name + "\r\n*\r\n299.8\r\n***Wires***\r\n10\r\n";
+  EXPECT_EQ(run.out.substr(0, head.size()), head);
   EXPECT_NE(run.out.find("\r\n0,\t20.0,\t0,\t258.687467,\t120.0,\t0.0,\t0.0\r\n"), std::string::npos);
   EXPECT_TRUE(run.err.empty());
 }
@@ -135,7 +138,7 @@ TEST(Cli, ValuesAreCorrectedIntoTheFieldLimits) {
 TEST_F(CliFiles, GenerateWritesTheExpectedFile) {
   const fs::path target = dir_ / "elliptic.maa";
   std::vector<std::string> args(kEllipticExample);
-  args.insert(args.end(), {"-s", "CaptionEdit=Эллипс", "-o", target.string()});
+  args.insert(args.end(), {"-s", "AutoCaptionBox=0", "-s", "CaptionEdit=Эллипс", "-o", target.string()});
   std::ostringstream out, err;
   ASSERT_EQ(RunCli(args, out, err), kExitOk) << err.str();
   EXPECT_TRUE(out.str().empty());
@@ -159,6 +162,46 @@ TEST_F(CliFiles, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
   auto entries = Entries();
   std::sort(entries.begin(), entries.end());
   EXPECT_EQ(entries, (std::vector<fs::path>{"old.maa", "taken.maa"}));
+}
+
+std::string NameLine(const std::string& bytes) {
+  return DecodeWindows1251(bytes.substr(0, bytes.find("\r\n")));
+}
+
+TEST(Cli, AssignmentsActAsStoredSettings) {
+  // Unchecking the box converts the designed lengths to metres before the given lengths apply.
+  const CliRun metres = RunWith({"generate", "Elliptic", "-s", "InLambdaBox=0", "-s", "ECurrencyEdit=1"});
+  ASSERT_EQ(metres.status, kExitOk) << metres.err;
+  EXPECT_EQ(NameLine(metres.out), "Эллиптическая антенна: N=1; Phi=63.435 град.; L=0.273622 м");
+  const CliRun given = RunWith(
+      {"generate", "Elliptic", "-s", "ERadiusAEdit=2", "-s", "InLambdaBox=0", "-s", "ECurrencyEdit=1"});
+  EXPECT_NE(given.out.find("\r\n-2.0,\t-0.0035,\t0.0,\t-2.0,"), std::string::npos);
+  // The locale gives the separator of the numbers in the name, never of the model's numbers.
+  const CliRun comma = RunWith({"generate", "Elliptic", "--locale", "ru_RU", "-s", "FrequencyEdit=299.8"});
+  EXPECT_EQ(NameLine(comma.out), "Эллиптическая антенна: N=19; Phi=63,435 град.; L=2,236068 wl");
+  EXPECT_EQ(comma.out.substr(comma.out.find("\r\n")),
+            RunWith({"generate", "Elliptic", "--locale", "C", "-s", "FrequencyEdit=299.8"})
+                .out.substr(comma.out.find("\r\n")));
+  EXPECT_EQ(RunWith({"generate", "Elliptic", "--locale", "xx_YY"}).status, kExitRefused);
+}
+
+TEST_F(CliFiles, SettingsFileOfTheWindow) {
+  const fs::path ini = dir_ / "Zentrel.conf";
+  {
+    std::ofstream file(ini);
+    file << "[General]\nFrequencyEdit=@ByteArray(\\0\\0\\0\\0\\0\\xc0r@)\nECurrencyEdit=2\nInLambdaBox=1\n"
+            "RPhiEdit=oops\n";
+  }
+  const CliRun run = RunWith({"generate", "Elliptic", "--settings", ini.string()});
+  ASSERT_EQ(run.status, kExitOk) << run.err;
+  EXPECT_EQ(NameLine(run.out), "Эллиптическая антенна: N=2; Phi=63.435 град.; L=2.236068 wl");
+  EXPECT_NE(run.out.find("\r\n300.0\r\n"), std::string::npos);
+  EXPECT_NE(run.err.find("RPhiEdit"), std::string::npos);
+  // Assignments win over the file.
+  const CliRun over = RunWith({"generate", "Elliptic", "--settings", ini.string(), "-s", "ECurrencyEdit=4"});
+  EXPECT_EQ(NameLine(over.out).rfind("Эллиптическая антенна: N=4;", 0), 0u);
+  EXPECT_EQ(RunWith({"generate", "Elliptic", "--settings", (dir_ / "none.conf").string()}).status,
+            kExitRefused);
 }
 
 TEST(ModelFile, Windows1251) {

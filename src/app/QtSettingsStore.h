@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/MainFormModel.h"
+
+#include <QSettings>
+
+namespace zentrel::app {
+
+// The settings store over QSettings: the registry key "Software\Orvana\Zentrel" on Windows, an INI
+// file in the user's configuration folder elsewhere, or a given settings file. Floats are 8 bytes of
+// little-endian IEEE double, integers and check boxes integers, texts strings.
+class TQtSettingsStore final : public TSettingsStore {
+public:
+  explicit TQtSettingsStore(QSettings& settings) : settings_(settings) {}
+
+  // The program's own settings scope.
+  static constexpr const char* kOrganisation = "Orvana";
+  static constexpr const char* kApplication = "Zentrel";
+
+  bool Exists() const override;
+  std::optional<TStoredValue> Read(std::string_view name, forms::SettingType expected) const override;
+  void Write(std::string_view name, const TStoredValue& value) override;
+
+private:
+  QSettings& settings_;
+};
+
+} // namespace zentrel::app

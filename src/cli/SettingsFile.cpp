@@ -1,0 +1,31 @@
+#include "app/QtSettingsStore.h"
+#include "cli/Cli.h"
+#include "forms/MainLists.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+namespace zentrel::cli {
+
+bool LoadSettingsFile(const std::string& path, app::TMemorySettings& store, std::string& error) {
+  const QString file = QString::fromStdString(path);
+  const QFileInfo info(file);
+  if (!info.isFile() || !info.isReadable()) {
+    error = "Невозможно прочитать файл настроек: " + path;
+    return false;
+  }
+  QSettings settings(file, QSettings::IniFormat);
+  if (settings.status() != QSettings::NoError) {
+    error = "Неверный формат файла настроек: " + path;
+    return false;
+  }
+  const app::TQtSettingsStore source(settings);
+  for (const forms::SettingEntry& entry : forms::SettingsOrder()) {
+    if (auto value = source.Read(entry.name, entry.type)) {
+      store.Write(entry.name, *value);
+    }
+  }
+  return true;
+}
+
+} // namespace zentrel::cli
