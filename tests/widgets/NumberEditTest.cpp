@@ -512,6 +512,29 @@ TEST_F(NumberEditTest, UpDownButtonStepsAndKeepsItsPlace) {
   EXPECT_LT(edit->width(), 2 * h);
 }
 
+TEST_F(NumberEditTest, AnotherWindowDoesNotCommit) {
+  auto* edit = Make<TFloatEdit>();
+  edit->SetValue(5);
+  events_.clear();
+  Show();
+  Enter();
+  Type("9");
+  QWidget second;
+  second.show();
+  second.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&second));
+  EXPECT_FALSE(edit->hasFocus());
+  EXPECT_EQ(edit->text(), "9");
+  EXPECT_EQ(edit->Value(), 5.0);
+
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  EXPECT_EQ(edit->text(), "9"); // coming back selects nothing new and commits nothing
+  Leave();
+  EXPECT_EQ(edit->Value(), 9.0);
+  EXPECT_EQ(events_, (std::vector<std::string>{"value"}));
+}
+
 TEST_F(NumberEditTest, EnteringSelectsTheTextUnlessClicked) {
   auto* edit = Make<TFloatEdit>();
   edit->SetValue(12.5);
