@@ -116,7 +116,7 @@ std::string FormatPattern(std::string_view pattern, long double value, const Cal
     if (digits.size() < static_cast<std::size_t>(p.minExponentDigits)) {
       digits.insert(0, static_cast<std::size_t>(p.minExponentDigits) - digits.size(), '0');
     }
-    exponentText = "e";
+    exponentText.push_back('e');
     if (exponent < 0) {
       exponentText += '-';
     } else if (p.exponentPlus) {
