@@ -1,0 +1,267 @@
+#include "widgets/HelpBook.h"
+
+#include "forms/MainForm.h"
+#include "forms/MainLists.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace zentrel::widgets {
+
+namespace {
+
+using forms::ControlDesign;
+using forms::ControlKind;
+
+constexpr std::string_view kBookPrefix = "/help/";
+constexpr std::string_view kParametersMark = "<!--parameters-->";
+
+constexpr HelpTopic kTopics[] = {
+    {kWindowHelpContext, "window.html", "", true},
+    {kModelTextHelpContext, "model-text.html", "", false},
+    {301, "space-rhombic.html", "SpaceRhombic", false},
+    {302, "rhombic.html", "Rhombic", false},
+    {303, "cgd.html", "CGD", false},
+    {304, "linear-lattice.html", "LinearLattice", false},
+    {305, "elliptic.html", "Elliptic", false},
+    {306, "rhomb-on-screen.html", "RhombOnScreen", false},
+    {307, "zigzag.html", "Zigzag", false},
+    {308, "helix.html", "Helix", false},
+    {309, "twa.html", "TWA", false},
+};
+
+// Fields without a caption of their own that stand beside an item of a radio group.
+struct ItemField {
+  std::string_view field;
+  std::string_view group;
+  int item;
+};
+constexpr ItemField kItemFields[] = {
+    {"TWAMatchingResistanceEdit", "TWALoadGroup", 0},
+    {"TWAMatchingCapacityEdit", "TWALoadGroup", 1},
+    {"TWAMatchingInductanceEdit", "TWALoadGroup", 2},
+};
+
+QString Utf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The group and item beside which a captionless field stands: the hand-entry item of a value pair, or
+// an item of the listed groups.
+const ControlDesign* GroupOfField(std::string_view field, int& item) {
+  for (const forms::ValuePair& pair : forms::ValuePairs()) {
+    if (pair.field == field) {
+      const ControlDesign* group = forms::FindControl(pair.group);
+      if (group != nullptr) {
+        item = static_cast<int>(group->items.size()) - 1;
+      }
+      return group;
+    }
+  }
+  for (const ItemField& entry : kItemFields) {
+    if (entry.field == field) {
+      item = entry.item;
+      return forms::FindControl(entry.group);
+    }
+  }
+  return nullptr;
+}
+
+QString ItemCaption(const ControlDesign& group, int item) {
+  if (item < 0 || static_cast<std::size_t>(item) >= group.items.size()) {
+    return {};
+  }
+  return ScreenCaption(group.items[static_cast<std::size_t>(item)]);
+}
+
+QString ControlName(const ControlDesign& control) {
+  if (!control.caption.empty()) {
+    return ScreenCaption(control.caption);
+  }
+  int item = -1;
+  if (const ControlDesign* group = GroupOfField(control.name, item)) {
+    return ScreenCaption(group->caption) + QStringLiteral(": ") + ItemCaption(*group, item);
+  }
+  return Utf8(forms::HintToolTip(control.hint));
+}
+
+// The unit a caption states in its last brackets, e.g. "мм" in "Зазор между полуромбами (мм)".
+QString UnitInCaption(const QString& caption) {
+  static const QRegularExpression kUnit(QStringLiteral("\\(([^()]+)\\)\\s*$"));
+  const QRegularExpressionMatch match = kUnit.match(caption);
+  return match.hasMatch() ? match.captured(1) : QString();
+}
+
+QString Escaped(const QString& text) {
+  return text.toHtmlEscaped();
+}
+
+} // namespace
+
+std::span<const HelpTopic> HelpTopics() {
+  return kTopics;
+}
+
+const HelpTopic* FindHelpTopic(int context) {
+  for (const HelpTopic& topic : kTopics) {
+    if (topic.context == context) {
+      return &topic;
+    }
+  }
+  return nullptr;
+}
+
+QUrl HelpTopicUrl(const HelpTopic& topic) {
+  return QUrl(QStringLiteral("qrc:") + Utf8(kBookPrefix) + Utf8(topic.file));
+}
+
+QUrl HelpContentsUrl() {
+  return QUrl(QStringLiteral("qrc:") + Utf8(kBookPrefix) + QStringLiteral("contents.html"));
+}
+
+QUrl HelpUrlForContext(int context) {
+  const HelpTopic* topic = FindHelpTopic(context);
+  return topic != nullptr ? HelpTopicUrl(*topic) : HelpContentsUrl();
+}
+
+QString ScreenCaption(std::string_view caption) {
+  QString text;
+  const QString source = Utf8(caption);
+  for (qsizetype i = 0; i < source.size(); ++i) {
+    if (source[i] == QLatin1Char('&')) {
+      // "&&" stands for one ampersand; a single one marks the accelerator.
+      if (i + 1 < source.size() && source[i + 1] == QLatin1Char('&')) {
+        text += QLatin1Char('&');
+        ++i;
+      }
+      continue;
+    }
+    text += source[i];
+  }
+  text = text.trimmed();
+  if (text.endsWith(QLatin1Char(':'))) {
+    text.chop(1);
+  }
+  return text;
+}
+
+QString HelpNumber(double value) {
+  QLocale locale;
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  QString text = locale.toString(value, 'f', 6);
+  const QString point = locale.decimalPoint();
+  if (text.contains(point)) {
+    while (text.endsWith(locale.zeroDigit())) {
+      text.chop(1);
+    }
+    if (text.endsWith(point)) {
+      text.chop(point.size());
+    }
+  }
+  return text;
+}
+
+ParameterHelp DescribeControl(const ControlDesign& control) {
+  ParameterHelp help;
+  help.name = ControlName(control);
+  help.shortName = Utf8(forms::HintShortName(control.hint));
+  help.description =
+      Utf8(forms::HintToolTip(control.hint)).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+  switch (control.kind) {
+  case ControlKind::Float:
+  case ControlKind::Int:
+    if (control.kind == ControlKind::Int) {
+      help.unit = QStringLiteral("шт.");
+    } else if (forms::IsLengthEdit(control.name)) {
+      help.unit = QStringLiteral("λ или м");
+    } else {
+      help.unit = UnitInCaption(help.name);
+    }
+    if (control.limited) {
+      help.limits = QStringLiteral("от %1 до %2").arg(HelpNumber(control.min), HelpNumber(control.max));
+    } else if (control.isSigned) {
+      help.limits = QStringLiteral("не ограничено");
+    } else {
+      help.limits = QStringLiteral("не ограничено, без знака «минус»");
+    }
+    help.value = HelpNumber(control.value);
+    break;
+  case ControlKind::CheckBox:
+    help.limits = QStringLiteral("включено или выключено");
+    help.value = control.value != 0.0 ? QStringLiteral("включено") : QStringLiteral("выключено");
+    break;
+  case ControlKind::RadioGroup: {
+    QStringList items;
+    for (const std::string_view item : control.items) {
+      items.push_back(QStringLiteral("«") + ScreenCaption(item) + QStringLiteral("»"));
+    }
+    help.limits = items.join(QStringLiteral(", "));
+    help.value =
+        QStringLiteral("«") + ItemCaption(control, static_cast<int>(control.value)) + QStringLiteral("»");
+    break;
+  }
+  case ControlKind::Text:
+    help.limits = QStringLiteral("любой текст");
+    help.value = control.text.empty() ? QStringLiteral("пусто") : Utf8(control.text);
+    break;
+  }
+  return help;
+}
+
+namespace {
+
+QString ParameterTable(std::span<const ControlDesign> controls) {
+  QString html =
+      QStringLiteral("<table class=\"parameters\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
+                     "<tr><th width=\"38%\">Параметр</th><th>Обозначение</th><th>Единица</th><th>Допустимые "
+                     "значения</th><th>По умолчанию</th></tr>\n");
+  bool lengths = false;
+  for (const ControlDesign& control : controls) {
+    const ParameterHelp help = DescribeControl(control);
+    lengths = lengths || forms::IsLengthEdit(control.name);
+    html += QStringLiteral("<tr><td><b>%1</b><br/><small>%2</small></td><td>%3</td><td>%4</td><td>%5</td>"
+                           "<td>%6</td></tr>\n")
+                .arg(Escaped(help.name), Escaped(help.description), Escaped(help.shortName),
+                     Escaped(help.unit.isEmpty() ? QStringLiteral("—") : help.unit), Escaped(help.limits),
+                     Escaped(help.value));
+  }
+  html += QStringLiteral("</table>\n");
+  if (lengths) {
+    html += QStringLiteral(
+        "<p class=\"note\">Длины с единицей «λ или м» и их пределы указаны в длинах волн, как при "
+        "включенной опции «Значения параметров в длинах волн». Если опцию выключить, значения и пределы "
+        "этих полей пересчитываются в метры умножением на длину волны λ = 299,8 / f (f — рабочая частота "
+        "в МГц).</p>\n");
+  }
+  return html;
+}
+
+} // namespace
+
+QString HelpDocumentHtml(const QUrl& url) {
+  if (url.scheme() != QLatin1String("qrc") || !url.path().startsWith(Utf8(kBookPrefix))) {
+    return {};
+  }
+  QFile file(QLatin1Char(':') + url.path());
+  if (!file.open(QIODevice::ReadOnly)) {
+    return {};
+  }
+  QString html = QString::fromUtf8(file.readAll());
+  const QString fileName = url.path().mid(kBookPrefix.size());
+  for (const HelpTopic& topic : kTopics) {
+    if (Utf8(topic.file) != fileName) {
+      continue;
+    }
+    std::span<const ControlDesign> controls;
+    if (topic.headerControls) {
+      controls = forms::HeaderControls();
+    } else if (const forms::PageDesign* page = forms::FindPage(topic.page)) {
+      controls = page->controls;
+    }
+    html.replace(Utf8(kParametersMark), ParameterTable(controls));
+  }
+  return html;
+}
+
+} // namespace zentrel::widgets
