@@ -1,0 +1,198 @@
+#include "widgets/CalculatorKeypad.h"
+
+#include "widgets/CalculatorForm.h"
+
+#include <array>
+
+namespace zentrel::widgets {
+
+namespace {
+
+using F = TCalculatorForm;
+using G = TActionGroup;
+using C = TKeyColour;
+
+constexpr std::string_view kPopup = "Всплывающее меню";
+constexpr std::string_view kDigits = "Цифры и знаки";
+constexpr std::string_view kOperations = "Операции";
+constexpr std::string_view kService = "Служебные действия";
+
+// R is designed for both "rnd" and "1/x"; "rnd" comes first and keeps it.
+const std::array kActions{
+    TCalculatorActionDesign{"ACopy", "К&опировать", kPopup, "", "Ctrl+C", &F::ACopyExecute, 0, G::None},
+    TCalculatorActionDesign{"APaste", "Вс&тавить", kPopup, "", "Ctrl+V", &F::APasteExecute, 0, G::None},
+    TCalculatorActionDesign{"ADigit0", "0", kDigits, "", "0", &F::ADigitsExecute, 0, G::None},
+    TCalculatorActionDesign{"ADigit1", "1", kDigits, "", "1", &F::ADigitsExecute, 1, G::None},
+    TCalculatorActionDesign{"ADigit2", "2", kDigits, "", "2", &F::ADigitsExecute, 2, G::None},
+    TCalculatorActionDesign{"ADigit3", "3", kDigits, "", "3", &F::ADigitsExecute, 3, G::None},
+    TCalculatorActionDesign{"ADigit4", "4", kDigits, "", "4", &F::ADigitsExecute, 4, G::None},
+    TCalculatorActionDesign{"ADigit5", "5", kDigits, "", "5", &F::ADigitsExecute, 5, G::None},
+    TCalculatorActionDesign{"ADigit6", "6", kDigits, "", "6", &F::ADigitsExecute, 6, G::None},
+    TCalculatorActionDesign{"ADigit7", "7", kDigits, "", "7", &F::ADigitsExecute, 7, G::None},
+    TCalculatorActionDesign{"ADigit8", "8", kDigits, "", "8", &F::ADigitsExecute, 8, G::None},
+    TCalculatorActionDesign{"ADigit9", "9", kDigits, "", "9", &F::ADigitsExecute, 9, G::None},
+    TCalculatorActionDesign{"ADecimalSeparator", ".", kDigits, "", "", &F::ADecimalSeparatorExecute, 0,
+                            G::None},
+    TCalculatorActionDesign{"ASign", "+/-", kDigits, "", "F9", &F::ASignExecute, 0, G::None},
+    TCalculatorActionDesign{"ADivide", "/", kOperations, "Деление", "", &F::ADivideExecute, 0, G::None},
+    TCalculatorActionDesign{"AMultiply", "x", kOperations, "Умножение", "", &F::AMultiplyExecute, 0, G::None},
+    TCalculatorActionDesign{"ASubtract", "-", kOperations, "Вычитание", "", &F::ASubtractExecute, 0, G::None},
+    TCalculatorActionDesign{"AAdd", "+", kOperations, "Сложение ", "", &F::AAddExecute, 0, G::None},
+    TCalculatorActionDesign{"ADiv", "div", kOperations, "Целая часть от деления", "D", &F::ADivExecute, 0,
+                            G::None},
+    TCalculatorActionDesign{"AMod", "mod", kOperations, "Остаток от деления", "", &F::AModExecute, 0,
+                            G::None},
+    TCalculatorActionDesign{"ARound", "rnd", kOperations, "Округление до ближайшего целого", "R",
+                            &F::ARoundExecute, 0, G::None},
+    TCalculatorActionDesign{"AResult", "=", kOperations, "", "", &F::AResultExecute, 0, G::None},
+    TCalculatorActionDesign{"ABackspace", "Back", kOperations, "Удалить последний символ", "Backspace",
+                            &F::ABackspaceExecute, 0, G::None},
+    TCalculatorActionDesign{"AResetEnd", "CE", kOperations, "Сбросить последний результат", "Del",
+                            &F::AResetEndExecute, 0, G::None},
+    TCalculatorActionDesign{"AReset", "C", kOperations, "Сбросить все результаты", "Shift+Del",
+                            &F::AResetExecute, 0, G::None},
+    TCalculatorActionDesign{"AInv", "Inv", kEngineeringCategory, "Обратная функция", "I", &F::AFlagsExecute,
+                            0, G::Inv},
+    TCalculatorActionDesign{"AHyp", "Hyp", kEngineeringCategory, "Гиперболическая функция", "H",
+                            &F::AFlagsExecute, 0, G::Hyp},
+    TCalculatorActionDesign{"ARadians", "Rad", kEngineeringCategory, "Радианы", "F3", &F::ASwitchesExecute, 0,
+                            G::AngleUnit},
+    TCalculatorActionDesign{"ADegrees", "Deg", kEngineeringCategory, "Градусы", "F2", &F::ASwitchesExecute, 1,
+                            G::AngleUnit},
+    TCalculatorActionDesign{"ALeftBracket", "(", kEngineeringCategory, "", "", &F::ALeftBracketExecute, 0,
+                            G::None},
+    TCalculatorActionDesign{"ARightBracket", ")", kEngineeringCategory, "", "", &F::ARightBracketExecute, 0,
+                            G::None},
+    TCalculatorActionDesign{"ASin", "sin", kEngineeringCategory, "", "S", &F::ASinExecute, 0, G::None},
+    TCalculatorActionDesign{"ACos", "cos", kEngineeringCategory, "", "O", &F::ACosExecute, 0, G::None},
+    TCalculatorActionDesign{"ATan", "tg", kEngineeringCategory, "", "T", &F::ATanExecute, 0, G::None},
+    TCalculatorActionDesign{"AXToY", "x^y", kEngineeringCategory, "X в степени Y", "Y", &F::AXToYExecute, 0,
+                            G::None},
+    TCalculatorActionDesign{"AXTo3", "x^3", kEngineeringCategory, "", "", &F::AXTo3Execute, 0, G::None},
+    TCalculatorActionDesign{"AXTo2", "x^2", kEngineeringCategory, "", "", &F::AXTo2Execute, 0, G::None},
+    TCalculatorActionDesign{"AExp", " Exp ", kEngineeringCategory, "Научный формат числа", "X",
+                            &F::AExpExecute, 0, G::None},
+    TCalculatorActionDesign{"AFactorial", "n!", kEngineeringCategory, "Факториал числа", "",
+                            &F::AFactorialExecute, 0, G::None},
+    TCalculatorActionDesign{"AOneDivideByX", "1/x", kEngineeringCategory, "", "R", &F::AOneDivideByXExecute,
+                            0, G::None},
+    TCalculatorActionDesign{"ALn", "ln", kEngineeringCategory, "Натуральный логарифм", "N", &F::ALnExecute, 0,
+                            G::None},
+    TCalculatorActionDesign{"ALog", "log", kEngineeringCategory, "Десятичный логарифм", "L", &F::ALogExecute,
+                            0, G::None},
+    TCalculatorActionDesign{"APi", "pi", kEngineeringCategory, "Число Пи", "P", &F::APiExecute, 0, G::None},
+    TCalculatorActionDesign{"ASimpleToEngineer", ">", kService, "Переключение вида: обычный / инженерный",
+                            "F12", &F::ASimpleToEngineerExecute, 0, G::None},
+};
+
+constexpr int kKeyWidth = 36;
+constexpr int kKeyHeight = 28;
+constexpr int kFont = 15;
+constexpr int kSmallFont = 13;
+
+// An ordinary key of the grid.
+constexpr TCalculatorButtonDesign Key(std::string_view name, std::string_view action, int left, int top,
+                                      TKeyColour colour, int font = kFont) {
+  return {name, action, {}, nullptr, left, top, kKeyWidth, kKeyHeight, colour, font, false};
+}
+
+constexpr TCalculatorButtonDesign WideKey(std::string_view name, std::string_view action, int left, int top,
+                                          int width) {
+  return {name, action, {}, nullptr, left, top, width, kKeyHeight, C::Red, kFont, false};
+}
+
+const std::array kButtons{
+    Key("InvBtn", "AInv", 25, 37, C::Green),
+    Key("HypBtn", "AHyp", 65, 37, C::Green),
+    Key("RadiansBtn", "ARadians", 105, 37, C::Green),
+    Key("DegreesBtn", "ADegrees", 145, 37, C::Green),
+    WideKey("BackspaceBtn", "ABackspace", 190, 37, 76),
+    WideKey("ResetEndBtn", "AResetEnd", 270, 37, 56),
+    WideKey("ResetBtn", "AReset", 330, 37, 56),
+
+    TCalculatorButtonDesign{"LeftBracketBtn",
+                            {},
+                            "(",
+                            &F::ALeftBracketExecute,
+                            25,
+                            69,
+                            kKeyWidth,
+                            kKeyHeight,
+                            C::Purple,
+                            kFont,
+                            false},
+    TCalculatorButtonDesign{"RightBracketBtn",
+                            {},
+                            ")",
+                            &F::ARightBracketExecute,
+                            65,
+                            69,
+                            kKeyWidth,
+                            kKeyHeight,
+                            C::Purple,
+                            kFont,
+                            false},
+    Key("Digit1Btn", "ADigit1", 190, 69, C::Blue),
+    Key("Digit2Btn", "ADigit2", 230, 69, C::Blue),
+    Key("Digit3Btn", "ADigit3", 270, 69, C::Blue),
+    Key("DivideBtn", "ADivide", 310, 69, C::Red),
+    Key("DivBtn", "ADiv", 350, 69, C::Red, kSmallFont),
+
+    Key("SinBtn", "ASin", 25, 101, C::Purple),
+    Key("XToYBtn", "AXToY", 65, 101, C::Purple),
+    Key("ExpBtn", "AExp", 105, 101, C::Purple),
+    Key("LnBtn", "ALn", 145, 101, C::Purple),
+    Key("Digit4Btn", "ADigit4", 190, 101, C::Blue),
+    Key("Digit5Btn", "ADigit5", 230, 101, C::Blue),
+    Key("Digit6Btn", "ADigit6", 270, 101, C::Blue),
+    Key("MultiplyBtn", "AMultiply", 310, 101, C::Red),
+    Key("ModBtn", "AMod", 350, 101, C::Red, kSmallFont),
+
+    Key("CosBtn", "ACos", 25, 133, C::Purple),
+    Key("XTo3Btn", "AXTo3", 65, 133, C::Purple),
+    Key("FactorialBtn", "AFactorial", 105, 133, C::Purple),
+    Key("LogBtn", "ALog", 145, 133, C::Purple),
+    Key("Digit7Btn", "ADigit7", 190, 133, C::Blue),
+    Key("Digit8Btn", "ADigit8", 230, 133, C::Blue),
+    Key("Digit9Btn", "ADigit9", 270, 133, C::Blue),
+    Key("SubtractBtn", "ASubtract", 310, 133, C::Red),
+    Key("RoundBtn", "ARound", 350, 133, C::Red, kSmallFont),
+
+    Key("TanBtn", "ATan", 25, 165, C::Purple),
+    Key("XTo2Btn", "AXTo2", 65, 165, C::Purple),
+    Key("OneDivideByXBtn", "AOneDivideByX", 105, 165, C::Purple),
+    Key("PiBtn", "APi", 145, 165, C::Blue),
+    Key("Digit0Btn", "ADigit0", 190, 165, C::Blue),
+    Key("DecimalSeparatorBtn", "ADecimalSeparator", 230, 165, C::Blue),
+    Key("SignBtn", "ASign", 270, 165, C::Blue),
+    Key("AddBtn", "AAdd", 310, 165, C::Red),
+    Key("ResultBtn", "AResult", 350, 165, C::Red),
+
+    TCalculatorButtonDesign{
+        "SimpleToEngineerBtn", "ASimpleToEngineer", {}, nullptr, 5, 37, 15, 156, C::WindowText, 19, true},
+};
+
+constexpr std::array kChars{
+    TCalculatorCharDesign{u'!', "AFactorial"},    TCalculatorCharDesign{u'#', "AXTo3"},
+    TCalculatorCharDesign{u'%', "AMod"},          TCalculatorCharDesign{u'(', "ALeftBracket"},
+    TCalculatorCharDesign{u')', "ARightBracket"}, TCalculatorCharDesign{u'*', "AMultiply"},
+    TCalculatorCharDesign{u'+', "AAdd"},          TCalculatorCharDesign{u'-', "ASubtract"},
+    TCalculatorCharDesign{u'/', "ADivide"},       TCalculatorCharDesign{u'=', "AResult"},
+    TCalculatorCharDesign{u'@', "AXTo2"},
+};
+
+} // namespace
+
+std::span<const TCalculatorActionDesign> CalculatorActions() {
+  return kActions;
+}
+
+std::span<const TCalculatorButtonDesign> CalculatorButtons() {
+  return kButtons;
+}
+
+std::span<const TCalculatorCharDesign> CalculatorChars() {
+  return kChars;
+}
+
+} // namespace zentrel::widgets
