@@ -68,7 +68,10 @@ TEST(Rhombic, WorkedExampleKinkWithAdditionalStoreys) {
   const int expectedWires[] = {0, 8, 16, 24};
   for (std::size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(model->Sources()[i].WireIndex(), expectedWires[i]);
-    EXPECT_EQ(model->Sources()[i].GetText(), "w" + std::to_string(expectedWires[i] + 1) + "c,\t0.0,\t0.25");
+    std::string expected = "w";
+    expected += std::to_string(expectedWires[i] + 1);
+    expected += "c,\t0.0,\t0.25";
+    EXPECT_EQ(model->Sources()[i].GetText(), expected);
   }
   EXPECT_EQ(model->Loads().size(), 4u);
   EXPECT_TRUE(model->EqualizeSources());
