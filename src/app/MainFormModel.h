@@ -94,7 +94,8 @@ public:
   TMainFormModel& operator=(const TMainFormModel&) = delete;
   ~TMainFormModel();
 
-  void SetView(TMainFormView* view) { view_ = view; }
+  // nullptr: nobody is told anything.
+  void SetView(TMainFormView* view) { view_ = view != nullptr ? view : &nullView_; }
 
   // Fields and controls by component name; nullptr / false for unknown names.
   controls::TFloatField* FloatField(std::string_view name);

@@ -13,6 +13,8 @@ class TFloatEdit final : public TNumberEdit {
 
 public:
   explicit TFloatEdit(QWidget* parent = nullptr);
+  // Shows a field kept elsewhere.
+  TFloatEdit(controls::TFloatField& shared, QWidget* parent);
 
   const controls::TFloatField& Field() const { return field_; }
 

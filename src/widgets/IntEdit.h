@@ -29,6 +29,7 @@ public:
 protected:
   explicit TIntegerEdit(QWidget* parent)
       : TNumberEdit(std::make_unique<F>(), parent), field_(static_cast<F&>(BaseField())) {}
+  TIntegerEdit(F& shared, QWidget* parent) : TNumberEdit(shared, parent), field_(shared) {}
 
 private:
   F& field_;
@@ -40,6 +41,8 @@ class TIntEdit final : public TIntegerEdit<controls::TIntField> {
 
 public:
   explicit TIntEdit(QWidget* parent = nullptr);
+  // Shows a field kept elsewhere.
+  TIntEdit(controls::TIntField& shared, QWidget* parent);
 };
 
 // A number field holding a 64-bit integer.

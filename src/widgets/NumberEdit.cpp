@@ -104,19 +104,42 @@ TNumberEdit::BeepFunction TNumberEdit::SetBeepFunction(BeepFunction beep) {
 }
 
 TNumberEdit::TNumberEdit(std::unique_ptr<controls::TNumberField> field, QWidget* parent)
-    : QLineEdit(parent), field_(std::move(field)) {
+    : QLineEdit(parent), owned_(std::move(field)), field_(owned_.get()) {
+  Attach();
+}
+
+TNumberEdit::TNumberEdit(controls::TNumberField& shared, QWidget* parent)
+    : QLineEdit(parent), field_(&shared), sharedChangeValue_(shared.OnChangeValue),
+      sharedChangeType_(shared.OnChangeType) {
+  const std::u16string text = shared.Text();
+  Attach();
+  setText(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void TNumberEdit::Attach() {
   setValidator(new TTextCleaner(*field_, this));
   field_->AttachText(this);
   TakeLocaleSeparator();
-  field_->OnChangeValue = [this] { emit OnChangeValue(this); };
-  field_->OnChangeType = [this] { emit OnChangeType(this); };
+  field_->OnChangeValue = [this] {
+    if (sharedChangeValue_) {
+      sharedChangeValue_();
+    }
+    emit OnChangeValue(this);
+  };
+  field_->OnChangeType = [this] {
+    if (sharedChangeType_) {
+      sharedChangeType_();
+    }
+    emit OnChangeType(this);
+  };
   field_->OnIncrement = [this](TIncrementCode code, int count) { emit OnIncrement(this, code, count); };
 }
 
 TNumberEdit::~TNumberEdit() {
-  // Signals emitted from here on would reach a half-destroyed object.
-  field_->OnChangeValue = nullptr;
-  field_->OnChangeType = nullptr;
+  // Signals emitted from here on would reach a half-destroyed object; a shared field gets its own
+  // callbacks back.
+  field_->OnChangeValue = sharedChangeValue_;
+  field_->OnChangeType = sharedChangeType_;
   field_->OnIncrement = nullptr;
   field_->AttachText(nullptr);
 }

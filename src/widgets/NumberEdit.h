@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 
+#include <functional>
 #include <memory>
 
 namespace zentrel::widgets {
@@ -71,6 +72,9 @@ signals:
 
 protected:
   TNumberEdit(std::unique_ptr<controls::TNumberField> field, QWidget* parent);
+  // Shows a field that lives elsewhere (the main window's state): its own change callbacks keep
+  // running, and the signals follow them.
+  TNumberEdit(controls::TNumberField& shared, QWidget* parent);
 
   controls::TNumberField& BaseField() const { return *field_; }
 
@@ -94,7 +98,12 @@ private:
   void ResizeControl();
   void TakeLocaleSeparator();
 
-  std::unique_ptr<controls::TNumberField> field_;
+  void Attach();
+
+  std::unique_ptr<controls::TNumberField> owned_;
+  controls::TNumberField* field_;
+  std::function<void()> sharedChangeValue_;
+  std::function<void()> sharedChangeType_;
   TUpDown* upDown_ = nullptr;
   TUDOrientation orientation_ = udVertical;
   bool autoSelect_ = true;

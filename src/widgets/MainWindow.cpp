@@ -1,0 +1,717 @@
+#include "widgets/MainWindow.h"
+
+#include "app/Generate.h"
+#include "app/ModelFile.h"
+#include "app/QtSettingsStore.h"
+#include "forms/MainForm.h"
+#include "forms/MainLists.h"
+#include "generators/Generators.h"
+#include "widgets/AboutDialog.h"
+#include "widgets/CalculatorDialog.h"
+#include "widgets/FloatEdit.h"
+#include "widgets/HelpWindow.h"
+#include "widgets/IntEdit.h"
+#include "widgets/Version.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSettings>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace zentrel::widgets {
+
+namespace {
+
+using forms::ControlDesign;
+using forms::ControlKind;
+
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string S(const QString& text) {
+  return text.toStdString();
+}
+
+// The label of a field: its name with "Label" for the last word "Edit" (one pair is irregular).
+std::string LabelName(std::string_view field) {
+  if (field == "TWALineResistanceEdit") {
+    return "TWALineResistorLabel";
+  }
+  std::string name(field);
+  if (name.size() > 4 && name.compare(name.size() - 4, 4, "Edit") == 0) {
+    name.replace(name.size() - 4, 4, "Label");
+  }
+  return name;
+}
+
+const forms::CalculateButton* CalculateButtonFor(std::string_view field) {
+  for (const forms::CalculateButton& b : forms::CalculateButtons()) {
+    if (b.field == field) {
+      return &b;
+    }
+  }
+  return nullptr;
+}
+
+bool IsValuePairField(std::string_view field) {
+  for (const forms::ValuePair& p : forms::ValuePairs()) {
+    if (p.field == field) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Fields entered beside an item of a radio group: the value pairs' last item, the matching loads.
+struct ItemField {
+  std::string_view group;
+  int item; // -1: the last item
+  std::string_view field;
+};
+std::vector<ItemField> ItemFields() {
+  std::vector<ItemField> out;
+  for (const forms::ValuePair& p : forms::ValuePairs()) {
+    out.push_back({p.group, -1, p.field});
+  }
+  out.push_back({"TWALoadGroup", 0, "TWAMatchingResistanceEdit"});
+  out.push_back({"TWALoadGroup", 1, "TWAMatchingCapacityEdit"});
+  out.push_back({"TWALoadGroup", 2, "TWAMatchingInductanceEdit"});
+  return out;
+}
+
+int HelpContextOfPage(int index) {
+  return index == 0 ? 201 : 300 + index;
+}
+
+char LocaleDecimalPoint() {
+  const QString point = QLocale().decimalPoint();
+  return point.size() == 1 && point.at(0).unicode() < 0x80 ? static_cast<char>(point.at(0).unicode()) : '.';
+}
+
+// The directory part of a file name: everything up to and including the last separator.
+std::string DirectoryPart(const std::string& fileName) {
+  const auto slash = fileName.find_last_of("/\\");
+  return slash == std::string::npos ? std::string() : fileName.substr(0, slash + 1);
+}
+
+} // namespace
+
+QString ApplicationTitle() {
+  return QStringLiteral("Генератор моделей антенн для программы MMANA");
+}
+
+TZentrelForm::TZentrelForm(QSettings* settings, QWidget* parent)
+    : QWidget(parent), model_(LocaleDecimalPoint()), settings_(settings) {
+  setObjectName("ZentrelForm");
+  setWindowTitle(ApplicationTitle() + " " + FileVersionText());
+  model_.SetView(this);
+
+  ConfirmOverwrite = [this](const QString& fileName, const QString& caption) {
+    QMessageBox box(QMessageBox::Information, caption,
+                    "Файл с именем " + fileName + " уже существует!\nПереписать его?",
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+  };
+  ShowMessage = [this](bool success, const QString& text) {
+    if (success) {
+      QMessageBox::information(this, ApplicationTitle(), text);
+    } else {
+      QMessageBox::critical(this, ApplicationTitle(), text);
+    }
+  };
+  AskSaveSettings = [this] {
+#ifdef Q_OS_WIN
+    const QString question = QStringLiteral("Сохранить настройки программы в реестре Windows?");
+#else
+    const QString question = QStringLiteral("Сохранить настройки программы?");
+#endif
+    QMessageBox box(QMessageBox::Question, ApplicationTitle(), question, QMessageBox::Yes | QMessageBox::No,
+                    this);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+  };
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(5, 5, 5, 5);
+  BuildHeader(layout);
+  BuildPages();
+  layout->addWidget(pages_, 1);
+  BuildButtons(layout);
+  SetHelpContext(this, 100);
+  InstallHelpKey(this);
+
+  calculatorDlg_ = new TCalculatorDialog(this);
+  calculatorDlg_->setObjectName("CalculatorDlg");
+  calculatorDlg_->SetCalculatorStyle(cvsEngineer);
+  calculatorDlg_->SetUseEditValue(true);
+  calculatorDlg_->SetValue(1.0L);
+
+  // Start-up: the stored settings, then the dependent controls and the first automatic name.
+  std::unique_ptr<app::TQtSettingsStore> store;
+  if (settings_ != nullptr) {
+    store = std::make_unique<app::TQtSettingsStore>(*settings_);
+  }
+  if (store && store->Exists()) {
+    LoadPlacement();
+  } else {
+    resize(sizeHint().expandedTo(QSize(659, 435)));
+  }
+  model_.StartUp(store.get());
+  calculatorDlg_->SetSavedState(Q(model_.CalculatorState()));
+  for (const auto& [name, widget] : controls_) {
+    widget->setVisible(model_.Visible(name));
+  }
+  pages_->setCurrentIndex(model_.ActivePage());
+  CaptionEditStateChanged(model_.CaptionReadOnly());
+  ControlChanged("FileNameEdit");
+  ControlChanged("CaptionEdit");
+}
+
+TZentrelForm::~TZentrelForm() {
+  SaveState();
+  model_.SetView(nullptr);
+  // The fields show values the model owns: they go before the model does.
+  const auto children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  qDeleteAll(children);
+}
+
+void TZentrelForm::Register(const std::string& name, QWidget* widget) {
+  widget->setObjectName(Q(name));
+  controls_[name] = widget;
+}
+
+QWidget* TZentrelForm::Control(const std::string& name) const {
+  auto it = controls_.find(name);
+  return it == controls_.end() ? nullptr : it->second;
+}
+
+void TZentrelForm::BuildHeader(QVBoxLayout* layout) {
+  auto* header = new QWidget(this);
+  header->setObjectName("HeaderPanel");
+  auto* grid = new QGridLayout(header);
+  grid->setContentsMargins(0, 0, 0, 0);
+
+  auto label = [&](const std::string& name, std::string_view field) {
+    const ControlDesign* c = forms::FindControl(field);
+    auto* l = new QLabel(Q(c->caption), header);
+    Register(name, l);
+    return l;
+  };
+  auto tip = [](QWidget* w, std::string_view field) {
+    w->setToolTip(Q(forms::HintToolTip(forms::FindControl(field)->hint)));
+  };
+
+  // Row 1: the file name.
+  QLabel* fileLabel = label("FileNameLabel", "FileNameEdit");
+  fileNameEdit_ = new QLineEdit(header);
+  Register("FileNameEdit", fileNameEdit_);
+  tip(fileNameEdit_, "FileNameEdit");
+  fileLabel->setBuddy(fileNameEdit_);
+  auto* browse = new QPushButton("Вы&брать", header);
+  Register("BrowseBtn", browse);
+  browse->setToolTip("Выбрать файл модели");
+  grid->addWidget(fileLabel, 0, 0);
+  grid->addWidget(fileNameEdit_, 0, 1, 1, 3);
+  grid->addWidget(browse, 0, 4);
+  connect(fileNameEdit_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { model_.SetText("FileNameEdit", S(text)); });
+  connect(fileNameEdit_, &QLineEdit::editingFinished, this, [this] { model_.FileNameEditExit(); });
+  connect(browse, &QPushButton::clicked, this, [this] { BrowseBtnClick(); });
+
+  // Row 2: frequency and wire radius.
+  int column = 0;
+  for (std::string_view field : {std::string_view("FrequencyEdit"), std::string_view("RadiusEdit")}) {
+    QLabel* l = label(LabelName(field), field);
+    auto* edit = new TFloatEdit(*model_.FloatField(field), header);
+    Register(std::string(field), edit);
+    tip(edit, field);
+    l->setBuddy(edit);
+    grid->addWidget(l, 1, column);
+    grid->addWidget(edit, 1, column + 1);
+    column += 2;
+  }
+
+  // Row 3: the two switches.
+  column = 0;
+  for (std::string_view box : {std::string_view("InLambdaBox"), std::string_view("AutoCaptionBox")}) {
+    auto* check = new QCheckBox(Q(forms::FindControl(box)->caption), header);
+    Register(std::string(box), check);
+    tip(check, box);
+    check->setChecked(model_.Checked(box));
+    grid->addWidget(check, 2, column, 1, 2);
+    const std::string name(box);
+    connect(check, &QCheckBox::toggled, this, [this, name](bool on) { model_.SetChecked(name, on); });
+    column += 2;
+  }
+
+  // Row 4: the model name.
+  QLabel* captionLabel = label("CaptionLabel", "CaptionEdit");
+  captionEdit_ = new QLineEdit(header);
+  Register("CaptionEdit", captionEdit_);
+  tip(captionEdit_, "CaptionEdit");
+  captionLabel->setBuddy(captionEdit_);
+  grid->addWidget(captionLabel, 3, 0);
+  grid->addWidget(captionEdit_, 3, 1, 1, 4);
+  connect(captionEdit_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { model_.SetText("CaptionEdit", S(text)); });
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(3, 1);
+  layout->addWidget(header);
+}
+
+void TZentrelForm::BuildPages() {
+  pages_ = new QTabWidget(this);
+  pages_->setObjectName("Pages");
+  auto* modelPage = new QWidget(pages_);
+  modelPage->setObjectName("MAAFile");
+  auto* modelLayout = new QVBoxLayout(modelPage);
+  fileContent_ = new QPlainTextEdit(modelPage);
+  fileContent_->setObjectName("FileContent");
+  fileContent_->setReadOnly(true);
+  fileContent_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  modelLayout->addWidget(fileContent_);
+  SetHelpContext(modelPage, 201);
+  pages_->addTab(modelPage, "&Файл модели");
+  const auto designs = forms::AntennaPages();
+  for (std::size_t i = 0; i < designs.size(); ++i) {
+    pages_->addTab(BuildPage(static_cast<int>(i) + 1), Q(designs[i].caption));
+  }
+  connect(pages_, &QTabWidget::currentChanged, this, [this](int index) { model_.PagesChange(index); });
+}
+
+QWidget* TZentrelForm::BuildPage(int index) {
+  const forms::PageDesign& design = forms::AntennaPages()[static_cast<std::size_t>(index) - 1];
+  auto* scroll = new QScrollArea(pages_);
+  scroll->setObjectName(Q(design.scrollName));
+  scroll->setWidgetResizable(true);
+  auto* page = new QWidget(scroll);
+  page->setObjectName(Q(design.name));
+  SetHelpContext(scroll, HelpContextOfPage(index));
+  auto* grid = new QGridLayout(page);
+  int row = 0;
+  const std::vector<ItemField> itemFields = ItemFields();
+  auto placedBesideItem = [&](std::string_view field) {
+    for (const ItemField& f : itemFields) {
+      if (f.field == field) {
+        return true;
+      }
+    }
+    return false;
+  };
+  auto makeEdit = [&](const ControlDesign& c, QWidget* parent) -> TNumberEdit* {
+    const std::string name(c.name);
+    TNumberEdit* edit = nullptr;
+    if (c.kind == ControlKind::Float) {
+      edit = new TFloatEdit(*model_.FloatField(name), parent);
+    } else {
+      edit = new TIntEdit(*model_.IntField(name), parent);
+      edit->SetButtonEnabled(true);
+    }
+    Register(name, edit);
+    edit->setToolTip(Q(forms::HintToolTip(c.hint)));
+    if (IsValuePairField(name)) {
+      edit->installEventFilter(this);
+    }
+    return edit;
+  };
+  auto addCalculateButton = [&](std::string_view field, QWidget* parent, QGridLayout* layout, int r,
+                                int col) {
+    if (const forms::CalculateButton* b = CalculateButtonFor(field)) {
+      auto* button = new QToolButton(parent);
+      button->setText(QStringLiteral("…"));
+      button->setToolTip(Q(b->hint));
+      const std::string buttonName(b->button);
+      Register(buttonName, button);
+      connect(button, &QToolButton::clicked, this, [this, buttonName] { CalculateBtnClick(buttonName); });
+      layout->addWidget(button, r, col);
+    }
+  };
+  for (const ControlDesign& c : design.controls) {
+    const std::string name(c.name);
+    if ((c.kind == ControlKind::Float || c.kind == ControlKind::Int) && placedBesideItem(name)) {
+      continue; // built with its radio group
+    }
+    switch (c.kind) {
+    case ControlKind::Float:
+    case ControlKind::Int: {
+      TNumberEdit* edit = makeEdit(c, page);
+      if (!c.caption.empty()) {
+        auto* l = new QLabel(Q(c.caption), page);
+        Register(LabelName(name), l);
+        l->setBuddy(edit);
+        grid->addWidget(l, row, 0);
+      }
+      grid->addWidget(edit, row, 1);
+      addCalculateButton(name, page, grid, row, 2);
+      ++row;
+      break;
+    }
+    case ControlKind::CheckBox: {
+      auto* check = new QCheckBox(Q(c.caption), page);
+      Register(name, check);
+      check->setToolTip(Q(forms::HintToolTip(c.hint)));
+      check->setChecked(model_.Checked(name));
+      connect(check, &QCheckBox::toggled, this, [this, name](bool on) { model_.SetChecked(name, on); });
+      grid->addWidget(check, row++, 0, 1, 3);
+      break;
+    }
+    case ControlKind::RadioGroup: {
+      auto* box = new QGroupBox(Q(c.caption), page);
+      Register(name, box);
+      box->setToolTip(Q(forms::HintToolTip(c.hint)));
+      auto* boxGrid = new QGridLayout(box);
+      auto* group = new QButtonGroup(box);
+      const int columns = c.columns < 1 ? 1 : c.columns;
+      const int perColumn = (static_cast<int>(c.items.size()) + columns - 1) / columns;
+      for (std::size_t i = 0; i < c.items.size(); ++i) {
+        auto* radio = new QRadioButton(Q(c.items[i]), box);
+        group->addButton(radio, static_cast<int>(i));
+        const int r = static_cast<int>(i) % perColumn;
+        const int col = 3 * (static_cast<int>(i) / perColumn);
+        boxGrid->addWidget(radio, r, col);
+        for (const ItemField& f : itemFields) {
+          const int item = f.item < 0 ? static_cast<int>(c.items.size()) - 1 : f.item;
+          if (f.group == c.name && item == static_cast<int>(i)) {
+            boxGrid->addWidget(makeEdit(*forms::FindControl(f.field), box), r, col + 1);
+            addCalculateButton(f.field, box, boxGrid, r, col + 2);
+          }
+        }
+      }
+      if (QAbstractButton* selected = group->button(model_.ItemIndex(name))) {
+        selected->setChecked(true);
+      }
+      groups_[name] = group;
+      connect(group, &QButtonGroup::idClicked, this, [this, name](int id) { model_.SetItemIndex(name, id); });
+      grid->addWidget(box, row++, 0, 1, 3);
+      break;
+    }
+    case ControlKind::Text:
+      break;
+    }
+  }
+  grid->setRowStretch(row, 1);
+  grid->setColumnStretch(0, 1);
+  scroll->setWidget(page);
+  return scroll;
+}
+
+void TZentrelForm::BuildButtons(QVBoxLayout* layout) {
+  auto* panel = new QWidget(this);
+  panel->setObjectName("ButtonsPanel");
+  auto* row = new QHBoxLayout(panel);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->addStretch(1);
+  struct Button {
+    const char* name;
+    const char* caption;
+    const char* hint;
+  };
+  const Button buttons[] = {{"AboutBtn", "&О программе", "О программе"},
+                            {"HelpBtn", "Помо&щь", "Вызвать файл справки"},
+                            {"GenerateBtn", "Со&здать модель", "Сгенерировать файл модели"},
+                            {"ExitBtn", "В&ыход", "Выйти из программы"}};
+  for (const Button& b : buttons) {
+    auto* button = new QPushButton(QString::fromUtf8(b.caption), panel);
+    Register(b.name, button);
+    button->setToolTip(QString::fromUtf8(b.hint));
+    row->addWidget(button);
+  }
+  generateBtn_ = static_cast<QPushButton*>(Control("GenerateBtn"));
+  connect(static_cast<QPushButton*>(Control("AboutBtn")), &QPushButton::clicked, this, [this] {
+    TAboutDialog about;
+    ConfigureAboutDlg(about);
+    if (about.ProductName().isEmpty()) {
+      about.SetProductName(ApplicationTitle());
+    }
+    about.Execute(this);
+  });
+  connect(static_cast<QPushButton*>(Control("HelpBtn")), &QPushButton::clicked, this,
+          [this] { ShowHelp(this, HelpContextOfPage(model_.ActivePage())); });
+  connect(generateBtn_, &QPushButton::clicked, this, [this] { GenerateBtnClick(); });
+  connect(static_cast<QPushButton*>(Control("ExitBtn")), &QPushButton::clicked, this, [this] { close(); });
+  layout->addWidget(panel);
+}
+
+// ---- What the model tells the window ----
+
+void TZentrelForm::ControlChanged(std::string_view name) {
+  QWidget* widget = Control(std::string(name));
+  if (widget == nullptr) {
+    return;
+  }
+  const QSignalBlocker blocker(widget);
+  if (auto* check = qobject_cast<QCheckBox*>(widget)) {
+    check->setChecked(model_.Checked(name));
+  } else if (auto* edit = qobject_cast<QLineEdit*>(widget);
+             edit != nullptr && !qobject_cast<TNumberEdit*>(widget)) {
+    const QString text = Q(model_.Text(name));
+    if (edit->text() != text) {
+      edit->setText(text);
+    }
+  } else if (auto group = groups_.find(name); group != groups_.end()) {
+    if (QAbstractButton* button = group->second->button(model_.ItemIndex(name))) {
+      const QSignalBlocker groupBlocker(group->second);
+      button->setChecked(true);
+    }
+  }
+}
+
+void TZentrelForm::VisibilityChanged(std::string_view name, bool visible) {
+  if (QWidget* widget = Control(std::string(name))) {
+    widget->setVisible(visible);
+  }
+}
+
+void TZentrelForm::FocusRequested(std::string_view name) {
+  if (QWidget* widget = Control(std::string(name))) {
+    widget->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void TZentrelForm::CaptionEditStateChanged(bool readOnly) {
+  if (captionEdit_ == nullptr) {
+    return;
+  }
+  captionEdit_->setReadOnly(readOnly);
+  QPalette palette = captionEdit_->palette();
+  palette.setColor(QPalette::Base,
+                   QApplication::palette().color(readOnly ? QPalette::Button : QPalette::Base));
+  captionEdit_->setPalette(palette);
+}
+
+void TZentrelForm::ActivePageChanged(int index) {
+  if (pages_ != nullptr && pages_->currentIndex() != index) {
+    const QSignalBlocker blocker(pages_);
+    pages_->setCurrentIndex(index);
+  }
+}
+
+void TZentrelForm::GenerateEnabledChanged(bool enabled) {
+  if (generateBtn_ != nullptr) {
+    generateBtn_->setEnabled(enabled);
+  }
+}
+
+void TZentrelForm::LoadModelFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    ShowMessage(false, "Невозможно прочитать файл " + QString::fromStdString(path.string()));
+    return;
+  }
+  const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  fileContent_->setPlainText(Q(DecodeWindows1251(bytes)));
+}
+
+void TZentrelForm::SettingError(std::string_view name, std::string_view message) {
+  ShowMessage(false, "Значение настроек " + Q(name) + " не прочитано: " + Q(message));
+}
+
+bool TZentrelForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    model_.ValueEditEnter(S(watched->objectName()));
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+// ---- Commands ----
+
+void TZentrelForm::CalculateBtnClick(const std::string& button) {
+  for (const forms::CalculateButton& b : forms::CalculateButtons()) {
+    if (b.button != button) {
+      continue;
+    }
+    QWidget* field = Control(std::string(b.field));
+    calculatorDlg_->SetAssociate(field);
+    if (calculatorDlg_->Execute() && field != nullptr) {
+      field->setFocus(Qt::OtherFocusReason);
+    }
+    calculatorDlg_->SetAssociate(nullptr);
+    model_.SetCalculatorState(S(calculatorDlg_->SavedState()));
+    return;
+  }
+}
+
+void TZentrelForm::GenerateBtnClick() {
+  model_.AutoCaptionUpdate();
+  const std::string page(model_.ActivePageName());
+  std::string bytes;
+  if (FindGenerator(page) != nullptr) {
+    std::string error;
+    const auto model = GenerateModel(page, model_.Snapshot(), error);
+    if (!model) {
+      ShowMessage(false, Q(error));
+      return;
+    }
+    std::vector<std::string> lines;
+    model->SaveToStrings(lines);
+    QString text;
+    for (const std::string& line : lines) {
+      text += Q(line);
+      text += '\n';
+    }
+    text.chop(1);
+    fileContent_->setPlainText(text);
+    bytes = ModelFileBytes(*model);
+  } else {
+    // The model-text page saves what it shows.
+    const QStringList lines = fileContent_->toPlainText().split('\n');
+    for (const QString& line : lines) {
+      bytes += EncodeWindows1251(S(line));
+      bytes += "\r\n";
+    }
+  }
+
+  const std::string fileName = app::ReplaceModelExtension(model_.Text("FileNameEdit"));
+  model_.SetText("FileNameEdit", fileName);
+  const std::string directory = DirectoryPart(fileName);
+  const QString namePart = Q(fileName.substr(directory.size()));
+  std::error_code ec;
+  bool permitted = false;
+  if (!directory.empty() && std::filesystem::is_directory(directory, ec)) {
+    permitted = !std::filesystem::exists(fileName, ec) || ConfirmOverwrite(namePart, ApplicationTitle());
+  }
+  if (!permitted && !directory.empty()) {
+    // One level only: the parent must exist, and an existing folder is no success.
+    permitted = std::filesystem::create_directory(directory, ec) && !ec;
+  }
+  std::string error;
+  if (permitted && SaveFileAtomically(fileName, bytes, error)) {
+    ShowMessage(true, "Модель успешно создана!");
+  } else {
+    ShowMessage(false, "Невозможно сохранить файл!");
+  }
+}
+
+void TZentrelForm::BrowseBtnClick() {
+  const std::string current = app::ReplaceModelExtension(model_.Text("FileNameEdit"));
+  QFileDialog dialog(this, "Выбрать файл модели антенны", Q(DirectoryPart(current)),
+                     "Файл моделей MMANA (*.maa)");
+  dialog.setDefaultSuffix("maa");
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+  dialog.selectFile(Q(current.substr(DirectoryPart(current).size())));
+  while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+    const std::string chosen = app::ReplaceModelExtension(S(dialog.selectedFiles().front()));
+    std::error_code ec;
+    const std::string namePart = chosen.substr(DirectoryPart(chosen).size());
+    if (!std::filesystem::exists(chosen, ec) || ConfirmOverwrite(Q(namePart), dialog.windowTitle())) {
+      model_.SetText("FileNameEdit", chosen);
+      return;
+    }
+  }
+}
+
+void TZentrelForm::BringToFront() {
+  if (isMinimized()) {
+    showNormal();
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+// ---- Settings and placement ----
+
+void TZentrelForm::closeEvent(QCloseEvent* event) {
+  SaveState();
+  event->accept();
+}
+
+void TZentrelForm::SaveState() {
+  if (settingsSaved_ || settings_ == nullptr) {
+    return;
+  }
+  settingsSaved_ = true;
+  if (!model_.SettingsFound() && !AskSaveSettings()) {
+    return;
+  }
+  model_.SetCalculatorState(S(calculatorDlg_->SavedState()));
+  app::TQtSettingsStore store(*settings_);
+  SavePlacement();
+  model_.WriteSettings(store);
+  settings_->sync();
+}
+
+namespace {
+
+QByteArray Int32Bytes(qint32 v) {
+  QByteArray bytes(4, '\0');
+  for (int i = 0; i < 4; ++i) {
+    bytes[i] = static_cast<char>((static_cast<quint32>(v) >> (8 * i)) & 0xFF);
+  }
+  return bytes;
+}
+
+qint32 BytesInt32(const QByteArray& bytes) {
+  quint32 v = 0;
+  for (int i = 0; i < 4 && i < bytes.size(); ++i) {
+    v |= static_cast<quint32>(static_cast<unsigned char>(bytes[i])) << (8 * i);
+  }
+  return static_cast<qint32>(v);
+}
+
+// The show states of the placement record: normal, minimised, maximised.
+constexpr qint32 kShowNormal = 1;
+constexpr qint32 kShowMinimized = 2;
+constexpr qint32 kShowMaximized = 3;
+
+} // namespace
+
+void TZentrelForm::SavePlacement() {
+  const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
+  const qint32 state = isMaximized() ? kShowMaximized : (isMinimized() ? kShowMinimized : kShowNormal);
+  settings_->setValue("WindowState", Int32Bytes(state));
+  settings_->setValue("Flags", Int32Bytes(0));
+  settings_->setValue("MinPositionX", -1);
+  settings_->setValue("MinPositionY", -1);
+  settings_->setValue("MaxPositionX", -1);
+  settings_->setValue("MaxPositionY", -1);
+  settings_->setValue("NormalPositionLeft", normal.left());
+  settings_->setValue("NormalPositionRight", normal.right() + 1);
+  settings_->setValue("NormalPositionTop", normal.top());
+  settings_->setValue("NormalPositionBottom", normal.bottom() + 1);
+}
+
+void TZentrelForm::LoadPlacement() {
+  QRect normal = geometry();
+  auto read = [this](const char* name, int fallback) {
+    bool ok = false;
+    const int v = settings_->value(name).toInt(&ok);
+    return ok ? v : fallback;
+  };
+  const int left = read("NormalPositionLeft", normal.left());
+  const int top = read("NormalPositionTop", normal.top());
+  const int right = read("NormalPositionRight", normal.right() + 1);
+  const int bottom = read("NormalPositionBottom", normal.bottom() + 1);
+  if (right > left && bottom > top) {
+    setGeometry(left, top, right - left, bottom - top);
+  }
+  if (BytesInt32(settings_->value("WindowState").toByteArray()) == kShowMaximized) {
+    setWindowState(windowState() | Qt::WindowMaximized);
+  }
+}
+
+} // namespace zentrel::widgets

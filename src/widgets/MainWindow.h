@@ -1,0 +1,94 @@
+#pragma once
+
+#include "app/MainFormModel.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+class QButtonGroup;
+class QCheckBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSettings;
+class QTabWidget;
+class QVBoxLayout;
+
+namespace zentrel::widgets {
+
+class TCalculatorDialog;
+
+// The application title, the caption of every message box.
+QString ApplicationTitle();
+
+// The main window. Its state and rules live in app::TMainFormModel; the window builds its controls
+// from the design tables, shows the model's state and forwards what the user does.
+class TZentrelForm final : public QWidget, private app::TMainFormView {
+  Q_OBJECT
+
+public:
+  // settings: where the state is kept between runs (nullptr: nothing is read or written).
+  explicit TZentrelForm(QSettings* settings, QWidget* parent = nullptr);
+  ~TZentrelForm() override;
+
+  app::TMainFormModel& Model() { return model_; }
+  // A control by component name (fields, labels, boxes, groups, buttons, pages), nullptr if none.
+  QWidget* Control(const std::string& name) const;
+  QTabWidget* Pages() const { return pages_; }
+  QPlainTextEdit* FileContent() const { return fileContent_; }
+
+  // The generate command behind "Со&здать модель".
+  void GenerateBtnClick();
+  void CalculateBtnClick(const std::string& button);
+
+  // The questions and messages go through these, so tests can answer them.
+  std::function<bool(const QString& fileName, const QString& caption)> ConfirmOverwrite;
+  std::function<void(bool success, const QString& text)> ShowMessage;
+  std::function<bool()> AskSaveSettings;
+
+  // Brings the window to the front, restored if it was minimised (a second start asks for this).
+  void BringToFront();
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  void BuildHeader(QVBoxLayout* layout);
+  void BuildPages();
+  void BuildButtons(QVBoxLayout* layout);
+  QWidget* BuildPage(int index);
+  void Register(const std::string& name, QWidget* widget);
+  void SaveState();
+  void LoadPlacement();
+  void SavePlacement();
+  void BrowseBtnClick();
+
+  // What the model tells the window.
+  void ControlChanged(std::string_view name) override;
+  void VisibilityChanged(std::string_view name, bool visible) override;
+  void FocusRequested(std::string_view name) override;
+  void CaptionEditStateChanged(bool readOnly) override;
+  void ActivePageChanged(int index) override;
+  void GenerateEnabledChanged(bool enabled) override;
+  void LoadModelFile(const std::filesystem::path& path) override;
+  void SettingError(std::string_view name, std::string_view message) override;
+
+  app::TMainFormModel model_;
+  QSettings* settings_;
+  std::map<std::string, QWidget*, std::less<>> controls_;
+  std::map<std::string, QButtonGroup*, std::less<>> groups_;
+  QTabWidget* pages_ = nullptr;
+  QPlainTextEdit* fileContent_ = nullptr;
+  QLineEdit* fileNameEdit_ = nullptr;
+  QLineEdit* captionEdit_ = nullptr;
+  QPushButton* generateBtn_ = nullptr;
+  TCalculatorDialog* calculatorDlg_ = nullptr;
+  bool settingsSaved_ = false;
+};
+
+} // namespace zentrel::widgets

@@ -1,0 +1,80 @@
+#include "widgets/MainWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <memory>
+
+namespace {
+
+// One instance per user: a lock file marks the running instance (a stale lock of a crashed one is
+// taken over), and a local socket tells it to come to the front.
+QString InstanceName() {
+  const QString user = qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME", "user"));
+  return QStringLiteral("Orvana Zentrel ") + user;
+}
+
+QString LockPath() {
+  QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (dir.isEmpty()) {
+    dir = QDir::tempPath();
+  }
+  QDir().mkpath(dir);
+  return dir + "/zentrel.lock";
+}
+
+bool AskRunningInstance() {
+  QLocalSocket socket;
+  socket.connectToServer(InstanceName());
+  if (!socket.waitForConnected(1000)) {
+    return false;
+  }
+  socket.write("show\n");
+  socket.waitForBytesWritten(1000);
+  return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setOrganizationName("Orvana");
+  QApplication::setApplicationName("Zentrel");
+  // No display name: the platform would append it to the window caption, which already starts with
+  // the title.
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/about/icon.png")));
+
+  QLockFile lock(LockPath());
+  lock.setStaleLockTime(0);
+  if (!lock.tryLock(100)) {
+    if (lock.error() == QLockFile::LockFailedError) {
+      AskRunningInstance();
+      return 0;
+    }
+    QMessageBox::critical(nullptr, zentrel::widgets::ApplicationTitle(),
+                          "Невозможно создать идентификатор приложения!");
+  }
+
+  QSettings settings;
+  zentrel::widgets::TZentrelForm window(&settings);
+
+  QLocalServer server;
+  QLocalServer::removeServer(InstanceName());
+  server.listen(InstanceName());
+  QObject::connect(&server, &QLocalServer::newConnection, &window, [&] {
+    while (QLocalSocket* peer = server.nextPendingConnection()) {
+      QObject::connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
+      window.BringToFront();
+    }
+  });
+
+  window.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,197 @@
+#include "widgets/MainWindow.h"
+
+#include "cli/Cli.h"
+#include "widgets/FloatEdit.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace zentrel::widgets {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    window_ = std::make_unique<TZentrelForm>(nullptr);
+    window_->ShowMessage = [this](bool success, const QString& text) {
+      messages_.push_back((success ? "ok: " : "error: ") + text.toStdString());
+    };
+    window_->ConfirmOverwrite = [this](const QString&, const QString&) {
+      ++questions_;
+      return answer_;
+    };
+    window_->show();
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  }
+
+  fs::path Dir() const { return fs::path(dir_.path().toStdString()); }
+  QLineEdit* FileName() const { return static_cast<QLineEdit*>(window_->Control("FileNameEdit")); }
+  QPushButton* Generate() const { return static_cast<QPushButton*>(window_->Control("GenerateBtn")); }
+  void SetFileName(const fs::path& path) {
+    FileName()->setText(QString::fromStdString(path.string()));
+    emit FileName()->textEdited(FileName()->text());
+  }
+  void SelectPage(int index) { window_->Pages()->setCurrentIndex(index); }
+
+  QTemporaryDir dir_;
+  std::unique_ptr<TZentrelForm> window_;
+  std::vector<std::string> messages_;
+  int questions_ = 0;
+  bool answer_ = false;
+};
+
+TEST_F(MainWindowTest, GeneratesTheSameBytesAsTheCommandLine) {
+  SelectPage(5); // Elliptic
+  SetFileName(Dir() / "ellipse.txt");
+  QTest::mouseClick(Generate(), Qt::LeftButton);
+  ASSERT_EQ(messages_, std::vector<std::string>{"ok: Модель успешно создана!"});
+  EXPECT_EQ(FileName()->text().toStdString(), (Dir() / "ellipse.maa").string());
+
+  const std::vector<std::string> args = {"generate", "Elliptic", "--locale", "en_US"};
+  std::ostringstream out, err;
+  ASSERT_EQ(cli::RunCli(args, out, err), 0) << err.str();
+  EXPECT_EQ(ReadFile(Dir() / "ellipse.maa"), out.str());
+  EXPECT_TRUE(window_->FileContent()->toPlainText().startsWith("Эллиптическая антенна: N=19;"));
+}
+
+TEST_F(MainWindowTest, OverwriteQuestion) {
+  SelectPage(2);
+  const fs::path target = Dir() / "old.maa";
+  std::ofstream(target) << "earlier";
+  SetFileName(target);
+  answer_ = false;
+  QTest::mouseClick(Generate(), Qt::LeftButton);
+  EXPECT_EQ(questions_, 1);
+  EXPECT_EQ(ReadFile(target), "earlier");
+  EXPECT_EQ(messages_.back(), "error: Невозможно сохранить файл!");
+  EXPECT_TRUE(window_->FileContent()->toPlainText().contains("***Wires***"));
+  answer_ = true;
+  QTest::mouseClick(Generate(), Qt::LeftButton);
+  EXPECT_EQ(messages_.back(), "ok: Модель успешно создана!");
+  EXPECT_NE(ReadFile(target), "earlier");
+}
+
+TEST_F(MainWindowTest, MissingFolders) {
+  SelectPage(2);
+  SetFileName(Dir() / "one" / "model");
+  QTest::mouseClick(Generate(), Qt::LeftButton);
+  EXPECT_EQ(messages_.back(), "ok: Модель успешно создана!");
+  EXPECT_TRUE(fs::is_regular_file(Dir() / "one" / "model.maa"));
+  SetFileName(Dir() / "two" / "levels" / "model");
+  QTest::mouseClick(Generate(), Qt::LeftButton);
+  EXPECT_EQ(messages_.back(), "error: Невозможно сохранить файл!");
+  EXPECT_FALSE(fs::exists(Dir() / "two"));
+  SetFileName("bare-name");
+  QTest::mouseClick(Generate(), Qt::LeftButton);
+  EXPECT_EQ(messages_.back(), "error: Невозможно сохранить файл!");
+}
+
+TEST_F(MainWindowTest, LeavingTheFileNameLoadsAnExistingModel) {
+  const fs::path target = Dir() / "loaded.maa";
+  std::ofstream(target, std::ios::binary) << "\xD0\xEE\xEC\xE1\r\n*\r\n";
+  SetFileName(Dir() / "loaded.txt");
+  emit FileName()->editingFinished();
+  EXPECT_EQ(FileName()->text().toStdString(), target.string());
+  EXPECT_EQ(window_->FileContent()->toPlainText(), "Ромб\n*\n");
+}
+
+TEST_F(MainWindowTest, ModelTextPageDisablesGenerate) {
+  EXPECT_TRUE(Generate()->isEnabled());
+  SelectPage(0);
+  EXPECT_FALSE(Generate()->isEnabled());
+  SelectPage(4);
+  EXPECT_TRUE(Generate()->isEnabled());
+}
+
+TEST_F(MainWindowTest, TypedValueReachesTheNameAndTheDependentControls) {
+  SelectPage(2); // Rhombic
+  auto* phi = static_cast<TFloatEdit*>(window_->Control("RPhiEdit"));
+  phi->setFocus();
+  phi->selectAll();
+  QTest::keyClicks(phi, "50");
+  window_->Control("RResistanceEdit")->setFocus();
+  EXPECT_EQ(window_->Model().FloatField("RPhiEdit")->Value(), 50.0);
+  auto* caption = static_cast<QLineEdit*>(window_->Control("CaptionEdit"));
+  EXPECT_TRUE(caption->text().startsWith("Ромбическая антенна: Phi=50.0 град.;"))
+      << caption->text().toStdString();
+  EXPECT_TRUE(caption->isReadOnly());
+
+  auto* addition = static_cast<QCheckBox*>(window_->Control("RAdditionBox"));
+  EXPECT_FALSE(window_->Control("RHorOffsetEdit")->isVisible());
+  addition->click();
+  EXPECT_TRUE(window_->Control("RHorOffsetEdit")->isVisible());
+  EXPECT_TRUE(window_->Control("RHorOffsetLabel")->isVisible());
+
+  // Unchecking the wavelength box converts the shown lengths.
+  static_cast<QCheckBox*>(window_->Control("InLambdaBox"))->click();
+  EXPECT_EQ(static_cast<TFloatEdit*>(window_->Control("RDistanceEdit"))->text(), "0.122367");
+}
+
+TEST(MainWindowSettings, SecondRunRestoresWithoutQuestion) {
+  QTemporaryDir dir;
+  const QString file = dir.path() + "/Zentrel.conf";
+  int questions = 0;
+  {
+    QSettings settings(file, QSettings::IniFormat);
+    TZentrelForm window(&settings);
+    window.AskSaveSettings = [&] {
+      ++questions;
+      return true;
+    };
+    window.Pages()->setCurrentIndex(7);
+    window.Model().FloatField("ZZPhiEdit")->SetValue(33);
+    window.close();
+  }
+  EXPECT_EQ(questions, 1);
+  {
+    QSettings settings(file, QSettings::IniFormat);
+    EXPECT_EQ(settings.allKeys().size(), 145);
+    TZentrelForm window(&settings);
+    window.AskSaveSettings = [&] {
+      ++questions;
+      return true;
+    };
+    EXPECT_EQ(window.Pages()->currentIndex(), 7);
+    EXPECT_EQ(window.Model().FloatField("ZZPhiEdit")->Value(), 33.0);
+    window.close();
+  }
+  EXPECT_EQ(questions, 1);
+}
+
+TEST(MainWindowSettings, AnswerNoLeavesNothing) {
+  QTemporaryDir dir;
+  const QString file = dir.path() + "/Zentrel.conf";
+  {
+    QSettings settings(file, QSettings::IniFormat);
+    TZentrelForm window(&settings);
+    window.AskSaveSettings = [] { return false; };
+    window.close();
+  }
+  QSettings settings(file, QSettings::IniFormat);
+  EXPECT_TRUE(settings.allKeys().isEmpty());
+}
+
+} // namespace
+} // namespace zentrel::widgets
