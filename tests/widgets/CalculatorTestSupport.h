@@ -14,7 +14,8 @@
 namespace zentrel::widgets::calculator_test {
 
 // Types a script into the calculator window: tokens separated by spaces. A single character is
-// typed as it stands (a capital letter is its key without Shift); the named keys are "Enter", "Esc",
+// typed as it stands; a letter in either case is its key without Shift, so "x" and "X" both press
+// the shortcut X (" Exp "), and multiplication is "*". The named keys are "Enter", "Esc",
 // "Bksp", "Del", "S-Del" (Shift+Del), "F2", "F3", "F9", "F12", "C-c", "C-v" (Ctrl+C, Ctrl+V),
 // "Kp0" to "Kp9" and "Kp+" (the numeric keypad).
 inline void Type(TCalculatorForm& form, std::string_view script) {
