@@ -1,8 +1,12 @@
 #include "widgets/MainWindow.h"
 
+#include "CalculatorTestSupport.h"
 #include "cli/Cli.h"
+#include "widgets/CalculatorDialog.h"
+#include "widgets/CalculatorForm.h"
 #include "widgets/FloatEdit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -147,6 +151,37 @@ TEST_F(MainWindowTest, TypedValueReachesTheNameAndTheDependentControls) {
   // Unchecking the wavelength box converts the shown lengths.
   static_cast<QCheckBox*>(window_->Control("InLambdaBox"))->click();
   EXPECT_EQ(static_cast<TFloatEdit*>(window_->Control("RDistanceEdit"))->text(), "0.122367");
+}
+
+TEST_F(MainWindowTest, CalculatorButtonWritesIntoItsField) {
+  SelectPage(2); // Rhombic
+  auto* dialog = window_->findChild<TCalculatorDialog*>("CalculatorDlg");
+  ASSERT_NE(dialog, nullptr);
+  bool ran = false;
+  const auto connection = QObject::connect(
+      dialog, &TCalculatorDialog::OnShow, dialog,
+      [dialog, &ran] {
+        TCalculatorForm* form = dialog->Form();
+        if (form == nullptr) {
+          return;
+        }
+        ran = true;
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([form] { return QApplication::activeWindow() == form; }));
+        calculator_test::Type(*form, "3 * 4 Enter");
+        if (form->isVisible()) {
+          form->reject();
+        }
+      },
+      Qt::QueuedConnection);
+  window_->CalculateBtnClick("RLineWidthCalculateBtn");
+  QObject::disconnect(connection);
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(window_->Model().FloatField("RLineWidthEdit")->Value(), 12.0);
+  EXPECT_EQ(dialog->Associate(), nullptr);
+  // An unknown button does nothing.
+  window_->CalculateBtnClick("NoSuchBtn");
+  EXPECT_EQ(window_->Model().FloatField("RLineWidthEdit")->Value(), 12.0);
 }
 
 TEST(MainWindowSettings, SecondRunRestoresWithoutQuestion) {
