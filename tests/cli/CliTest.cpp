@@ -185,6 +185,31 @@ TEST(Cli, AssignmentsActAsStoredSettings) {
   EXPECT_EQ(RunWith({"generate", "Elliptic", "--locale", "xx_YY"}).status, kExitRefused);
 }
 
+TEST(Cli, WorkedModelNames) {
+  struct Row {
+    std::vector<std::string> args;
+    const char* name;
+  } rows[] = {
+      {{"generate", "SpaceRhombic"},
+       "Объемная ромбическая антенна: Phi=45.0 град.; Режим бокового излучения"},
+      {{"generate", "TWA"}, "Антенна бегущей волны: БС N=21; l=0.5 wl; Rсв=180.0 Ом; l1=0.25 wl"},
+      {{"generate", "CGD"}, "Антенна СГД: Горизонтальная; L=0.5 wl"},
+      {{"generate", "LinearLattice"},
+       "Антенна \"Волновой канал\": Горизонтальная; La=0.5 wl; Рефлектор Dp=0.25 wl; Lp=0.5 wl"},
+      {{"generate", "Rhombic", "-s", "RModifiedGroup=1", "-s", "RInvertPowerBox=1"},
+       "Многокаскадная ромбическая антенна с перекрещиванием проводов: Phi=45.0 град.; Режим осевого "
+       "излучения; Nc=2; Dl=0.0 wl"},
+      {{"generate", "SpaceRhombic", "-s", "InLambdaBox=0", "-s", "SRALengthGroup=1"},
+       "Объемная ромбическая антенна: Phi=45.0 град.; L=0.122367 м"},
+  };
+  for (Row& row : rows) {
+    row.args.insert(row.args.end(), {"--locale", "C"});
+    std::ostringstream out, err;
+    ASSERT_EQ(RunCli(row.args, out, err), kExitOk) << err.str();
+    EXPECT_EQ(NameLine(out.str()), row.name);
+  }
+}
+
 TEST_F(CliFiles, SettingsFileOfTheWindow) {
   const fs::path ini = dir_ / "Zentrel.conf";
   {
