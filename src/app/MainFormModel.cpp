@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <system_error>
+#include <utility>
 
 namespace zentrel::app {
 
@@ -209,14 +210,22 @@ void TMainFormModel::CreateControls() {
   }
 }
 
-controls::TFloatField* TMainFormModel::FloatField(std::string_view name) {
+const controls::TFloatField* TMainFormModel::FloatField(std::string_view name) const {
   auto it = floats_.find(std::string(name));
   return it == floats_.end() ? nullptr : it->second.get();
 }
 
-controls::TIntField* TMainFormModel::IntField(std::string_view name) {
+controls::TFloatField* TMainFormModel::FloatField(std::string_view name) {
+  return const_cast<controls::TFloatField*>(std::as_const(*this).FloatField(name));
+}
+
+const controls::TIntField* TMainFormModel::IntField(std::string_view name) const {
   auto it = ints_.find(std::string(name));
   return it == ints_.end() ? nullptr : it->second.get();
+}
+
+controls::TIntField* TMainFormModel::IntField(std::string_view name) {
+  return const_cast<controls::TIntField*>(std::as_const(*this).IntField(name));
 }
 
 controls::TNumberField* TMainFormModel::NumberField(std::string_view name) {
@@ -779,7 +788,6 @@ void TMainFormModel::ReadSettings(const TSettingsStore& store) {
 }
 
 void TMainFormModel::WriteSettings(TSettingsStore& store) const {
-  auto* self = const_cast<TMainFormModel*>(this);
   for (const forms::SettingEntry& entry : forms::SettingsOrder()) {
     switch (entry.type) {
     case forms::SettingType::String:
@@ -787,7 +795,7 @@ void TMainFormModel::WriteSettings(TSettingsStore& store) const {
                   StoredString(entry.name == "CalculatorDlg" ? calculatorState_ : Text(entry.name)));
       break;
     case forms::SettingType::Double:
-      store.Write(entry.name, StoredDouble(self->FloatField(entry.name)->Value()));
+      store.Write(entry.name, StoredDouble(FloatField(entry.name)->Value()));
       break;
     case forms::SettingType::Bool:
       store.Write(entry.name, StoredInteger(Checked(entry.name) ? 1 : 0));
@@ -795,7 +803,7 @@ void TMainFormModel::WriteSettings(TSettingsStore& store) const {
     case forms::SettingType::Integer:
       if (entry.name == "Pages") {
         store.Write(entry.name, StoredInteger(activePage_));
-      } else if (const controls::TIntField* f = self->IntField(entry.name)) {
+      } else if (const controls::TIntField* f = IntField(entry.name)) {
         store.Write(entry.name, StoredInteger(f->Value()));
       } else {
         store.Write(entry.name, StoredInteger(ItemIndex(entry.name)));

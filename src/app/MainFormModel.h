@@ -99,7 +99,9 @@ public:
 
   // Fields and controls by component name; nullptr / false for unknown names.
   controls::TFloatField* FloatField(std::string_view name);
+  const controls::TFloatField* FloatField(std::string_view name) const;
   controls::TIntField* IntField(std::string_view name);
+  const controls::TIntField* IntField(std::string_view name) const;
   controls::TNumberField* NumberField(std::string_view name);
   bool Checked(std::string_view name) const;
   void SetChecked(std::string_view name, bool checked); // fires the box's click handler on change

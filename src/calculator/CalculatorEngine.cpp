@@ -598,7 +598,11 @@ void CalculatorEngine::StoreFunctionValue(long double value, std::string_view er
   }
 }
 
-void CalculatorEngine::Sin() {
+// The frame of the functions that Inv and Hyp modify: refused while an error is shown, then the
+// result or the error is stored and both switches go off.
+void CalculatorEngine::RunSwitchedFunction(
+    const std::function<void(long double v, bool inv, bool hyp, long double& r, std::string_view& error)>&
+        compute) {
   if (FErrorShown) {
     Beep();
     return;
@@ -608,19 +612,7 @@ void CalculatorEngine::Sin() {
   const bool hyp = FHyp;
   long double r = 0.0L;
   std::string_view error;
-  if (hyp && inv) {
-    r = std::asinh(v);
-  } else if (hyp) {
-    r = std::sinh(v);
-  } else if (inv) {
-    if (v < -1.0L || v > 1.0L) {
-      error = kInvalidArgumentText;
-    } else {
-      r = FromRadians(std::asin(v));
-    }
-  } else {
-    r = RoundToDecimals(std::sin(ToRadians(v)), MaxDigits());
-  }
+  compute(v, inv, hyp, r, error);
   StoreFunctionValue(r, error);
   if (inv) {
     SetSwitch(CalcSwitch::Inv, false);
@@ -628,83 +620,73 @@ void CalculatorEngine::Sin() {
   if (hyp) {
     SetSwitch(CalcSwitch::Hyp, false);
   }
+}
+
+void CalculatorEngine::Sin() {
+  RunSwitchedFunction([this](long double v, bool inv, bool hyp, long double& r, std::string_view& error) {
+    if (hyp && inv) {
+      r = std::asinh(v);
+    } else if (hyp) {
+      r = std::sinh(v);
+    } else if (inv) {
+      if (v < -1.0L || v > 1.0L) {
+        error = kInvalidArgumentText;
+      } else {
+        r = FromRadians(std::asin(v));
+      }
+    } else {
+      r = RoundToDecimals(std::sin(ToRadians(v)), MaxDigits());
+    }
+  });
 }
 
 void CalculatorEngine::Cos() {
-  if (FErrorShown) {
-    Beep();
-    return;
-  }
-  const long double v = OperandValue();
-  const bool inv = FInv;
-  const bool hyp = FHyp;
-  long double r = 0.0L;
-  std::string_view error;
-  if (hyp && inv) {
-    if (v >= 1.0L) {
-      r = std::acosh(v);
+  RunSwitchedFunction([this](long double v, bool inv, bool hyp, long double& r, std::string_view& error) {
+    if (hyp && inv) {
+      if (v >= 1.0L) {
+        r = std::acosh(v);
+      } else {
+        error = kInvalidArgumentText;
+      }
+    } else if (hyp) {
+      r = std::cosh(v);
+    } else if (inv) {
+      if (v < -1.0L || v > 1.0L) {
+        error = kInvalidArgumentText;
+      } else {
+        r = FromRadians(std::acos(v));
+      }
     } else {
-      error = kInvalidArgumentText;
+      r = RoundToDecimals(std::cos(ToRadians(v)), MaxDigits());
     }
-  } else if (hyp) {
-    r = std::cosh(v);
-  } else if (inv) {
-    if (v < -1.0L || v > 1.0L) {
-      error = kInvalidArgumentText;
-    } else {
-      r = FromRadians(std::acos(v));
-    }
-  } else {
-    r = RoundToDecimals(std::cos(ToRadians(v)), MaxDigits());
-  }
-  StoreFunctionValue(r, error);
-  if (inv) {
-    SetSwitch(CalcSwitch::Inv, false);
-  }
-  if (hyp) {
-    SetSwitch(CalcSwitch::Hyp, false);
-  }
+  });
 }
 
 void CalculatorEngine::Tan() {
-  if (FErrorShown) {
-    Beep();
-    return;
-  }
-  const long double v = OperandValue();
-  const bool inv = FInv;
-  const bool hyp = FHyp;
-  long double r = 0.0L;
-  std::string_view error;
-  if (hyp && inv) {
-    if (v > -1.0L && v < 1.0L) {
-      r = std::atanh(v);
+  RunSwitchedFunction([this](long double v, bool inv, bool hyp, long double& r, std::string_view& error) {
+    if (hyp && inv) {
+      if (v > -1.0L && v < 1.0L) {
+        r = std::atanh(v);
+      } else {
+        error = kInvalidArgumentText;
+      }
+    } else if (hyp) {
+      r = std::tanh(v);
+    } else if (inv) {
+      r = FromRadians(std::atan(v));
     } else {
-      error = kInvalidArgumentText;
-    }
-  } else if (hyp) {
-    r = std::tanh(v);
-  } else if (inv) {
-    r = FromRadians(std::atan(v));
-  } else {
-    const long double radians = ToRadians(v);
-    const int digits = MaxDigits();
-    if (RoundToDecimals(std::cos(radians), digits) == 0.0L) {
-      error = kInvalidArgumentText; // tg 90 degrees
-    } else {
-      r = std::tan(radians);
-      if (std::fabs(r) < 1.0L) {
-        r = RoundToDecimals(r, digits);
+      const long double radians = ToRadians(v);
+      const int digits = MaxDigits();
+      if (RoundToDecimals(std::cos(radians), digits) == 0.0L) {
+        error = kInvalidArgumentText; // tg 90 degrees
+      } else {
+        r = std::tan(radians);
+        if (std::fabs(r) < 1.0L) {
+          r = RoundToDecimals(r, digits);
+        }
       }
     }
-  }
-  StoreFunctionValue(r, error);
-  if (inv) {
-    SetSwitch(CalcSwitch::Inv, false);
-  }
-  if (hyp) {
-    SetSwitch(CalcSwitch::Hyp, false);
-  }
+  });
 }
 
 void CalculatorEngine::XTo2() {

@@ -3,6 +3,7 @@
 #include "calculator/CalcFormat.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -162,6 +163,8 @@ private:
   void Beep();
   // Stores a function's value, or shows its error (an infinite value is an overflow).
   void StoreFunctionValue(long double value, std::string_view error);
+  void RunSwitchedFunction(const std::function<void(long double v, bool inv, bool hyp, long double& r,
+                                                    std::string_view& error)>& compute);
   long double ToRadians(long double v) const;
   long double FromRadians(long double v) const;
 

@@ -16,23 +16,11 @@ using testing::ReadableLines;
 using testing::ValuesWith;
 using testing::WireLines;
 
-using Settings = std::vector<std::pair<std::string_view, std::string_view>>;
-
-// The designed values with the header at f = 299.8 MHz (wavelength 1 m) and the settings applied.
-forms::TValueSnapshot At299(const Settings& settings) {
-  forms::TValueSnapshot values = ValuesWith({{"FrequencyEdit", "299.8"}});
-  for (const auto& [name, text] : settings) {
-    std::string error;
-    EXPECT_TRUE(AssignControlText(values, name, text, error)) << error;
-  }
-  return values;
-}
+using testing::At299;
+using testing::Settings;
 
 std::unique_ptr<TMAAFile> Build(const forms::TValueSnapshot& values) {
-  std::string error;
-  auto model = GenerateModel("CGD", values, error);
-  EXPECT_NE(model, nullptr) << error;
-  return model;
+  return testing::BuildFrom("CGD", values);
 }
 
 TEST(CGD, WorkedExamplePassiveReflector) {

@@ -32,6 +32,25 @@ inline forms::TValueSnapshot ValuesWith(Assignments assignments) {
   return ValuesWith(assignments.begin(), assignments.end());
 }
 
+using Settings = std::vector<std::pair<std::string_view, std::string_view>>;
+
+// The designed values with the header at f = 299.8 MHz (wavelength 1 m) and the settings applied.
+inline forms::TValueSnapshot At299(const Settings& settings) {
+  forms::TValueSnapshot values = ValuesWith({{"FrequencyEdit", "299.8"}});
+  for (const auto& [name, text] : settings) {
+    std::string error;
+    EXPECT_TRUE(AssignControlText(values, name, text, error)) << error;
+  }
+  return values;
+}
+
+inline std::unique_ptr<TMAAFile> BuildFrom(std::string_view page, const forms::TValueSnapshot& values) {
+  std::string error;
+  auto model = GenerateModel(page, values, error);
+  EXPECT_NE(model, nullptr) << error;
+  return model;
+}
+
 inline std::unique_ptr<TMAAFile> BuildModel(std::string_view page, Assignments assignments) {
   std::string error;
   auto model = GenerateModel(page, ValuesWith(assignments), error);
