@@ -1,0 +1,59 @@
+#pragma once
+
+// The figures shown under the preview and by "generate --summary": counts, size, MMANA's automatic
+// segmentation estimate and the limits of the two MMANA-GAL editions.
+
+#include "app/ModelPreview.h"
+#include "model/MaaFile.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zentrel::app {
+
+// The segments MMANA makes of one wire of the given length (metres) with its automatic segmentation
+// settings: a positive segmentation is taken as it stands; 0 divides the wire uniformly into pieces no
+// longer than wavelength/Param2; -1 tapers both ends from wavelength/Param1, each next segment Param3
+// times longer, up to wavelength/Param2; -2 tapers only the beginning and -3 only the end.
+std::uint64_t EstimateSegments(double length, int segmentation, double wavelength,
+                               const TSegmentationParam& param);
+
+struct TModelSummary {
+  std::uint64_t wires = 0;
+  std::uint64_t sources = 0;
+  std::uint64_t loads = 0;
+  std::uint64_t segments = 0; // estimate
+  double totalLength = 0;     // metres
+  TPoint3 low;                // bounding box, metres
+  TPoint3 high;
+  double wavelength = 0; // metres
+};
+
+TModelSummary SummariseModel(const TMAAFile& model);
+
+struct TMmanaLimits {
+  std::string_view edition; // "MMANA-GAL basic", "MMANA-GAL PRO"
+  std::uint64_t wires;
+  std::uint64_t segments;
+  std::uint64_t sources;
+  std::uint64_t loads;
+};
+
+const TMmanaLimits& BasicLimits();
+const TMmanaLimits& ProLimits();
+
+struct TLimitExcess {
+  std::string_view what; // the counted item, as shown to the user
+  std::uint64_t count;
+  std::uint64_t limit;
+};
+
+// The counts above the given limits; a count equal to its limit fits.
+std::vector<TLimitExcess> ExceededLimits(const TModelSummary& summary, const TMmanaLimits& limits);
+
+// The summary as the user reads it: one line per entry, then the limit check of both editions.
+std::vector<std::string> SummaryLines(const TModelSummary& summary);
+
+} // namespace zentrel::app
