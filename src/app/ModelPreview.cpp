@@ -78,9 +78,13 @@ TPreviewScene BuildPreviewScene(const TMAAFile& model) {
   // below the origin.
   scene.ground = model.Environment.G != 0;
   scene.groundZ = -model.Environment.H();
-  const double wavelength = kLightSpeed / model.Frequency;
-  scene.wavelength = std::isfinite(wavelength) && wavelength > 0 ? wavelength : 0;
+  scene.wavelength = ModelWavelength(model);
   return scene;
+}
+
+double ModelWavelength(const TMAAFile& model) {
+  const double wavelength = kLightSpeed / model.Frequency;
+  return std::isfinite(wavelength) && wavelength > 0 ? wavelength : 0;
 }
 
 TViewAngles StandardViewAngles(TStandardView view) {

@@ -50,6 +50,9 @@ TPoint3 MarkerPosition(const TWire& wire, std::uint8_t place);
 
 TPreviewScene BuildPreviewScene(const TMAAFile& model);
 
+// The wavelength of the model's frequency in metres; 0 when the frequency gives none.
+double ModelWavelength(const TMAAFile& model);
+
 // Orthographic view direction: azimuth turns about Z, elevation lifts the eye above the XY plane.
 // At azimuth 0 and elevation 0 the eye looks along +Y: X runs to the right and Z up the screen (the
 // front view). A larger azimuth carries the eye anticlockwise round Z as seen from above, so at 90 it
