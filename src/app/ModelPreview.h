@@ -50,17 +50,32 @@ TPoint3 MarkerPosition(const TWire& wire, std::uint8_t place);
 
 TPreviewScene BuildPreviewScene(const TMAAFile& model);
 
+// The wavelength of the model's frequency in metres; 0 when the frequency gives none.
+double ModelWavelength(const TMAAFile& model);
+
 // Orthographic view direction: azimuth turns about Z, elevation lifts the eye above the XY plane.
+// At azimuth 0 and elevation 0 the eye looks along +Y: X runs to the right and Z up the screen (the
+// front view). A larger azimuth carries the eye anticlockwise round Z as seen from above, so at 90 it
+// looks along -X with Y to the right (the side view). Elevation 90 looks straight down -Z; at azimuth
+// 0 X then runs to the right and Y up the screen (the top view). Negative elevations look from below.
 struct TViewAngles {
   double azimuth = 30;   // degrees
   double elevation = 25; // degrees, kept within [-90, 90]
 };
 
+// Top (0, 90): X right, Y up. Front (0, 0): X right, Z up. Side (90, 0): Y right, Z up.
+// Isometric (45, 35.26): X, Y and Z equally foreshortened, X towards the lower right, Y towards the
+// upper right, Z up.
 enum class TStandardView : std::uint8_t { Top, Front, Side, Isometric };
 
 TViewAngles StandardViewAngles(TStandardView view);
 
-// Dragging the mouse by dx, dy pixels turns the view; elevation stops at the poles.
+// Degrees the view turns per pixel dragged.
+inline constexpr double kDragDegreesPerPixel = 0.5;
+
+// Dragging the mouse by dx, dy pixels turns the view as if the model were grabbed: dragging right
+// turns its front to the right (azimuth falls), dragging down tips its top towards the viewer
+// (elevation rises). Azimuth is kept within [0, 360); elevation stops at the poles.
 TViewAngles DragRotate(TViewAngles angles, double dx, double dy);
 
 struct TScreenPoint {

@@ -17,6 +17,17 @@ namespace zentrel::app {
 // settings: a positive segmentation is taken as it stands; 0 divides the wire uniformly into pieces no
 // longer than wavelength/Param2; -1 tapers both ends from wavelength/Param1, each next segment Param3
 // times longer, up to wavelength/Param2; -2 tapers only the beginning and -3 only the end.
+//
+// Tapering lays segments of wavelength/Param1, then Param3 times that, and so on, at each tapered end
+// in turn, as long as the next length stays below wavelength/Param2; what is left in the middle is
+// divided uniformly as for 0. A wire too short for the whole taper takes tapered segments until it
+// is filled. With "800, 80, 2.0, 1" each tapered end gets λ/800, λ/400, λ/200 and λ/100 (15λ/800 in
+// all) before the uniform λ/80 pieces.
+//
+// Every wire makes at least one segment, a wire of zero length too; so does every wire when the
+// wavelength or the settings leave the segment length undefined (no frequency, Param2 not positive).
+// Other negative segmentations count as 0, as the model stores them. A wire whose length is a whole
+// number of segments give or take rounding gets that number; counts beyond 2^64 - 1 saturate.
 std::uint64_t EstimateSegments(double length, int segmentation, double wavelength,
                                const TSegmentationParam& param);
 
@@ -53,7 +64,8 @@ struct TLimitExcess {
 // The counts above the given limits; a count equal to its limit fits.
 std::vector<TLimitExcess> ExceededLimits(const TModelSummary& summary, const TMmanaLimits& limits);
 
-// The summary as the user reads it: one line per entry, then the limit check of both editions.
-std::vector<std::string> SummaryLines(const TModelSummary& summary);
+// The summary as the user reads it: one line per entry, then the limit check of both editions, one
+// line each. Numbers are written with the given decimal separator.
+std::vector<std::string> SummaryLines(const TModelSummary& summary, char decimalSeparator = '.');
 
 } // namespace zentrel::app

@@ -1,0 +1,172 @@
+#include "app/ModelSummary.h"
+
+#include "generators/Generators.h"
+#include "model/NumberFormat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace zentrel::app {
+
+namespace {
+
+constexpr std::uint64_t kMaxCount = std::numeric_limits<std::uint64_t>::max();
+
+constexpr TMmanaLimits kBasic{"MMANA-GAL basic", 512, 8192, 64, 100};
+constexpr TMmanaLimits kPro{"MMANA-GAL PRO", 3000, 32000, 200, 300};
+
+// The whole pieces needed for `pieces` (at least 1), forgiving the rounding of the few operations
+// that computed it, so that 37.000000000000007 counts as 37 and not 38.
+std::uint64_t WholePieces(double pieces) {
+  if (!(pieces < 0x1p64)) {
+    return kMaxCount;
+  }
+  const double nearest = std::nearbyint(pieces);
+  const double whole = std::abs(pieces - nearest) <= 1e-9 + pieces * 1e-14 ? nearest : std::ceil(pieces);
+  return whole < 1 ? 1 : static_cast<std::uint64_t>(whole);
+}
+
+int TaperedEnds(int segmentation) {
+  switch (segmentation) {
+  case -1:
+    return 2;
+  case -2:
+  case -3:
+    return 1;
+  default:
+    return 0;
+  }
+}
+
+void Widen(TPoint3& low, TPoint3& high, double x, double y, double z) {
+  low.x = std::min(low.x, x);
+  low.y = std::min(low.y, y);
+  low.z = std::min(low.z, z);
+  high.x = std::max(high.x, x);
+  high.y = std::max(high.y, y);
+  high.z = std::max(high.z, z);
+}
+
+std::string Count(std::uint64_t n) {
+  return std::to_string(n);
+}
+
+} // namespace
+
+std::uint64_t EstimateSegments(double length, int segmentation, double wavelength,
+                               const TSegmentationParam& param) {
+  if (segmentation > 0) {
+    return static_cast<std::uint64_t>(segmentation);
+  }
+  if (!(length > 0) || !(wavelength > 0) || !std::isfinite(wavelength) || param.Param2 <= 0) {
+    return 1;
+  }
+  const double longest = wavelength / param.Param2;
+  const int ends = TaperedEnds(segmentation);
+  std::uint64_t count = 0;
+  double rest = length;
+  // A taper that does not grow never reaches the uniform length; such settings taper nothing.
+  if (ends > 0 && param.Param1 > 0 && param.Param3 > 1) {
+    for (double piece = wavelength / param.Param1; piece < longest * (1 - 1e-12); piece *= param.Param3) {
+      for (int end = 0; end < ends; ++end) {
+        if (rest <= piece * 1e-9) {
+          return std::max<std::uint64_t>(count, 1);
+        }
+        ++count;
+        rest -= piece;
+      }
+    }
+  }
+  if (rest <= longest * 1e-9) {
+    return std::max<std::uint64_t>(count, 1);
+  }
+  // A division, not a loop: a wire may be kilometres long at a metre's wavelength.
+  return SatAdd(count, WholePieces(rest * param.Param2 / wavelength));
+}
+
+TModelSummary SummariseModel(const TMAAFile& model) {
+  TModelSummary summary;
+  const auto& wires = model.Wires();
+  summary.wires = wires.size();
+  summary.sources = model.Sources().size();
+  summary.loads = model.Loads().size();
+  summary.wavelength = ModelWavelength(model);
+  if (!wires.empty()) {
+    summary.low = summary.high = {wires.front().X1(), wires.front().Y1(), wires.front().Z1()};
+  }
+  for (const TWire& w : wires) {
+    Widen(summary.low, summary.high, w.X1(), w.Y1(), w.Z1());
+    Widen(summary.low, summary.high, w.X2(), w.Y2(), w.Z2());
+    const double length = std::hypot(w.X2() - w.X1(), w.Y2() - w.Y1(), w.Z2() - w.Z1());
+    summary.totalLength += length;
+    summary.segments = SatAdd(summary.segments,
+                              EstimateSegments(length, w.Segments(), summary.wavelength, model.Segmentation));
+  }
+  return summary;
+}
+
+const TMmanaLimits& BasicLimits() {
+  return kBasic;
+}
+
+const TMmanaLimits& ProLimits() {
+  return kPro;
+}
+
+std::vector<TLimitExcess> ExceededLimits(const TModelSummary& summary, const TMmanaLimits& limits) {
+  const TLimitExcess checks[] = {
+      {"проводов", summary.wires, limits.wires},
+      {"сегментов", summary.segments, limits.segments},
+      {"источников", summary.sources, limits.sources},
+      {"нагрузок", summary.loads, limits.loads},
+  };
+  std::vector<TLimitExcess> exceeded;
+  for (const TLimitExcess& check : checks) {
+    if (check.count > check.limit) {
+      exceeded.push_back(check);
+    }
+  }
+  return exceeded;
+}
+
+std::vector<std::string> SummaryLines(const TModelSummary& summary, char decimalSeparator) {
+  static const FixedPattern kMetres = ParseFixedPattern("0.0###");
+  static const FixedPattern kWavelengths = ParseFixedPattern("0.0###");
+  const auto sizes = [&](double scale, const FixedPattern& pattern) {
+    return FormatFixed((summary.high.x - summary.low.x) * scale, pattern, decimalSeparator) + " × " +
+           FormatFixed((summary.high.y - summary.low.y) * scale, pattern, decimalSeparator) + " × " +
+           FormatFixed((summary.high.z - summary.low.z) * scale, pattern, decimalSeparator);
+  };
+
+  std::vector<std::string> lines;
+  lines.push_back("Проводов: " + Count(summary.wires));
+  lines.push_back("Источников: " + Count(summary.sources));
+  lines.push_back("Нагрузок: " + Count(summary.loads));
+  lines.push_back("Общая длина проводов: " + FormatFixed(summary.totalLength, kMetres, decimalSeparator) +
+                  " м");
+  lines.push_back("Габариты (X × Y × Z): " + sizes(1, kMetres) + " м");
+  if (summary.wavelength > 0) {
+    lines.push_back("Габариты в длинах волн: " + sizes(1 / summary.wavelength, kWavelengths) + " λ");
+    lines.push_back("Длина волны: " + FormatFixed(summary.wavelength, kMetres, decimalSeparator) + " м");
+  }
+  lines.push_back("Сегментов (оценка): " + Count(summary.segments));
+  for (const TMmanaLimits* limits : {&kBasic, &kPro}) {
+    const std::vector<TLimitExcess> exceeded = ExceededLimits(summary, *limits);
+    std::string line(limits->edition);
+    if (exceeded.empty()) {
+      line += ": модель укладывается в ограничения";
+    } else {
+      line += ": превышены ограничения — ";
+      for (std::size_t i = 0; i < exceeded.size(); ++i) {
+        line += (i == 0 ? "" : ", ");
+        line.append(exceeded[i].what);
+        line += " " + Count(exceeded[i].count) + " при пределе " + Count(exceeded[i].limit);
+      }
+    }
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+} // namespace zentrel::app
