@@ -2,6 +2,7 @@
 
 #include "app/Generate.h"
 #include "app/ModelFile.h"
+#include "app/ModelText.h"
 #include "app/QtSettingsStore.h"
 #include "forms/MainForm.h"
 #include "forms/MainLists.h"
@@ -11,6 +12,7 @@
 #include "widgets/FloatEdit.h"
 #include "widgets/HelpWindow.h"
 #include "widgets/IntEdit.h"
+#include "widgets/ModelTextView.h"
 #include "widgets/Version.h"
 
 #include <QApplication>
@@ -25,7 +27,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -288,10 +289,8 @@ void TZentrelForm::BuildPages() {
   auto* modelPage = new QWidget(pages_);
   modelPage->setObjectName("MAAFile");
   auto* modelLayout = new QVBoxLayout(modelPage);
-  fileContent_ = new QPlainTextEdit(modelPage);
+  fileContent_ = new TModelTextView(modelPage);
   fileContent_->setObjectName("FileContent");
-  fileContent_->setReadOnly(true);
-  fileContent_->setLineWrapMode(QPlainTextEdit::NoWrap);
   modelLayout->addWidget(fileContent_);
   SetHelpContext(modelPage, 201);
   pages_->addTab(modelPage, "&Файл модели");
@@ -521,8 +520,17 @@ void TZentrelForm::LoadModelFile(const std::filesystem::path& path) {
     ShowMessage(false, "Невозможно прочитать файл " + QString::fromStdString(path.string()));
     return;
   }
-  const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  fileContent_->setPlainText(Q(DecodeWindows1251(bytes)));
+  std::string bytes;
+  file.seekg(0, std::ios::end);
+  const std::streamoff size = file.tellg();
+  file.seekg(0, std::ios::beg);
+  if (size > 0) {
+    bytes.resize(static_cast<std::size_t>(size));
+    file.read(bytes.data(), size);
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
+  }
+  // The page shows the file's own bytes; only the lines in view are ever decoded.
+  fileContent_->SetText(std::make_shared<const app::TModelText>(std::move(bytes)));
 }
 
 void TZentrelForm::SettingError(std::string_view name, std::string_view message) {
@@ -557,7 +565,6 @@ void TZentrelForm::CalculateBtnClick(const std::string& button) {
 void TZentrelForm::GenerateBtnClick() {
   model_.AutoCaptionUpdate();
   const std::string page(model_.ActivePageName());
-  std::string bytes;
   if (FindGenerator(page) != nullptr) {
     std::string error;
     const auto model = GenerateModel(page, model_.Snapshot(), error);
@@ -565,24 +572,11 @@ void TZentrelForm::GenerateBtnClick() {
       ShowMessage(false, Q(error));
       return;
     }
-    std::vector<std::string> lines;
-    model->SaveToStrings(lines);
-    QString text;
-    for (const std::string& line : lines) {
-      text += Q(line);
-      text += '\n';
-    }
-    text.chop(1);
-    fileContent_->setPlainText(text);
-    bytes = ModelFileBytes(*model);
-  } else {
-    // The model-text page saves what it shows.
-    const QStringList lines = fileContent_->toPlainText().split('\n');
-    for (const QString& line : lines) {
-      bytes += EncodeWindows1251(S(line));
-      bytes += "\r\n";
-    }
+    // The page shows the very bytes that are saved.
+    fileContent_->SetText(std::make_shared<const app::TModelText>(ModelFileBytes(*model)));
   }
+  // Without a generator (the model-text page) the shown text is saved unchanged.
+  const std::shared_ptr<const app::TModelText> text = fileContent_->Text();
 
   const std::string fileName = app::ReplaceModelExtension(model_.Text("FileNameEdit"));
   model_.SetText("FileNameEdit", fileName);
@@ -598,7 +592,7 @@ void TZentrelForm::GenerateBtnClick() {
     permitted = std::filesystem::create_directory(directory, ec) && !ec;
   }
   std::string error;
-  if (permitted && SaveFileAtomically(fileName, bytes, error)) {
+  if (permitted && SaveFileAtomically(fileName, text->Bytes(), error)) {
     ShowMessage(true, "Модель успешно создана!");
   } else {
     ShowMessage(false, "Невозможно сохранить файл!");

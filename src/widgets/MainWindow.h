@@ -12,7 +12,6 @@
 class QButtonGroup;
 class QCheckBox;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QSettings;
 class QTabWidget;
@@ -21,6 +20,7 @@ class QVBoxLayout;
 namespace zentrel::widgets {
 
 class TCalculatorDialog;
+class TModelTextView;
 
 // The application title, the caption of every message box.
 QString ApplicationTitle();
@@ -39,7 +39,8 @@ public:
   // A control by component name (fields, labels, boxes, groups, buttons, pages), nullptr if none.
   QWidget* Control(const std::string& name) const;
   QTabWidget* Pages() const { return pages_; }
-  QPlainTextEdit* FileContent() const { return fileContent_; }
+  // The model-text page's view, "FileContent".
+  TModelTextView* FileContent() const { return fileContent_; }
 
   // The generate command behind "Со&здать модель".
   void GenerateBtnClick();
@@ -83,7 +84,7 @@ private:
   std::map<std::string, QWidget*, std::less<>> controls_;
   std::map<std::string, QButtonGroup*, std::less<>> groups_;
   QTabWidget* pages_ = nullptr;
-  QPlainTextEdit* fileContent_ = nullptr;
+  TModelTextView* fileContent_ = nullptr;
   QLineEdit* fileNameEdit_ = nullptr;
   QLineEdit* captionEdit_ = nullptr;
   QPushButton* generateBtn_ = nullptr;

@@ -5,11 +5,11 @@
 #include "widgets/CalculatorDialog.h"
 #include "widgets/CalculatorForm.h"
 #include "widgets/FloatEdit.h"
+#include "widgets/ModelTextView.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
@@ -77,7 +77,9 @@ TEST_F(MainWindowTest, GeneratesTheSameBytesAsTheCommandLine) {
   std::ostringstream out, err;
   ASSERT_EQ(cli::RunCli(args, out, err), 0) << err.str();
   EXPECT_EQ(ReadFile(Dir() / "ellipse.maa"), out.str());
-  EXPECT_TRUE(window_->FileContent()->toPlainText().startsWith("Эллиптическая антенна: N=19;"));
+  EXPECT_TRUE(window_->FileContent()->PlainText().starts_with("Эллиптическая антенна: N=19;"));
+  // The page holds the bytes that were saved.
+  EXPECT_EQ(window_->FileContent()->Bytes(), out.str());
 }
 
 TEST_F(MainWindowTest, OverwriteQuestion) {
@@ -90,7 +92,7 @@ TEST_F(MainWindowTest, OverwriteQuestion) {
   EXPECT_EQ(questions_, 1);
   EXPECT_EQ(ReadFile(target), "earlier");
   EXPECT_EQ(messages_.back(), "error: Невозможно сохранить файл!");
-  EXPECT_TRUE(window_->FileContent()->toPlainText().contains("***Wires***"));
+  EXPECT_NE(window_->FileContent()->PlainText().find("***Wires***"), std::string::npos);
   answer_ = true;
   QTest::mouseClick(Generate(), Qt::LeftButton);
   EXPECT_EQ(messages_.back(), "ok: Модель успешно создана!");
@@ -118,7 +120,25 @@ TEST_F(MainWindowTest, LeavingTheFileNameLoadsAnExistingModel) {
   SetFileName(Dir() / "loaded.txt");
   emit FileName()->editingFinished();
   EXPECT_EQ(FileName()->text().toStdString(), target.string());
-  EXPECT_EQ(window_->FileContent()->toPlainText(), "Ромб\n*\n");
+  EXPECT_EQ(window_->FileContent()->PlainText(), "Ромб\n*");
+  EXPECT_EQ(window_->FileContent()->Bytes(), ReadFile(target));
+}
+
+// The model-text page saves what it shows: a loaded file comes back with CR LF line ends and
+// every byte as it was, without a line added.
+TEST_F(MainWindowTest, ModelTextPageSavesTheLoadedBytes) {
+  const fs::path target = Dir() / "kept.maa";
+  std::ofstream(target, std::ios::binary) << "\xD0\xEE\xEC\xE1 \x98\r\n*\n14.5\r\n";
+  SetFileName(target);
+  emit FileName()->editingFinished();
+  SelectPage(0);
+  answer_ = true;
+  window_->GenerateBtnClick();
+  EXPECT_EQ(messages_.back(), "ok: Модель успешно создана!");
+  EXPECT_EQ(ReadFile(target), "\xD0\xEE\xEC\xE1 \x98\r\n*\r\n14.5\r\n");
+  // Saving again changes nothing.
+  window_->GenerateBtnClick();
+  EXPECT_EQ(ReadFile(target), "\xD0\xEE\xEC\xE1 \x98\r\n*\r\n14.5\r\n");
 }
 
 TEST_F(MainWindowTest, ModelTextPageDisablesGenerate) {
