@@ -1,5 +1,6 @@
 #include "app/ModelFile.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -120,56 +121,193 @@ std::string DecodeWindows1251(std::string_view bytes) {
   return out;
 }
 
+namespace {
+
+// A line-guess of the writer: the space left in a chunk divided by this is the number of lines
+// rendered next, so a chunk fills in a few steps and overshoots by about one line.
+constexpr std::size_t kLongLine = 128;
+
+// The name line, the only one that can hold characters outside ASCII, in windows-1251.
+void AppendNameLine(std::string& out, const TMAAFile& model) {
+  std::string line;
+  model.AppendTextLines(line, 0, 1, "\r\n");
+  line.resize(line.size() - 2);
+  bool ascii = true;
+  for (char ch : line) {
+    ascii = ascii && static_cast<unsigned char>(ch) < 0x80;
+  }
+  out += ascii ? line : EncodeWindows1251(line);
+  out += "\r\n";
+}
+
+bool Cancelled(const std::atomic<bool>* cancel) {
+  return cancel != nullptr && cancel->load(std::memory_order_relaxed);
+}
+
+} // namespace
+
 std::string ModelFileBytes(const TMAAFile& model) {
   std::string text;
   text.reserve(64 + model.Wires().size() * 96);
-  model.AppendText(text, "\r\n");
-  // Only the model name can hold characters outside ASCII; it is the first line.
-  const std::size_t nameEnd = text.find("\r\n");
-  const std::string_view name(text.data(), nameEnd);
-  bool ascii = true;
-  for (char ch : name) {
-    ascii = ascii && static_cast<unsigned char>(ch) < 0x80;
+  AppendNameLine(text, model);
+  model.AppendTextLines(text, 1, model.TextLineCount(), "\r\n");
+  return text;
+}
+
+WriteResult WriteModelFile(const TMAAFile& model, const ChunkSink& sink, const WriteProgress& progress,
+                           const std::atomic<bool>* cancel, std::size_t chunkSize) {
+  chunkSize = std::max<std::size_t>(chunkSize, 1);
+  const std::size_t total = model.TextLineCount();
+  std::string buffer;
+  buffer.reserve(chunkSize + 2 * kLongLine);
+  std::size_t line = 0;
+  while (!Cancelled(cancel)) {
+    while (buffer.size() < chunkSize && line < total) {
+      if (line == 0) {
+        AppendNameLine(buffer, model);
+        line = 1;
+        continue;
+      }
+      const std::size_t count = std::min(total - line, (chunkSize - buffer.size()) / kLongLine + 1);
+      model.AppendTextLines(buffer, line, line + count, "\r\n");
+      line += count;
+    }
+    if (buffer.empty()) {
+      return WriteResult::Done;
+    }
+    const std::size_t size = std::min(chunkSize, buffer.size());
+    if (!sink(std::string_view(buffer.data(), size))) {
+      return WriteResult::Failed;
+    }
+    // What is left is a part of one line, so the move is short.
+    buffer.erase(0, size);
+    if (progress) {
+      progress(line, total);
+    }
   }
-  if (ascii) {
-    return text;
+  return WriteResult::Cancelled;
+}
+
+namespace {
+
+// A temporary file beside the target that replaces the target only when committed; otherwise it is
+// removed when this goes away.
+class TReplacingFile {
+public:
+  explicit TReplacingFile(std::filesystem::path target) : target_(std::move(target)) {
+    static std::atomic<unsigned> counter{0};
+    const auto stamp =
+        static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+    temp_ = target_;
+    temp_ += ".tmp-" + std::to_string(stamp) + "-" + std::to_string(counter++);
   }
-  std::string out = EncodeWindows1251(name);
-  out.append(text, nameEnd, std::string::npos);
-  return out;
+  TReplacingFile(const TReplacingFile&) = delete;
+  TReplacingFile& operator=(const TReplacingFile&) = delete;
+  ~TReplacingFile() {
+    if (opened_ && !committed_) {
+      file_.close();
+      std::error_code ignored;
+      std::filesystem::remove(temp_, ignored);
+    }
+  }
+
+  bool Open(std::string& error) {
+    file_.open(temp_, std::ios::binary | std::ios::trunc);
+    opened_ = file_.is_open();
+    if (!opened_) {
+      error = "cannot create " + temp_.string();
+    }
+    return opened_;
+  }
+
+  bool Write(std::string_view bytes) {
+    file_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(file_);
+  }
+
+  bool Commit(std::string& error) {
+    file_.close();
+    if (!file_) {
+      error = "cannot write " + temp_.string();
+      return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp_, target_, ec);
+    if (ec) {
+      error = "cannot replace " + target_.string() + ": " + ec.message();
+      return false;
+    }
+    committed_ = true;
+    return true;
+  }
+
+  std::string WriteError() const { return "cannot write " + temp_.string(); }
+
+private:
+  std::filesystem::path target_;
+  std::filesystem::path temp_;
+  std::ofstream file_;
+  bool opened_ = false;
+  bool committed_ = false;
+};
+
+// Runs write into a temporary file beside target and commits it when write is Done and cancel is
+// still clear.
+template <class Write>
+WriteResult SaveThroughTemporary(const std::filesystem::path& target, const std::atomic<bool>* cancel,
+                                 std::string& error, Write&& write) {
+  if (Cancelled(cancel)) {
+    return WriteResult::Cancelled;
+  }
+  TReplacingFile file(target);
+  if (!file.Open(error)) {
+    return WriteResult::Failed;
+  }
+  const WriteResult result = write([&](std::string_view chunk) { return file.Write(chunk); });
+  if (result == WriteResult::Failed) {
+    error = file.WriteError();
+    return result;
+  }
+  if (result == WriteResult::Cancelled || Cancelled(cancel)) {
+    return WriteResult::Cancelled;
+  }
+  return file.Commit(error) ? WriteResult::Done : WriteResult::Failed;
+}
+
+} // namespace
+
+WriteResult SaveModelFile(const std::filesystem::path& target, const TMAAFile& model,
+                          const WriteProgress& progress, const std::atomic<bool>* cancel, std::string& error,
+                          std::size_t chunkSize) {
+  return SaveThroughTemporary(target, cancel, error, [&](const ChunkSink& sink) {
+    return WriteModelFile(model, sink, progress, cancel, chunkSize);
+  });
+}
+
+WriteResult SaveBytesFile(const std::filesystem::path& target, std::string_view bytes,
+                          const WriteProgress& progress, const std::atomic<bool>* cancel, std::string& error,
+                          std::size_t chunkSize) {
+  chunkSize = std::max<std::size_t>(chunkSize, 1);
+  return SaveThroughTemporary(target, cancel, error, [&](const ChunkSink& sink) {
+    for (std::size_t done = 0; done < bytes.size();) {
+      if (Cancelled(cancel)) {
+        return WriteResult::Cancelled;
+      }
+      const std::size_t size = std::min(chunkSize, bytes.size() - done);
+      if (!sink(bytes.substr(done, size))) {
+        return WriteResult::Failed;
+      }
+      done += size;
+      if (progress) {
+        progress(done, bytes.size());
+      }
+    }
+    return WriteResult::Done;
+  });
 }
 
 bool SaveFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::string& error) {
-  namespace fs = std::filesystem;
-  static std::atomic<unsigned> counter{0};
-  const auto stamp =
-      static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
-  fs::path temp = target;
-  temp += ".tmp-" + std::to_string(stamp) + "-" + std::to_string(counter++);
-
-  std::error_code ec;
-  {
-    std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-    if (!file) {
-      error = "cannot create " + temp.string();
-      return false;
-    }
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (!file) {
-      fs::remove(temp, ec);
-      error = "cannot write " + temp.string();
-      return false;
-    }
-  }
-  fs::rename(temp, target, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(temp, ignored);
-    error = "cannot replace " + target.string() + ": " + ec.message();
-    return false;
-  }
-  return true;
+  return SaveBytesFile(target, bytes, {}, nullptr, error) == WriteResult::Done;
 }
 
 } // namespace zentrel

@@ -2,7 +2,10 @@
 
 #include "model/MaaFile.h"
 
+#include <atomic>
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,9 +21,43 @@ std::string DecodeWindows1251(std::string_view bytes);
 // The bytes of a model file: the model text, every line ended by CR LF, in windows-1251.
 std::string ModelFileBytes(const TMAAFile& model);
 
-// Writes bytes to a temporary file beside target and renames it over target only when the whole
-// file was written, so a failed save never destroys an earlier file. On failure returns false,
-// leaves target as it was, removes the temporary file and puts the reason into error.
+// Big models are written in chunks of this size: large enough for few write calls, small enough
+// that the text never needs memory that grows with the model.
+inline constexpr std::size_t kModelChunkSize = std::size_t{1} << 20;
+
+// How a streamed write ended.
+enum class WriteResult { Done, Cancelled, Failed };
+
+// Takes the next piece of a file's bytes; returns false when it cannot (the write then fails).
+using ChunkSink = std::function<bool(std::string_view chunk)>;
+// Told how far a write has got: done out of total, in lines of a model text or bytes of a buffer.
+// It runs on the writing thread.
+using WriteProgress = std::function<void(std::size_t done, std::size_t total)>;
+
+// Hands the bytes of ModelFileBytes(model) to sink, in order, in chunks of chunkSize bytes (only
+// the last one shorter; a chunk may end inside a line), without holding more than about two chunks
+// of text at a time. After each chunk, progress (when set) is told the lines rendered so far.
+// cancel (when set; any thread may set it) is checked before each chunk and at the end: once it is
+// seen set, no further chunk is handed out and the result is Cancelled. A sink that refuses a chunk
+// ends the write with Failed.
+WriteResult WriteModelFile(const TMAAFile& model, const ChunkSink& sink, const WriteProgress& progress = {},
+                           const std::atomic<bool>* cancel = nullptr,
+                           std::size_t chunkSize = kModelChunkSize);
+
+// Streams the model file into a temporary file beside target and renames it over target only when
+// it is complete. Cancelled or Failed leave no temporary file and target as it was; Failed puts the
+// reason into error. progress and cancel work as for WriteModelFile.
+WriteResult SaveModelFile(const std::filesystem::path& target, const TMAAFile& model,
+                          const WriteProgress& progress, const std::atomic<bool>* cancel, std::string& error,
+                          std::size_t chunkSize = kModelChunkSize);
+
+// The same for bytes already in memory (a text the window shows): written in chunks, with progress
+// in bytes and the same cancel and replacement rules.
+WriteResult SaveBytesFile(const std::filesystem::path& target, std::string_view bytes,
+                          const WriteProgress& progress, const std::atomic<bool>* cancel, std::string& error,
+                          std::size_t chunkSize = kModelChunkSize);
+
+// SaveBytesFile without progress or cancel: true when saved.
 bool SaveFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::string& error);
 
 } // namespace zentrel

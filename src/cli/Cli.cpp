@@ -6,15 +6,18 @@ namespace zentrel::cli {
 
 namespace {
 
-constexpr const char* kUsage = "Использование:\n"
-                               "  zentrel-cli pages\n"
-                               "  zentrel-cli params PAGE\n"
-                               "  zentrel-cli generate PAGE [-s NAME=VALUE]... [-o FILE]\n"
-                               "  zentrel-cli calc [--locale NAME] [--degrees] KEY...\n";
+constexpr const char* kUsage =
+    "Использование:\n"
+    "  zentrel-cli pages\n"
+    "  zentrel-cli params PAGE\n"
+    "  zentrel-cli generate PAGE [-s NAME=VALUE]... [--settings FILE] [--locale NAME]\n"
+    "                       [-o FILE] [--progress]\n"
+    "  zentrel-cli calc [--locale NAME] [--degrees] KEY...\n";
 
 } // namespace
 
-int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+           const CliContext& context) {
   if (args.empty()) {
     err << kUsage;
     return kExitRefused;
@@ -28,7 +31,7 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
     return RunParams(rest, out, err);
   }
   if (command == "generate") {
-    return RunGenerate(rest, out, err);
+    return RunGenerate(rest, out, err, context);
   }
   if (command == "calc") {
     return RunCalc(rest, out, err);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <iosfwd>
 #include <span>
 #include <string>
@@ -10,18 +12,32 @@ class TMemorySettings;
 
 namespace zentrel::cli {
 
+// What the command line knows of its process beyond the streams.
+struct CliContext {
+  // Standard error is a terminal: only then is a progress bar drawn there.
+  bool errIsTerminal = false;
+  // Set by an interrupt (Ctrl+C); a model being written stops and no file is left behind.
+  const std::atomic<bool>* interrupted = nullptr;
+};
+
 // Runs the command line; args excludes the program name. Returns the exit status:
 // 0 done, 1 a result that is an error state (the calculator's), 2 a refused command.
-int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+           const CliContext& context = {});
 
 // The subcommands, each in its own file.
 int RunPages(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 int RunParams(std::span<const std::string> args, std::ostream& out, std::ostream& err);
-int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+                const CliContext& context = {});
 int RunCalc(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 
 // Copies the stored control values of a settings file of the window (an INI file) into store.
 bool LoadSettingsFile(const std::string& path, app::TMemorySettings& store, std::string& error);
+
+// One frame of the progress bar of a long write, width cells between brackets and the percentage:
+// "[#####-----]  50%".
+std::string ProgressBarText(std::size_t done, std::size_t total, int width = 40);
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitErrorState = 1;

@@ -10,6 +10,7 @@
 #include "generators/Generators.h"
 #include "model/NumberFormat.h"
 
+#include <algorithm>
 #include <ostream>
 #include <string_view>
 
@@ -143,10 +144,66 @@ const forms::SettingEntry* FindSetting(std::string_view name) {
 
 } // namespace
 
-int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+std::string ProgressBarText(std::size_t done, std::size_t total, int width) {
+  width = std::max(width, 1);
+  const double fraction =
+      total == 0 ? 1.0 : std::min(1.0, static_cast<double>(done) / static_cast<double>(total));
+  const auto cells = static_cast<std::size_t>(fraction * width);
+  const int percent = static_cast<int>(fraction * 100);
+  std::string text = "[";
+  text.append(cells, '#');
+  text.append(static_cast<std::size_t>(width) - cells, '-');
+  text += "] ";
+  const std::string number = std::to_string(percent);
+  text.append(3 - number.size(), ' ');
+  text += number;
+  text += '%';
+  return text;
+}
+
+namespace {
+
+// Draws the bar on standard error when asked for and standard error is a terminal; a frame is drawn
+// only when it changes, and the last one is ended by a line break.
+class TProgressLine {
+public:
+  TProgressLine(std::ostream& err, bool shown) : err_(err), shown_(shown) {}
+  TProgressLine(const TProgressLine&) = delete;
+  TProgressLine& operator=(const TProgressLine&) = delete;
+  ~TProgressLine() { Finish(); }
+
+  WriteProgress Callback() {
+    if (!shown_) {
+      return {};
+    }
+    return [this](std::size_t done, std::size_t total) {
+      std::string frame = ProgressBarText(done, total);
+      if (frame != frame_) {
+        frame_ = std::move(frame);
+        err_ << '\r' << frame_ << std::flush;
+      }
+    };
+  }
+  void Finish() {
+    if (!frame_.empty()) {
+      err_ << '\n' << std::flush;
+      frame_.clear();
+    }
+  }
+
+private:
+  std::ostream& err_;
+  bool shown_;
+  std::string frame_;
+};
+
+} // namespace
+
+int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+                const CliContext& context) {
   if (args.empty()) {
     err << "Использование: zentrel-cli generate PAGE [-s NAME=VALUE]... [--settings FILE] [--locale NAME] "
-           "[-o FILE] [--summary]\n";
+           "[-o FILE] [--summary] [--progress]\n";
     return kExitRefused;
   }
   const std::string& page = args[0];
@@ -170,6 +227,7 @@ int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostre
   bool haveOutput = false;
   bool haveSettings = false;
   bool summary = false;
+  bool progressBar = false;
   char separator = DecimalSeparatorOf(calculator::SeparatorsFromEnvironment());
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -226,6 +284,8 @@ int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostre
         return kExitRefused;
       }
       separator = DecimalSeparatorOf(*separators);
+    } else if (arg == "--progress") {
+      progressBar = true;
     } else {
       err << "Неизвестный аргумент: " << arg << '\n';
       return kExitRefused;
@@ -263,21 +323,40 @@ int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostre
       err << line << '\n';
     }
   }
-  const std::string bytes = ModelFileBytes(*model);
+  // The text is streamed in chunks, so memory holds the model but never its whole text.
+  TProgressLine progress(err, progressBar && context.errIsTerminal);
+  WriteResult result = WriteResult::Done;
   if (haveOutput) {
-    if (!SaveFileAtomically(outputFile, bytes, error)) {
-      err << "Невозможно сохранить файл! " << error << '\n';
-      return kExitRefused;
-    }
+    result = SaveModelFile(outputFile, *model, progress.Callback(), context.interrupted, error);
   } else {
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    result = WriteModelFile(
+        *model,
+        [&](std::string_view chunk) {
+          out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+          return static_cast<bool>(out);
+        },
+        progress.Callback(), context.interrupted);
     out.flush();
     if (!out) {
-      err << "Невозможно записать модель в стандартный вывод\n";
-      return kExitRefused;
+      result = WriteResult::Failed;
     }
   }
-  return kExitOk;
+  progress.Finish();
+  switch (result) {
+  case WriteResult::Done:
+    return kExitOk;
+  case WriteResult::Cancelled:
+    err << (haveOutput ? "Запись прервана, файл не изменён\n" : "Запись прервана\n");
+    return kExitRefused;
+  case WriteResult::Failed:
+    break;
+  }
+  if (haveOutput) {
+    err << "Невозможно сохранить файл! " << error << '\n';
+  } else {
+    err << "Невозможно записать модель в стандартный вывод\n";
+  }
+  return kExitRefused;
 }
 
 } // namespace zentrel::cli

@@ -2,6 +2,8 @@
 
 #include "model/NumberFormat.h"
 
+#include <algorithm>
+
 namespace zentrel {
 
 namespace {
@@ -164,90 +166,116 @@ private:
   std::string_view lineEnd_;
 };
 
-template <class Sink> void WriteModelText(const TMAAFile& model, Sink& sink) {
-  auto fixedLine = [&](std::string_view text) {
-    sink.Line() += text;
-    sink.EndLine();
-  };
-  auto countLine = [&](std::size_t count, int flag) {
-    AppendInteger(sink.Line(), static_cast<std::int64_t>(count));
-    sink.Line() += kSeparator;
-    AppendInteger(sink.Line(), flag);
-    sink.EndLine();
-  };
-
-  fixedLine(model.ModelName);
-  fixedLine("*");
-  AppendReal(sink.Line(), model.Frequency);
-  sink.EndLine();
-
-  fixedLine("***Wires***");
-  AppendInteger(sink.Line(), static_cast<std::int64_t>(model.Wires().size()));
-  sink.EndLine();
-  for (const TWire& wire : model.Wires()) {
-    wire.AppendText(sink.Line());
-    sink.EndLine();
-  }
-
-  fixedLine("*** Source ***");
-  countLine(model.Sources().size(), model.EqualizeSources() ? 1 : 0);
-  for (const TSource& source : model.Sources()) {
-    source.AppendText(sink.Line());
-    sink.EndLine();
-  }
-
-  fixedLine("*** Load ***");
-  countLine(model.Loads().size(), model.LoadFlag());
-  for (const auto& load : model.Loads()) {
-    load->AppendText(sink.Line());
-    sink.EndLine();
-  }
-
-  fixedLine("*** Segmentation ***");
-  {
-    const TSegmentationParam& s = model.Segmentation;
-    std::string& line = sink.Line();
-    AppendInteger(line, s.Param1);
-    line += kSeparator;
-    AppendInteger(line, s.Param2);
-    line += kSeparator;
-    AppendReal(line, s.Param3);
-    line += kSeparator;
-    AppendInteger(line, s.Param4);
-    sink.EndLine();
-  }
-
-  fixedLine("*** G/H/M/R/AzEl/X ***");
-  {
-    const TModelParam& e = model.Environment;
-    std::string& line = sink.Line();
-    AppendInteger(line, e.G);
-    line += kSeparator;
-    AppendReal(line, e.H());
-    line += kSeparator;
-    AppendInteger(line, e.M);
-    for (double v : {e.R(), e.Az(), e.El(), e.X}) {
-      line += kSeparator;
-      AppendReal(line, v);
-    }
-    sink.EndLine();
-  }
-
-  if (!model.TaperSets().empty()) {
-    fixedLine("$$$ Taper wire set $$$");
-    AppendInteger(sink.Line(), static_cast<std::int64_t>(model.TaperSets().size()));
-    sink.EndLine();
-    for (const auto& taper : model.TaperSets()) {
-      taper->AppendText(sink.Line());
+// Writes the lines [first, last) of the model text. The text is a run of sections; each section
+// knows its line count and renders any of its lines by index, so a big text can be written piece by
+// piece without walking the lines before the piece.
+template <class Sink>
+void WriteModelText(const TMAAFile& model, Sink& sink, std::size_t first, std::size_t last) {
+  std::size_t base = 0;
+  auto section = [&](std::size_t count, auto&& writeLine) {
+    const std::size_t from = std::max(first, base);
+    const std::size_t to = std::min(last, base + count);
+    for (std::size_t i = from; i < to; ++i) {
+      writeLine(sink.Line(), i - base);
       sink.EndLine();
     }
-  }
-  if (!model.Comment().empty()) {
-    fixedLine("### Comment ###");
-    for (const std::string& line : model.Comment()) {
-      fixedLine(line);
+    base += count;
+  };
+  auto countLine = [](std::string& line, std::size_t count, int flag) {
+    AppendInteger(line, static_cast<std::int64_t>(count));
+    line += kSeparator;
+    AppendInteger(line, flag);
+  };
+
+  section(5, [&](std::string& line, std::size_t i) {
+    switch (i) {
+    case 0:
+      line += model.ModelName;
+      break;
+    case 1:
+      line += '*';
+      break;
+    case 2:
+      AppendReal(line, model.Frequency);
+      break;
+    case 3:
+      line += "***Wires***";
+      break;
+    default:
+      AppendInteger(line, static_cast<std::int64_t>(model.Wires().size()));
+      break;
     }
-  }
+  });
+  section(model.Wires().size(), [&](std::string& line, std::size_t i) { model.Wires()[i].AppendText(line); });
+
+  section(2, [&](std::string& line, std::size_t i) {
+    if (i == 0) {
+      line += "*** Source ***";
+    } else {
+      countLine(line, model.Sources().size(), model.EqualizeSources() ? 1 : 0);
+    }
+  });
+  section(model.Sources().size(),
+          [&](std::string& line, std::size_t i) { model.Sources()[i].AppendText(line); });
+
+  section(2, [&](std::string& line, std::size_t i) {
+    if (i == 0) {
+      line += "*** Load ***";
+    } else {
+      countLine(line, model.Loads().size(), model.LoadFlag());
+    }
+  });
+  section(model.Loads().size(),
+          [&](std::string& line, std::size_t i) { model.Loads()[i]->AppendText(line); });
+
+  section(4, [&](std::string& line, std::size_t i) {
+    switch (i) {
+    case 0:
+      line += "*** Segmentation ***";
+      break;
+    case 1: {
+      const TSegmentationParam& s = model.Segmentation;
+      AppendInteger(line, s.Param1);
+      line += kSeparator;
+      AppendInteger(line, s.Param2);
+      line += kSeparator;
+      AppendReal(line, s.Param3);
+      line += kSeparator;
+      AppendInteger(line, s.Param4);
+      break;
+    }
+    case 2:
+      line += "*** G/H/M/R/AzEl/X ***";
+      break;
+    default: {
+      const TModelParam& e = model.Environment;
+      AppendInteger(line, e.G);
+      line += kSeparator;
+      AppendReal(line, e.H());
+      line += kSeparator;
+      AppendInteger(line, e.M);
+      for (double v : {e.R(), e.Az(), e.El(), e.X}) {
+        line += kSeparator;
+        AppendReal(line, v);
+      }
+      break;
+    }
+    }
+  });
+
+  const auto& tapers = model.TaperSets();
+  section(tapers.empty() ? 0 : 2, [&](std::string& line, std::size_t i) {
+    if (i == 0) {
+      line += "$$$ Taper wire set $$$";
+    } else {
+      AppendInteger(line, static_cast<std::int64_t>(tapers.size()));
+    }
+  });
+  section(tapers.size(), [&](std::string& line, std::size_t i) { tapers[i]->AppendText(line); });
+
+  const auto& comment = model.Comment();
+  section(comment.empty() ? 0 : 1, [&](std::string& line, std::size_t) { line += "### Comment ###"; });
+  section(comment.size(), [&](std::string& line, std::size_t i) { line += comment[i]; });
 }
 
 } // namespace
@@ -255,13 +283,30 @@ template <class Sink> void WriteModelText(const TMAAFile& model, Sink& sink) {
 bool TMAAFile::SaveToStrings(std::vector<std::string>& target) const {
   target.clear();
   ListSink sink(target);
-  WriteModelText(*this, sink);
+  WriteModelText(*this, sink, 0, TextLineCount());
   return true;
 }
 
 void TMAAFile::AppendText(std::string& out, std::string_view lineEnd) const {
+  AppendTextLines(out, 0, TextLineCount(), lineEnd);
+}
+
+std::size_t TMAAFile::TextLineCount() const {
+  // Head 5, source head 2, load head 2, segmentation and environment 4.
+  std::size_t count = 13 + wires_.size() + sources_.size() + loads_.size();
+  if (!taperSets_.empty()) {
+    count += 2 + taperSets_.size();
+  }
+  if (!comment_.empty()) {
+    count += 1 + comment_.size();
+  }
+  return count;
+}
+
+void TMAAFile::AppendTextLines(std::string& out, std::size_t first, std::size_t last,
+                               std::string_view lineEnd) const {
   BufferSink sink(out, lineEnd);
-  WriteModelText(*this, sink);
+  WriteModelText(*this, sink, first, last);
 }
 
 } // namespace zentrel

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zentrel {
@@ -232,6 +233,12 @@ public:
   bool SaveToStrings(std::vector<std::string>& target) const;
   // Appends the model text with every line ended by lineEnd; the fast path for writing files.
   void AppendText(std::string& out, std::string_view lineEnd = "\r\n") const;
+  // The number of lines of the model text.
+  std::size_t TextLineCount() const;
+  // Appends the lines [first, last) of the model text (0 is the name line), each ended by lineEnd,
+  // so a big text can be rendered piece by piece.
+  void AppendTextLines(std::string& out, std::size_t first, std::size_t last,
+                       std::string_view lineEnd = "\r\n") const;
 
 private:
   void ApplyEqualization();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -280,6 +281,100 @@ TEST_F(CliFiles, SummaryGoesToStandardErrorBesideTheModel) {
     EXPECT_EQ(saved.err, summary.err);
     EXPECT_EQ(ReadFile(target), plain.out);
   }
+}
+
+TEST(Cli, ProgressBarText) {
+  struct Row {
+    std::size_t done, total;
+    int width;
+    const char* text;
+  } rows[] = {
+      {0, 200, 10, "[----------]   0%"},
+      {1, 200, 10, "[----------]   0%"},
+      {100, 200, 10, "[#####-----]  50%"},
+      {199, 200, 10, "[#########-]  99%"},
+      {200, 200, 10, "[##########] 100%"},
+      {300, 200, 4, "[####] 100%"},
+      {0, 0, 3, "[###] 100%"},
+      {1, 3, 0, "[-]  33%"},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(ProgressBarText(row.done, row.total, row.width), row.text) << row.done << "/" << row.total;
+  }
+  EXPECT_EQ(ProgressBarText(1, 2).size(), 47u);
+}
+
+// A model of 60,000 wires: a text of several chunks, so the bar moves.
+const std::initializer_list<std::string> kBigModel = {
+    "generate",        "CGD", "-s", "CGDDipoleCountEdit=300", "-s", "CGDStageCountEdit=100", "-s",
+    "CGDScreenGroup=2"};
+
+TEST(Cli, ProgressBarOnlyWhenAskedForAndStandardErrorIsATerminal) {
+  struct Row {
+    bool option;
+    bool terminal;
+  } rows[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+  std::string plain;
+  for (const Row& row : rows) {
+    std::vector<std::string> args(kBigModel);
+    if (row.option) {
+      args.emplace_back("--progress");
+    }
+    std::ostringstream out, err;
+    CliContext context;
+    context.errIsTerminal = row.terminal;
+    ASSERT_EQ(RunCli(args, out, err, context), kExitOk) << err.str();
+    if (plain.empty()) {
+      plain = out.str();
+    }
+    // The bar never changes the model.
+    EXPECT_EQ(out.str(), plain);
+    if (!(row.option && row.terminal)) {
+      EXPECT_EQ(err.str(), "") << row.option << row.terminal;
+      continue;
+    }
+    // Frames drawn over each other, from the first chunk to the end, then a line break.
+    const std::string bar = err.str();
+    EXPECT_EQ(bar.front(), '\r');
+    EXPECT_GT(std::count(bar.begin(), bar.end(), '\r'), 2);
+    EXPECT_EQ(bar.substr(bar.size() - 7), "] 100%\n");
+    EXPECT_EQ(std::count(bar.begin(), bar.end(), '\n'), 1);
+  }
+  EXPECT_GT(plain.size(), 3 * kModelChunkSize);
+}
+
+TEST_F(CliFiles, InterruptLeavesTheEarlierFile) {
+  const fs::path target = dir_ / "model.maa";
+  std::ofstream(target, std::ios::binary) << "earlier model";
+  const std::atomic<bool> interrupted{true};
+  CliContext context;
+  context.interrupted = &interrupted;
+  std::vector<std::string> args(kBigModel);
+  args.insert(args.end(), {"-o", target.string()});
+  std::ostringstream out, err;
+  EXPECT_EQ(RunCli(args, out, err, context), kExitRefused);
+  EXPECT_NE(err.str().find("прервана"), std::string::npos);
+  EXPECT_EQ(ReadFile(target), "earlier model");
+  EXPECT_EQ(Entries(), std::vector<fs::path>{"model.maa"});
+}
+
+TEST_F(CliFiles, StreamedFileEqualsStandardOutput) {
+  const fs::path target = dir_ / "big.maa";
+  std::vector<std::string> args(kBigModel);
+  args.insert(args.end(), {"-s", "AutoCaptionBox=0", "-s", "CaptionEdit=Решётка", "-o", target.string()});
+  std::ostringstream out, err;
+  ASSERT_EQ(RunCli(args, out, err), kExitOk) << err.str();
+  args.resize(args.size() - 2);
+  const CliRun toStdout = [&] {
+    std::ostringstream o, e;
+    const int status = RunCli(args, o, e);
+    return CliRun{status, o.str(), e.str()};
+  }();
+  ASSERT_EQ(toStdout.status, kExitOk);
+  const std::string file = ReadFile(target);
+  EXPECT_TRUE(file == toStdout.out) << "sizes " << file.size() << " and " << toStdout.out.size();
+  EXPECT_EQ(file.rfind(EncodeWindows1251("Решётка") + "\r\n*\r\n", 0), 0u);
+  EXPECT_EQ(Entries(), std::vector<fs::path>{"big.maa"});
 }
 
 TEST(ModelFile, Windows1251) {

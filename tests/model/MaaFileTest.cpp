@@ -204,6 +204,46 @@ TEST(MaaFile, EnvironmentSetters) {
   EXPECT_EQ(copy.X, 3.0);
 }
 
+TEST(MaaFile, LinesRenderedPieceByPieceMatchTheWholeText) {
+  TMAAFile model;
+  model.ModelName = "Pieces";
+  for (int i = 0; i < 3; ++i) {
+    model.AddWire(-1, i, -5.1, 10, i, 5.1, 10, 0.0008);
+  }
+  model.AddSource(1, plCentre, 1, 0, 0);
+  model.AddImpedanceLoad(0, plBegin, 50, 0, 0);
+  model.AddLCTankLoad(2, plEnd, 10, 0, 0, 1);
+  model.Comment() = {"first note", "second note"};
+  std::vector<std::string> lines;
+  model.SaveToStrings(lines);
+  ASSERT_EQ(model.TextLineCount(), lines.size());
+  ASSERT_EQ(lines[lines.size() - 3], "### Comment ###");
+  std::string whole;
+  model.AppendText(whole, "\n");
+
+  // Every cut into two or three pieces, through each section boundary.
+  const std::size_t count = lines.size();
+  for (std::size_t a = 0; a <= count; ++a) {
+    for (std::size_t b = a; b <= count; ++b) {
+      std::string pieces;
+      model.AppendTextLines(pieces, 0, a, "\n");
+      model.AppendTextLines(pieces, a, b, "\n");
+      model.AppendTextLines(pieces, b, count, "\n");
+      ASSERT_EQ(pieces, whole) << a << " " << b;
+    }
+    std::string one;
+    if (a < count) {
+      model.AppendTextLines(one, a, a + 1, "\r\n");
+      EXPECT_EQ(one, lines[a] + "\r\n");
+    }
+  }
+  // A range past the end, or an empty one, adds nothing.
+  std::string none;
+  model.AppendTextLines(none, count, count + 5);
+  model.AppendTextLines(none, 4, 2);
+  EXPECT_EQ(none, "");
+}
+
 TEST(MaaFile, TinyNegativeCoordinateHasNoSign) {
   TMAAFile model;
   model.AddWire(-1, -1e-17, 0, 0, 1, 0, 0, 0.0008);
