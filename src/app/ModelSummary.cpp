@@ -130,6 +130,16 @@ std::vector<TLimitExcess> ExceededLimits(const TModelSummary& summary, const TMm
   return exceeded;
 }
 
+std::string ExcessText(const std::vector<TLimitExcess>& exceeded) {
+  std::string text;
+  for (std::size_t i = 0; i < exceeded.size(); ++i) {
+    text += (i == 0 ? "" : ", ");
+    text.append(exceeded[i].what);
+    text += " " + Count(exceeded[i].count) + " при пределе " + Count(exceeded[i].limit);
+  }
+  return text;
+}
+
 std::vector<std::string> SummaryLines(const TModelSummary& summary, char decimalSeparator) {
   static const FixedPattern kMetres = ParseFixedPattern("0.0###");
   static const FixedPattern kWavelengths = ParseFixedPattern("0.0###");
@@ -157,12 +167,7 @@ std::vector<std::string> SummaryLines(const TModelSummary& summary, char decimal
     if (exceeded.empty()) {
       line += ": модель укладывается в ограничения";
     } else {
-      line += ": превышены ограничения — ";
-      for (std::size_t i = 0; i < exceeded.size(); ++i) {
-        line += (i == 0 ? "" : ", ");
-        line.append(exceeded[i].what);
-        line += " " + Count(exceeded[i].count) + " при пределе " + Count(exceeded[i].limit);
-      }
+      line += ": превышены ограничения — " + ExcessText(exceeded);
     }
     lines.push_back(std::move(line));
   }

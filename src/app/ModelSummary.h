@@ -64,6 +64,9 @@ struct TLimitExcess {
 // The counts above the given limits; a count equal to its limit fits.
 std::vector<TLimitExcess> ExceededLimits(const TModelSummary& summary, const TMmanaLimits& limits);
 
+// The exceeded limits as the user reads them: "проводов 600 при пределе 512, сегментов ...".
+std::string ExcessText(const std::vector<TLimitExcess>& exceeded);
+
 // The summary as the user reads it: one line per entry, then the limit check of both editions, one
 // line each. Numbers are written with the given decimal separator.
 std::vector<std::string> SummaryLines(const TModelSummary& summary, char decimalSeparator = '.');

@@ -2,6 +2,7 @@
 
 #include "app/Generate.h"
 #include "app/ModelFile.h"
+#include "app/ModelSummary.h"
 #include "app/ModelText.h"
 #include "app/QtSettingsStore.h"
 #include "forms/MainForm.h"
@@ -27,11 +28,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -142,6 +145,11 @@ TZentrelForm::TZentrelForm(QSettings* settings, QWidget* parent)
     } else {
       QMessageBox::critical(this, ApplicationTitle(), text);
     }
+  };
+  ConfirmLimits = [this](const QString& text) {
+    QMessageBox box(QMessageBox::Warning, ApplicationTitle(), text, QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
   };
   AskSaveSettings = [this] {
 #ifdef Q_OS_WIN
@@ -422,6 +430,7 @@ void TZentrelForm::BuildButtons(QVBoxLayout* layout) {
   panel->setObjectName("ButtonsPanel");
   auto* row = new QHBoxLayout(panel);
   row->setContentsMargins(0, 0, 0, 0);
+  BuildProgress(row);
   row->addStretch(1);
   struct Button {
     const char* name;
@@ -452,6 +461,32 @@ void TZentrelForm::BuildButtons(QVBoxLayout* layout) {
   connect(generateBtn_, &QPushButton::clicked, this, [this] { GenerateBtnClick(); });
   connect(static_cast<QPushButton*>(Control("ExitBtn")), &QPushButton::clicked, this, [this] { close(); });
   layout->addWidget(panel);
+}
+
+// Shown while a big model is built or saved on its own thread.
+void TZentrelForm::BuildProgress(QHBoxLayout* row) {
+  progressPanel_ = new QWidget(this);
+  progressPanel_->setObjectName("ProgressPanel");
+  auto* layout = new QHBoxLayout(progressPanel_);
+  layout->setContentsMargins(0, 0, 0, 0);
+  progressLabel_ = new QLabel(progressPanel_);
+  progressBar_ = new QProgressBar(progressPanel_);
+  progressBar_->setObjectName("ProgressBar");
+  progressBar_->setRange(0, 1000);
+  progressBar_->setTextVisible(false);
+  progressBar_->setMinimumWidth(160);
+  auto* cancel = new QPushButton("Отмена", progressPanel_);
+  cancel->setObjectName("CancelBtn");
+  cancel->setToolTip("Прервать построение или запись модели; прежний файл останется как был");
+  layout->addWidget(progressLabel_);
+  layout->addWidget(progressBar_, 1);
+  layout->addWidget(cancel);
+  progressPanel_->hide();
+  row->addWidget(progressPanel_, 1);
+  connect(cancel, &QPushButton::clicked, this, [this] { CancelGenerate(); });
+  progressTimer_ = new QTimer(this);
+  progressTimer_->setInterval(50);
+  connect(progressTimer_, &QTimer::timeout, this, [this] { progressBar_->setValue(task_.Permille()); });
 }
 
 // ---- What the model tells the window ----
@@ -510,7 +545,7 @@ void TZentrelForm::ActivePageChanged(int index) {
 
 void TZentrelForm::GenerateEnabledChanged(bool enabled) {
   if (generateBtn_ != nullptr) {
-    generateBtn_->setEnabled(enabled);
+    generateBtn_->setEnabled(enabled && !task_.Busy());
   }
 }
 
@@ -563,21 +598,80 @@ void TZentrelForm::CalculateBtnClick(const std::string& button) {
 }
 
 void TZentrelForm::GenerateBtnClick() {
+  if (task_.Busy()) {
+    return; // one generate at a time; the button is disabled meanwhile
+  }
   model_.AutoCaptionUpdate();
   const std::string page(model_.ActivePageName());
-  if (FindGenerator(page) != nullptr) {
-    std::string error;
-    const auto model = GenerateModel(page, model_.Snapshot(), error);
-    if (!model) {
-      ShowMessage(false, Q(error));
-      return;
-    }
-    // The page shows the very bytes that are saved.
-    fileContent_->SetText(std::make_shared<const app::TModelText>(ModelFileBytes(*model)));
+  const GeneratorEntry* generator = FindGenerator(page);
+  if (generator == nullptr) {
+    // The model-text page saves the shown text unchanged.
+    SaveShownText();
+    return;
   }
-  // Without a generator (the model-text page) the shown text is saved unchanged.
-  const std::shared_ptr<const app::TModelText> text = fileContent_->Text();
 
+  // Built from a copy of the values, so the window may change while a big model is built.
+  auto values = std::make_shared<const forms::TValueSnapshot>(model_.Snapshot());
+  struct TBuilt {
+    std::shared_ptr<const app::TModelText> text;
+    app::TModelSummary summary;
+    std::string error;
+  };
+  auto built = std::make_shared<TBuilt>();
+  const bool background = generator->wireCount(*values) > BackgroundWires;
+  RunStep(
+      background, "Построение модели…",
+      [page, values, built](TBackgroundTask::TControl& control) {
+        std::string error;
+        auto model = GenerateModel(page, *values, error);
+        if (!model) {
+          built->error = std::move(error);
+          return;
+        }
+        control.permille = 100;
+        built->summary = app::SummariseModel(*model);
+        std::string bytes;
+        bytes.reserve(4096 + model->Wires().size() * 96);
+        const WriteResult result = WriteModelFile(
+            *model,
+            [&bytes](std::string_view chunk) {
+              bytes.append(chunk);
+              return true;
+            },
+            [&control](std::size_t done, std::size_t total) {
+              control.permille = 100 + static_cast<int>(850.0 * static_cast<double>(done) /
+                                                        static_cast<double>(std::max<std::size_t>(total, 1)));
+            },
+            &control.cancel);
+        // A big model is freed here rather than on the window's thread.
+        model.reset();
+        if (result == WriteResult::Done) {
+          built->text = std::make_shared<const app::TModelText>(std::move(bytes));
+          control.permille = 1000;
+        }
+      },
+      [this, built](bool cancelled) {
+        if (cancelled) {
+          return; // the page keeps its text and no file is touched
+        }
+        if (!built->text) {
+          ShowMessage(false, Q(built->error));
+          return;
+        }
+        // The page shows the very bytes that are saved.
+        fileContent_->SetText(built->text);
+        const std::vector<app::TLimitExcess> excess = app::ExceededLimits(built->summary, app::BasicLimits());
+        if (!excess.empty() &&
+            !ConfirmLimits("Модель превышает ограничения " + Q(app::BasicLimits().edition) + ": " +
+                           Q(app::ExcessText(excess)) + ".\nСохранить её?")) {
+          return;
+        }
+        SaveShownText();
+      });
+}
+
+void TZentrelForm::SaveShownText() {
+  const std::shared_ptr<const app::TModelText> text = fileContent_->Text();
   const std::string fileName = app::ReplaceModelExtension(model_.Text("FileNameEdit"));
   model_.SetText("FileNameEdit", fileName);
   const std::string directory = DirectoryPart(fileName);
@@ -591,12 +685,67 @@ void TZentrelForm::GenerateBtnClick() {
     // One level only: the parent must exist, and an existing folder is no success.
     permitted = std::filesystem::create_directory(directory, ec) && !ec;
   }
-  std::string error;
-  if (permitted && SaveFileAtomically(fileName, text->Bytes(), error)) {
-    ShowMessage(true, "Модель успешно создана!");
-  } else {
+  if (!permitted) {
     ShowMessage(false, "Невозможно сохранить файл!");
+    return;
   }
+  struct TSaved {
+    WriteResult result = WriteResult::Failed;
+    std::string error;
+  };
+  auto saved = std::make_shared<TSaved>();
+  const std::string_view bytes = text ? std::string_view(text->Bytes()) : std::string_view();
+  RunStep(
+      bytes.size() > BackgroundBytes, "Запись файла…",
+      [text, bytes, fileName, saved](TBackgroundTask::TControl& control) {
+        saved->result = SaveBytesFile(
+            fileName, bytes,
+            [&control](std::size_t done, std::size_t total) {
+              control.permille = static_cast<int>(1000.0 * static_cast<double>(done) /
+                                                  static_cast<double>(std::max<std::size_t>(total, 1)));
+            },
+            &control.cancel, saved->error);
+      },
+      [this, saved](bool) {
+        switch (saved->result) {
+        case WriteResult::Done:
+          ShowMessage(true, "Модель успешно создана!");
+          break;
+        case WriteResult::Cancelled:
+          break; // the earlier file, if any, is as it was
+        case WriteResult::Failed:
+          ShowMessage(false, "Невозможно сохранить файл!");
+          break;
+        }
+      });
+}
+
+void TZentrelForm::RunStep(bool background, const QString& what, TBackgroundTask::TWork work,
+                           TBackgroundTask::TDone done) {
+  if (!background) {
+    TBackgroundTask::TControl control;
+    work(control);
+    done(false);
+    return;
+  }
+  progressLabel_->setText(what);
+  progressBar_->setValue(0);
+  progressPanel_->show();
+  generateBtn_->setEnabled(false);
+  progressTimer_->start();
+  task_.Start(std::move(work), [this, done = std::move(done)](bool cancelled) {
+    progressTimer_->stop();
+    progressPanel_->hide();
+    generateBtn_->setEnabled(model_.GenerateEnabled());
+    done(cancelled);
+    if (!task_.Busy()) {
+      emit GenerateFinished();
+    }
+  });
+}
+
+void TZentrelForm::CancelGenerate() {
+  task_.Cancel();
 }
 
 void TZentrelForm::BrowseBtnClick() {
@@ -630,6 +779,8 @@ void TZentrelForm::BringToFront() {
 // ---- Settings and placement ----
 
 void TZentrelForm::closeEvent(QCloseEvent* event) {
+  // Work still running stops; a file being written is left as it was.
+  task_.Cancel();
   SaveState();
   event->accept();
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "app/MainFormModel.h"
+#include "widgets/BackgroundTask.h"
 
 #include <QWidget>
+
+#include <cstdint>
 
 #include <functional>
 #include <map>
@@ -11,6 +14,10 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QHBoxLayout;
+class QLabel;
+class QProgressBar;
+class QTimer;
 class QLineEdit;
 class QPushButton;
 class QSettings;
@@ -42,17 +49,29 @@ public:
   // The model-text page's view, "FileContent".
   TModelTextView* FileContent() const { return fileContent_; }
 
-  // The generate command behind "Со&здать модель".
+  // The generate command behind "Со&здать модель". A model of more than BackgroundWires wires is
+  // built, and a text of more than BackgroundBytes bytes saved, on a thread of its own with a progress
+  // bar and a Cancel button; GenerateFinished tells when such a command has ended.
   void GenerateBtnClick();
+  std::uint64_t BackgroundWires = 20000;
+  std::size_t BackgroundBytes = std::size_t{4} << 20;
+  bool Generating() const { return task_.Busy(); }
+  // Stops a running build or save: the page keeps its text, and no file is changed.
+  void CancelGenerate();
   void CalculateBtnClick(const std::string& button);
 
   // The questions and messages go through these, so tests can answer them.
   std::function<bool(const QString& fileName, const QString& caption)> ConfirmOverwrite;
   std::function<void(bool success, const QString& text)> ShowMessage;
   std::function<bool()> AskSaveSettings;
+  // Asked before saving a model that MMANA-GAL basic cannot load; true goes on.
+  std::function<bool(const QString& text)> ConfirmLimits;
 
   // Brings the window to the front, restored if it was minimised (a second start asks for this).
   void BringToFront();
+
+signals:
+  void GenerateFinished();
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -68,6 +87,12 @@ private:
   void LoadPlacement();
   void SavePlacement();
   void BrowseBtnClick();
+  void BuildProgress(QHBoxLayout* row);
+  void SaveShownText();
+  // Runs work and then done, on a thread of its own with the progress bar when background is set,
+  // else at once.
+  void RunStep(bool background, const QString& what, TBackgroundTask::TWork work,
+               TBackgroundTask::TDone done);
 
   // What the model tells the window.
   void ControlChanged(std::string_view name) override;
@@ -90,6 +115,12 @@ private:
   QPushButton* generateBtn_ = nullptr;
   TCalculatorDialog* calculatorDlg_ = nullptr;
   bool settingsSaved_ = false;
+  QWidget* progressPanel_ = nullptr;
+  QLabel* progressLabel_ = nullptr;
+  QProgressBar* progressBar_ = nullptr;
+  QTimer* progressTimer_ = nullptr;
+  // Last, so it is destroyed first: running work is stopped before anything it reports to goes.
+  TBackgroundTask task_;
 };
 
 } // namespace zentrel::widgets

@@ -12,12 +12,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -45,6 +47,10 @@ protected:
       ++questions_;
       return answer_;
     };
+    window_->ConfirmLimits = [this](const QString& text) {
+      limitQuestions_.push_back(text.toStdString());
+      return limitAnswer_;
+    };
     window_->show();
     window_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
@@ -64,6 +70,8 @@ protected:
   std::vector<std::string> messages_;
   int questions_ = 0;
   bool answer_ = false;
+  std::vector<std::string> limitQuestions_;
+  bool limitAnswer_ = true;
 };
 
 TEST_F(MainWindowTest, GeneratesTheSameBytesAsTheCommandLine) {
@@ -139,6 +147,90 @@ TEST_F(MainWindowTest, ModelTextPageSavesTheLoadedBytes) {
   // Saving again changes nothing.
   window_->GenerateBtnClick();
   EXPECT_EQ(ReadFile(target), "\xD0\xEE\xEC\xE1 \x98\r\n*\r\n14.5\r\n");
+}
+
+// Files in the test folder, to see that nothing temporary is left behind.
+std::vector<std::string> FilesIn(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(MainWindowTest, BigModelsAreBuiltAndSavedOffTheWindowThread) {
+  window_->BackgroundWires = 0;
+  window_->BackgroundBytes = 0;
+  SelectPage(5); // Elliptic
+  SetFileName(Dir() / "ellipse.maa");
+  QSignalSpy finished(window_.get(), &TZentrelForm::GenerateFinished);
+  QTest::mouseClick(Generate(), Qt::LeftButton);
+  // Running: the button is off, the progress is shown, and a second command is refused.
+  EXPECT_TRUE(window_->Generating());
+  EXPECT_FALSE(Generate()->isEnabled());
+  EXPECT_TRUE(window_->findChild<QWidget*>("ProgressPanel")->isVisible());
+  window_->GenerateBtnClick();
+  ASSERT_TRUE(finished.wait(10000));
+  EXPECT_EQ(messages_, std::vector<std::string>{"ok: Модель успешно создана!"});
+  EXPECT_FALSE(window_->Generating());
+  EXPECT_TRUE(Generate()->isEnabled());
+  EXPECT_FALSE(window_->findChild<QWidget*>("ProgressPanel")->isVisible());
+
+  const std::vector<std::string> args = {"generate", "Elliptic", "--locale", "en_US"};
+  std::ostringstream out, err;
+  ASSERT_EQ(cli::RunCli(args, out, err), 0) << err.str();
+  EXPECT_EQ(ReadFile(Dir() / "ellipse.maa"), out.str());
+  EXPECT_EQ(window_->FileContent()->Bytes(), out.str());
+  EXPECT_EQ(FilesIn(Dir()), std::vector<std::string>{"ellipse.maa"});
+}
+
+TEST_F(MainWindowTest, CancelKeepsTheEarlierFileAndText) {
+  window_->BackgroundWires = 0;
+  const fs::path target = Dir() / "kept.maa";
+  std::ofstream(target, std::ios::binary) << "Earlier\r\n*\r\n";
+  SetFileName(target);
+  emit FileName()->editingFinished();
+  SelectPage(3); // CGD
+  answer_ = true;
+  QSignalSpy finished(window_.get(), &TZentrelForm::GenerateFinished);
+  QTest::mouseClick(Generate(), Qt::LeftButton);
+  // Pressed before the work can report back (click() runs no events in between).
+  window_->findChild<QPushButton*>("CancelBtn")->click();
+  ASSERT_TRUE(finished.wait(10000));
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_EQ(questions_, 0);
+  EXPECT_EQ(ReadFile(target), "Earlier\r\n*\r\n");
+  EXPECT_EQ(window_->FileContent()->PlainText(), "Earlier\n*");
+  EXPECT_EQ(FilesIn(Dir()), std::vector<std::string>{"kept.maa"});
+  EXPECT_TRUE(Generate()->isEnabled());
+}
+
+// The designed screen of the rhombic antenna with reflector makes more segments than MMANA-GAL basic
+// takes: the user is warned before saving and may stop or go on.
+TEST_F(MainWindowTest, WarnsBeforeSavingAModelAboveTheBasicLimits) {
+  SelectPage(6); // RhombOnScreen
+  const fs::path target = Dir() / "screen.maa";
+  SetFileName(target);
+  limitAnswer_ = false;
+  QTest::mouseClick(Generate(), Qt::LeftButton);
+  ASSERT_EQ(limitQuestions_.size(), 1u);
+  EXPECT_NE(limitQuestions_[0].find("MMANA-GAL basic"), std::string::npos) << limitQuestions_[0];
+  EXPECT_NE(limitQuestions_[0].find("сегментов"), std::string::npos) << limitQuestions_[0];
+  EXPECT_FALSE(fs::exists(target));
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_NE(window_->FileContent()->PlainText().find("***Wires***"), std::string::npos);
+  limitAnswer_ = true;
+  QTest::mouseClick(Generate(), Qt::LeftButton);
+  EXPECT_EQ(limitQuestions_.size(), 2u);
+  EXPECT_EQ(messages_, std::vector<std::string>{"ok: Модель успешно создана!"});
+  EXPECT_EQ(ReadFile(target), window_->FileContent()->Bytes());
+  // A model within the limits is saved without the question.
+  SelectPage(5);
+  answer_ = true;
+  QTest::mouseClick(Generate(), Qt::LeftButton);
+  EXPECT_EQ(limitQuestions_.size(), 2u);
+  EXPECT_EQ(messages_.back(), "ok: Модель успешно создана!");
 }
 
 TEST_F(MainWindowTest, ModelTextPageDisablesGenerate) {
