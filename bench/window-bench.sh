@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Start-up of the main window against an empty Qt window, as whole processes, side by side.
+# Start-up of the main window against an empty Qt window, as whole processes, side by side; then the
+# 1,000,000-wire CGD model generated in the window (button press to text painted, longest event-loop gap).
 #   bench/window-bench.sh [BUILD_DIR] [RUNS]
 # Uses the display if there is one, else Xvfb when xvfb-run is installed, else the offscreen platform.
 set -euo pipefail
@@ -41,3 +42,16 @@ window_median=$(printf '%s\n' "${window_times[@]}" | median)
 printf 'runs: %d\nempty Qt window, start to first paint: median %.1f ms\n' "$runs" "$empty_median"
 printf 'main window, start to first paint:    median %.1f ms\n' "$window_median"
 awk -v w="$window_median" -v e="$empty_median" 'BEGIN { printf "ratio main/empty: %.2f (target: at most 2)\n", w / e }'
+
+# The CGD curtain of 1,000,000 wires generated in the window.
+gen_runs=$(( runs < 5 ? runs : 5 ))
+visible=(); saved=(); gaps=()
+for ((i = 0; i < gen_runs; ++i)); do
+  read -r _ v _ s _ g _ lines < <("$bin" generate)
+  visible+=("$v"); saved+=("$s"); gaps+=("$g")
+done
+printf '\nwindow, 1,000,000-wire CGD model (%s text lines), %d runs:\n' "$lines" "$gen_runs"
+printf '  button press to text painted: median %s ms (target: within 2000 ms)\n' "$(printf '%s\n' "${visible[@]}" | median)"
+printf '  button press to saved file:   median %s ms\n' "$(printf '%s\n' "${saved[@]}" | median)"
+printf '  longest event-loop gap:       median %s ms, worst %s ms (target: at most 100 ms)\n' \
+  "$(printf '%s\n' "${gaps[@]}" | median)" "$(printf '%s\n' "${gaps[@]}" | sort -g | tail -1)"
