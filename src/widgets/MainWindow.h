@@ -15,12 +15,14 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QSettings;
+class QSplitter;
 class QTabWidget;
 class QVBoxLayout;
 
 namespace zentrel::widgets {
 
 class TCalculatorDialog;
+class TPreviewPanel;
 
 // The application title, the caption of every message box.
 QString ApplicationTitle();
@@ -40,6 +42,10 @@ public:
   QWidget* Control(const std::string& name) const;
   QTabWidget* Pages() const { return pages_; }
   QPlainTextEdit* FileContent() const { return fileContent_; }
+  // The wire preview beside the pages, the splitter between them and the box that shows it.
+  TPreviewPanel* Preview() const { return preview_; }
+  QSplitter* PreviewSplitter() const { return splitter_; }
+  QCheckBox* PreviewBox() const { return previewBox_; }
 
   // The generate command behind "Со&здать модель".
   void GenerateBtnClick();
@@ -55,6 +61,7 @@ public:
 
 protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -66,6 +73,11 @@ private:
   void SaveState();
   void LoadPlacement();
   void SavePlacement();
+  void LoadPreviewState();
+  void SavePreviewState();
+  void ShowPreview(bool visible);
+  // Gives the pages their remembered width beside the preview.
+  void PlaceSplitter();
   void BrowseBtnClick();
 
   // What the model tells the window.
@@ -88,6 +100,11 @@ private:
   QLineEdit* captionEdit_ = nullptr;
   QPushButton* generateBtn_ = nullptr;
   TCalculatorDialog* calculatorDlg_ = nullptr;
+  QSplitter* splitter_ = nullptr;
+  TPreviewPanel* preview_ = nullptr;
+  QCheckBox* previewBox_ = nullptr;
+  int splitterPosition_ = 0; // width of the pages beside the preview, kept while it is hidden
+  bool splitterPlaced_ = false;
   bool settingsSaved_ = false;
 };
 
