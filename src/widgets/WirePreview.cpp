@@ -164,10 +164,10 @@ void TWirePreview::ZoomAt(double factor, double x, double y) {
   update();
 }
 
-QImage TWirePreview::Render(QSize size) const {
+QImage TWirePreview::Render(QSize size, bool dragging) const {
   QImage image(size, QImage::Format_RGB32);
   QPainter painter(&image);
-  Paint(painter, size, false);
+  Paint(painter, size, dragging);
   return image;
 }
 

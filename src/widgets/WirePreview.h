@@ -55,8 +55,9 @@ public:
 
   // The view as it maps the model into a viewport of the given size.
   app::TProjection Projection(double width, double height) const;
-  // The current view drawn into an image of the given size.
-  QImage Render(QSize size) const;
+  // The current view drawn into an image of the given size; dragging: as while the view is dragged
+  // (a big model thinned out).
+  QImage Render(QSize size, bool dragging = false) const;
   // The tool tip of the marker at a point of the widget, empty when there is none.
   QString MarkerTip(QPointF at) const;
 
