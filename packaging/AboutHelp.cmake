@@ -80,6 +80,7 @@ set(zentrel_help_files
     contents.html
     window.html
     model-text.html
+    preview.html
     space-rhombic.html
     rhombic.html
     cgd.html

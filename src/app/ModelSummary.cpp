@@ -131,7 +131,7 @@ std::vector<TLimitExcess> ExceededLimits(const TModelSummary& summary, const TMm
 }
 
 std::vector<std::string> SummaryLines(const TModelSummary& summary, char decimalSeparator) {
-  static const FixedPattern kMetres = ParseFixedPattern("0.0##");
+  static const FixedPattern kMetres = ParseFixedPattern("0.0###");
   static const FixedPattern kWavelengths = ParseFixedPattern("0.0###");
   const auto sizes = [&](double scale, const FixedPattern& pattern) {
     return FormatFixed((summary.high.x - summary.low.x) * scale, pattern, decimalSeparator) + " × " +

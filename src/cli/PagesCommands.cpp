@@ -3,6 +3,7 @@
 #include "app/Generate.h"
 #include "app/MainFormModel.h"
 #include "app/ModelFile.h"
+#include "app/ModelSummary.h"
 #include "calculator/CalcLocale.h"
 #include "forms/MainForm.h"
 #include "forms/MainLists.h"
@@ -145,7 +146,7 @@ const forms::SettingEntry* FindSetting(std::string_view name) {
 int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   if (args.empty()) {
     err << "Использование: zentrel-cli generate PAGE [-s NAME=VALUE]... [--settings FILE] [--locale NAME] "
-           "[-o FILE]\n";
+           "[-o FILE] [--summary]\n";
     return kExitRefused;
   }
   const std::string& page = args[0];
@@ -168,6 +169,7 @@ int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostre
   std::string settingsFile;
   bool haveOutput = false;
   bool haveSettings = false;
+  bool summary = false;
   char separator = DecimalSeparatorOf(calculator::SeparatorsFromEnvironment());
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -215,6 +217,8 @@ int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostre
     } else if (arg == "--settings") {
       settingsFile = args[++i];
       haveSettings = true;
+    } else if (arg == "--summary") {
+      summary = true;
     } else if (arg == "--locale") {
       const auto separators = calculator::SeparatorsForLocale(args[++i]);
       if (!separators) {
@@ -253,6 +257,11 @@ int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostre
   if (!model) {
     err << error << '\n';
     return kExitRefused;
+  }
+  if (summary) {
+    for (const std::string& line : app::SummaryLines(app::SummariseModel(*model))) {
+      err << line << '\n';
+    }
   }
   const std::string bytes = ModelFileBytes(*model);
   if (haveOutput) {

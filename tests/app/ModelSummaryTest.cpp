@@ -216,11 +216,11 @@ TEST(ModelSummary, SummaryLinesAsTheUserReadsThem) {
   TModelSummary big = summary;
   big.wires = 3001;
   big.sources = 65;
-  big.totalLength = 12.3456;
+  big.totalLength = 12.34567;
   big.wavelength = 0; // no frequency: no sizes in wavelengths
   const std::vector<std::string> lines = SummaryLines(big);
   const std::vector<std::string> tail = {
-      "Общая длина проводов: 12.346 м",
+      "Общая длина проводов: 12.3457 м",
       "Габариты (X × Y × Z): 0.5 × 1.0 × 1.0 м",
       "Сегментов (оценка): 65",
       "MMANA-GAL basic: превышены ограничения — проводов 3001 при пределе 512, источников 65 при пределе 64",

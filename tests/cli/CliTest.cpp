@@ -229,6 +229,59 @@ TEST_F(CliFiles, SettingsFileOfTheWindow) {
             kExitRefused);
 }
 
+CliRun RunArgs(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int status = RunCli(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+// The count that follows a section header of the model text, e.g. "*** Source ***\r\n3,\t1".
+std::string CountAfter(const std::string& text, const std::string& header) {
+  const auto at = text.find(header + "\r\n");
+  if (at == std::string::npos) {
+    return "?";
+  }
+  const auto begin = at + header.size() + 2;
+  return text.substr(begin, text.find_first_of(",\r", begin) - begin);
+}
+
+TEST_F(CliFiles, SummaryGoesToStandardErrorBesideTheModel) {
+  struct Row {
+    std::vector<std::string> args;
+    const char* basic;
+  } rows[] = {
+      {std::vector<std::string>(kEllipticExample), "MMANA-GAL basic: модель укладывается в ограничения\n"},
+      // The designed screen of this page has more segments than the basic edition takes.
+      {{"generate", "RhombOnScreen"}, "MMANA-GAL basic: превышены ограничения — сегментов "},
+  };
+  for (Row& row : rows) {
+    SCOPED_TRACE(row.args[1]);
+    const CliRun plain = RunArgs(row.args);
+    row.args.push_back("--summary");
+    const CliRun summary = RunArgs(row.args);
+    ASSERT_EQ(plain.status, kExitOk) << plain.err;
+    ASSERT_EQ(summary.status, kExitOk) << summary.err;
+    EXPECT_TRUE(plain.err.empty());
+    EXPECT_EQ(summary.out, plain.out);
+    const std::string& err = summary.err;
+    EXPECT_EQ(err.rfind("Проводов: " + CountAfter(plain.out, "***Wires***") + "\n", 0), 0u) << err;
+    EXPECT_NE(err.find("\nИсточников: " + CountAfter(plain.out, "*** Source ***") + "\n"), std::string::npos);
+    EXPECT_NE(err.find("\nНагрузок: " + CountAfter(plain.out, "*** Load ***") + "\n"), std::string::npos);
+    EXPECT_NE(err.find("\nСегментов (оценка): "), std::string::npos);
+    EXPECT_NE(err.find(row.basic), std::string::npos) << err;
+    EXPECT_NE(err.find("\nMMANA-GAL PRO: модель укладывается в ограничения\n"), std::string::npos);
+
+    // Written to a file, the model is the same and the summary still goes to standard error.
+    const fs::path target = dir_ / "model.maa";
+    row.args.insert(row.args.end(), {"-o", target.string()});
+    const CliRun saved = RunArgs(row.args);
+    ASSERT_EQ(saved.status, kExitOk) << saved.err;
+    EXPECT_TRUE(saved.out.empty());
+    EXPECT_EQ(saved.err, summary.err);
+    EXPECT_EQ(ReadFile(target), plain.out);
+  }
+}
+
 TEST(ModelFile, Windows1251) {
   bool lossless = false;
   EXPECT_EQ(EncodeWindows1251("Ромб №1 – ёЁ", &lossless), "\xD0\xEE\xEC\xE1 \xB9\x31 \x96 \xB8\xA8");
