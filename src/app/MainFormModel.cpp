@@ -135,7 +135,10 @@ void TMainFormModel::CreateControls() {
       field->SetFloatFormat(c.floatFormat);
       field->SetValue(c.value);
       field->SetBuilding(false);
-      field->OnChangeValue = [this, name] { Fire(name); };
+      field->OnChangeValue = [this, name] {
+        Notify(name);
+        Fire(name);
+      };
       floats_.emplace(name, std::move(field));
       break;
     }
@@ -151,7 +154,10 @@ void TMainFormModel::CreateControls() {
       field->SetPageSize(static_cast<std::int32_t>(c.pageSize));
       field->SetValue(static_cast<std::int32_t>(c.value));
       field->SetBuilding(false);
-      field->OnChangeValue = [this, name] { Fire(name); };
+      field->OnChangeValue = [this, name] {
+        Notify(name);
+        Fire(name);
+      };
       ints_.emplace(name, std::move(field));
       break;
     }

@@ -14,7 +14,9 @@
 #include "widgets/HelpWindow.h"
 #include "widgets/IntEdit.h"
 #include "widgets/ModelTextView.h"
+#include "widgets/PreviewPanel.h"
 #include "widgets/Version.h"
+#include "widgets/WirePreview.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -31,17 +33,21 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 namespace zentrel::widgets {
 
@@ -105,6 +111,14 @@ std::vector<ItemField> ItemFields() {
   return out;
 }
 
+// The designed client area of the window, and the width the preview adds to it at first.
+constexpr int kClientWidth = 659;
+constexpr int kClientHeight = 435;
+constexpr int kPreviewWidth = 400;
+constexpr int kPreviewClientHeight = 600;
+// The width of the pages beside the preview: the designed client area less its border.
+constexpr int kPagesWidth = kClientWidth - 2 * 5;
+
 int HelpContextOfPage(int index) {
   return index == 0 ? 201 : 300 + index;
 }
@@ -167,7 +181,17 @@ TZentrelForm::TZentrelForm(QSettings* settings, QWidget* parent)
   layout->setContentsMargins(5, 5, 5, 5);
   BuildHeader(layout);
   BuildPages();
-  layout->addWidget(pages_, 1);
+  // The preview sits beside the pages; the pages themselves stay as they are.
+  splitter_ = new QSplitter(Qt::Horizontal, this);
+  splitter_->setObjectName("PreviewSplitter");
+  splitter_->setChildrenCollapsible(false);
+  splitter_->addWidget(pages_);
+  preview_ = new TPreviewPanel(model_, splitter_);
+  splitter_->addWidget(preview_);
+  // A wider window widens the picture, not the pages.
+  splitter_->setStretchFactor(0, 0);
+  splitter_->setStretchFactor(1, 1);
+  layout->addWidget(splitter_, 1);
   BuildButtons(layout);
   SetHelpContext(this, 100);
   InstallHelpKey(this);
@@ -183,10 +207,14 @@ TZentrelForm::TZentrelForm(QSettings* settings, QWidget* parent)
   if (settings_ != nullptr) {
     store = std::make_unique<app::TQtSettingsStore>(*settings_);
   }
+  LoadPreviewState();
   if (store && store->Exists()) {
     LoadPlacement();
   } else {
-    resize(sizeHint().expandedTo(QSize(659, 435)));
+    // The designed client area, and room for the preview beside it when it is shown.
+    const QSize client = preview_->isHidden() ? QSize(kClientWidth, kClientHeight)
+                                              : QSize(kClientWidth + kPreviewWidth, kPreviewClientHeight);
+    resize(sizeHint().expandedTo(client));
   }
   model_.StartUp(store.get());
   calculatorDlg_->SetSavedState(Q(model_.CalculatorState()));
@@ -197,6 +225,7 @@ TZentrelForm::TZentrelForm(QSettings* settings, QWidget* parent)
   CaptionEditStateChanged(model_.CaptionReadOnly());
   ControlChanged("FileNameEdit");
   ControlChanged("CaptionEdit");
+  preview_->ScheduleUpdate(true);
 }
 
 TZentrelForm::~TZentrelForm() {
@@ -263,14 +292,15 @@ void TZentrelForm::BuildHeader(QVBoxLayout* layout) {
     column += 2;
   }
 
-  // Row 3: the two switches.
+  // Row 3: the two switches; the second reaches the right edge, so the long captions do not widen
+  // the window beyond its designed size.
   column = 0;
   for (std::string_view box : {std::string_view("InLambdaBox"), std::string_view("AutoCaptionBox")}) {
     auto* check = new QCheckBox(Q(forms::FindControl(box)->caption), header);
     Register(std::string(box), check);
     tip(check, box);
     check->setChecked(model_.Checked(box));
-    grid->addWidget(check, 2, column, 1, 2);
+    grid->addWidget(check, 2, column, 1, column == 0 ? 2 : 3);
     const std::string name(box);
     connect(check, &QCheckBox::toggled, this, [this, name](bool on) { model_.SetChecked(name, on); });
     column += 2;
@@ -306,7 +336,12 @@ void TZentrelForm::BuildPages() {
   for (std::size_t i = 0; i < designs.size(); ++i) {
     pages_->addTab(BuildPage(static_cast<int>(i) + 1), Q(designs[i].caption));
   }
-  connect(pages_, &QTabWidget::currentChanged, this, [this](int index) { model_.PagesChange(index); });
+  connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
+    model_.PagesChange(index);
+    if (preview_ != nullptr) {
+      preview_->ScheduleUpdate(true);
+    }
+  });
 }
 
 QWidget* TZentrelForm::BuildPage(int index) {
@@ -430,6 +465,12 @@ void TZentrelForm::BuildButtons(QVBoxLayout* layout) {
   panel->setObjectName("ButtonsPanel");
   auto* row = new QHBoxLayout(panel);
   row->setContentsMargins(0, 0, 0, 0);
+  previewBox_ = new QCheckBox("Рисунок", panel);
+  previewBox_->setObjectName("PreviewBox");
+  previewBox_->setToolTip("Показать или скрыть рисунок модели и ее сводку");
+  previewBox_->setChecked(true);
+  connect(previewBox_, &QCheckBox::toggled, this, [this](bool on) { ShowPreview(on); });
+  row->addWidget(previewBox_);
   BuildProgress(row);
   row->addStretch(1);
   struct Button {
@@ -492,6 +533,10 @@ void TZentrelForm::BuildProgress(QHBoxLayout* row) {
 // ---- What the model tells the window ----
 
 void TZentrelForm::ControlChanged(std::string_view name) {
+  // The names do not change the wires.
+  if (preview_ != nullptr && name != "FileNameEdit" && name != "CaptionEdit" && name != "AutoCaptionBox") {
+    preview_->ScheduleUpdate(false);
+  }
   QWidget* widget = Control(std::string(name));
   if (widget == nullptr) {
     return;
@@ -540,6 +585,9 @@ void TZentrelForm::ActivePageChanged(int index) {
   if (pages_ != nullptr && pages_->currentIndex() != index) {
     const QSignalBlocker blocker(pages_);
     pages_->setCurrentIndex(index);
+  }
+  if (preview_ != nullptr) {
+    preview_->ScheduleUpdate(true);
   }
 }
 
@@ -796,6 +844,7 @@ void TZentrelForm::SaveState() {
   model_.SetCalculatorState(S(calculatorDlg_->SavedState()));
   app::TQtSettingsStore store(*settings_);
   SavePlacement();
+  SavePreviewState();
   model_.WriteSettings(store);
   settings_->sync();
 }
@@ -857,6 +906,110 @@ void TZentrelForm::LoadPlacement() {
   if (BytesInt32(settings_->value("WindowState").toByteArray()) == kShowMaximized) {
     setWindowState(windowState() | Qt::WindowMaximized);
   }
+}
+
+// ---- The preview ----
+
+namespace {
+
+// Value names of the preview's state, beside the placement; none of them is a control's.
+constexpr std::string_view kPreviewVisible = "PreviewVisible";
+constexpr std::string_view kPreviewSplitter = "PreviewSplitter";
+constexpr std::string_view kPreviewAzimuth = "PreviewAzimuth";
+constexpr std::string_view kPreviewElevation = "PreviewElevation";
+
+} // namespace
+
+void TZentrelForm::ShowPreview(bool visible) {
+  if (visible == !preview_->isHidden()) {
+    return;
+  }
+  if (!visible && splitterPlaced_) {
+    splitterPosition_ = splitter_->sizes().value(0);
+  }
+  preview_->setVisible(visible);
+  if (visible) {
+    // Room for the preview beside the pages, as far as the screen allows.
+    if ((windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) == 0) {
+      int wanted = width() + std::max(0, splitterPosition_ + splitter_->handleWidth() + kPreviewWidth -
+                                             splitter_->width());
+      if (const QScreen* screen = this->screen()) {
+        wanted = std::min(wanted, screen->availableGeometry().width() - (frameGeometry().width() - width()));
+      }
+      if (wanted > width()) {
+        resize(wanted, height());
+      }
+    }
+    PlaceSplitter();
+  }
+}
+
+void TZentrelForm::LoadPreviewState() {
+  bool visible = true;
+  app::TViewAngles angles = preview_->View()->Angles();
+  if (settings_ != nullptr) {
+    const app::TQtSettingsStore store(*settings_);
+    // A value of the wrong type is passed over: the preview keeps its default.
+    auto integer = [&store](std::string_view name) -> std::optional<std::int64_t> {
+      const auto v = store.Read(name, forms::SettingType::Integer);
+      return v && v->type == app::TStoredValue::Type::Integer ? std::optional(v->integer) : std::nullopt;
+    };
+    auto real = [&store](std::string_view name) -> std::optional<double> {
+      const auto v = store.Read(name, forms::SettingType::Double);
+      return v ? app::StoredToDouble(*v) : std::nullopt;
+    };
+    if (const auto v = integer(kPreviewVisible)) {
+      visible = *v != 0;
+    }
+    if (const auto v = integer(kPreviewSplitter); v && *v > 0 && *v < QWIDGETSIZE_MAX) {
+      splitterPosition_ = static_cast<int>(*v);
+    }
+    if (const auto v = real(kPreviewAzimuth)) {
+      angles.azimuth = *v;
+    }
+    if (const auto v = real(kPreviewElevation)) {
+      angles.elevation = *v;
+    }
+  }
+  preview_->View()->SetAngles(angles);
+  {
+    const QSignalBlocker blocker(previewBox_);
+    previewBox_->setChecked(visible);
+  }
+  preview_->setVisible(visible);
+  if (splitterPosition_ <= 0) {
+    splitterPosition_ = kPagesWidth;
+  }
+}
+
+void TZentrelForm::PlaceSplitter() {
+  if (!preview_->isHidden() && splitterPosition_ > 0) {
+    const int rest = splitter_->width() - splitter_->handleWidth() - splitterPosition_;
+    splitter_->setSizes({splitterPosition_, std::max(rest, 1)});
+  }
+}
+
+void TZentrelForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // The splitter has its real width only now.
+  if (!event->spontaneous() && !splitterPlaced_) {
+    splitterPlaced_ = true;
+    PlaceSplitter();
+  }
+}
+
+void TZentrelForm::SavePreviewState() {
+  app::TQtSettingsStore store(*settings_);
+  const bool visible = !preview_->isHidden();
+  store.Write(kPreviewVisible, app::StoredInteger(visible ? 1 : 0));
+  // Before the window was shown the splitter has no real width yet.
+  const int position = visible && splitterPlaced_ ? splitter_->sizes().value(0) : splitterPosition_;
+  if (position > 0) {
+    store.Write(kPreviewSplitter, app::StoredInteger(position));
+  }
+  const app::TViewAngles angles = preview_->View()->Angles();
+  store.Write(kPreviewAzimuth, app::StoredDouble(angles.azimuth));
+  store.Write(kPreviewElevation, app::StoredDouble(angles.elevation));
 }
 
 } // namespace zentrel::widgets

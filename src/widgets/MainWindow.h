@@ -21,6 +21,7 @@ class QTimer;
 class QLineEdit;
 class QPushButton;
 class QSettings;
+class QSplitter;
 class QTabWidget;
 class QVBoxLayout;
 
@@ -28,6 +29,7 @@ namespace zentrel::widgets {
 
 class TCalculatorDialog;
 class TModelTextView;
+class TPreviewPanel;
 
 // The application title, the caption of every message box.
 QString ApplicationTitle();
@@ -48,6 +50,10 @@ public:
   QTabWidget* Pages() const { return pages_; }
   // The model-text page's view, "FileContent".
   TModelTextView* FileContent() const { return fileContent_; }
+  // The wire preview beside the pages, the splitter between them and the box that shows it.
+  TPreviewPanel* Preview() const { return preview_; }
+  QSplitter* PreviewSplitter() const { return splitter_; }
+  QCheckBox* PreviewBox() const { return previewBox_; }
 
   // The generate command behind "Со&здать модель". A model of more than BackgroundWires wires is
   // built, and a text of more than BackgroundBytes bytes saved, on a thread of its own with a progress
@@ -75,6 +81,7 @@ signals:
 
 protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -86,6 +93,11 @@ private:
   void SaveState();
   void LoadPlacement();
   void SavePlacement();
+  void LoadPreviewState();
+  void SavePreviewState();
+  void ShowPreview(bool visible);
+  // Gives the pages their remembered width beside the preview.
+  void PlaceSplitter();
   void BrowseBtnClick();
   void BuildProgress(QHBoxLayout* row);
   void SaveShownText();
@@ -114,6 +126,11 @@ private:
   QLineEdit* captionEdit_ = nullptr;
   QPushButton* generateBtn_ = nullptr;
   TCalculatorDialog* calculatorDlg_ = nullptr;
+  QSplitter* splitter_ = nullptr;
+  TPreviewPanel* preview_ = nullptr;
+  QCheckBox* previewBox_ = nullptr;
+  int splitterPosition_ = 0; // width of the pages beside the preview, kept while it is hidden
+  bool splitterPlaced_ = false;
   bool settingsSaved_ = false;
   QWidget* progressPanel_ = nullptr;
   QLabel* progressLabel_ = nullptr;

@@ -19,7 +19,9 @@ public:
   void FocusRequested(std::string_view name) override { focus.emplace_back(name); }
   void SettingError(std::string_view name, std::string_view) override { errors.emplace_back(name); }
   void LoadModelFile(const std::filesystem::path& path) override { loaded.push_back(path); }
+  void ControlChanged(std::string_view name) override { changed.emplace_back(name); }
   std::vector<std::string> focus;
+  std::vector<std::string> changed;
   std::vector<std::string> errors;
   std::vector<std::filesystem::path> loaded;
 };
@@ -52,6 +54,26 @@ TEST_F(MainForm, DesignedStateAfterStartUp) {
   EXPECT_TRUE(model.Visible("LLScreenDistanceEdit"));
   EXPECT_TRUE(model.Visible("TWAMatchingResistanceEdit"));
   EXPECT_FALSE(model.Visible("TWAMatchingCapacityEdit"));
+}
+
+TEST_F(MainForm, NumberFieldChangesAreReported) {
+  Start();
+  auto reported = [this](std::string_view name) {
+    return std::count(view.changed.begin(), view.changed.end(), std::string(name));
+  };
+  view.changed.clear();
+  F("RPhiEdit").SetValue(50);
+  I("ECurrencyEdit").SetValue(5);
+  EXPECT_EQ(reported("RPhiEdit"), 1);
+  EXPECT_EQ(reported("ECurrencyEdit"), 1);
+  // The same value again changes nothing, and says nothing.
+  F("RPhiEdit").SetValue(50);
+  I("ECurrencyEdit").SetValue(5);
+  EXPECT_EQ(reported("RPhiEdit"), 1);
+  EXPECT_EQ(reported("ECurrencyEdit"), 1);
+  // Values a handler sets are reported too: the wavelength switch converts the lengths.
+  model.SetChecked("InLambdaBox", false);
+  EXPECT_EQ(reported("SRALengthEdit"), 1);
 }
 
 TEST_F(MainForm, WavelengthSwitchConvertsValuesAndLimits) {

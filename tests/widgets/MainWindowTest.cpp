@@ -1,11 +1,17 @@
 #include "widgets/MainWindow.h"
 
 #include "CalculatorTestSupport.h"
+#include "PreviewTestSupport.h"
+#include "app/Generate.h"
+#include "app/ModelSummary.h"
 #include "cli/Cli.h"
+#include "forms/MainLists.h"
 #include "widgets/CalculatorDialog.h"
 #include "widgets/CalculatorForm.h"
 #include "widgets/FloatEdit.h"
 #include "widgets/ModelTextView.h"
+#include "widgets/PreviewPanel.h"
+#include "widgets/WirePreview.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,6 +19,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -314,7 +321,8 @@ TEST(MainWindowSettings, SecondRunRestoresWithoutQuestion) {
   EXPECT_EQ(questions, 1);
   {
     QSettings settings(file, QSettings::IniFormat);
-    EXPECT_EQ(settings.allKeys().size(), 145);
+    // 10 placement values, 135 control values and the preview's 4.
+    EXPECT_EQ(settings.allKeys().size(), 149);
     TZentrelForm window(&settings);
     window.AskSaveSettings = [&] {
       ++questions;
@@ -338,6 +346,127 @@ TEST(MainWindowSettings, AnswerNoLeavesNothing) {
   }
   QSettings settings(file, QSettings::IniFormat);
   EXPECT_TRUE(settings.allKeys().isEmpty());
+}
+
+// ---- The preview beside the pages ----
+
+std::string ExpectedSummary(TZentrelForm& window) {
+  std::string error;
+  const auto model = GenerateModel(window.Model().ActivePageName(), window.Model().Snapshot(), error);
+  if (!model) {
+    return error;
+  }
+  std::string out;
+  for (const std::string& line : app::SummaryLines(app::SummariseModel(*model))) {
+    out += (out.empty() ? "" : "\n") + line;
+  }
+  return out;
+}
+
+TEST_F(MainWindowTest, PreviewFollowsThePageAndTheTypedValues) {
+  TPreviewPanel* preview = window_->Preview();
+  ASSERT_NE(preview, nullptr);
+  ASSERT_TRUE(Settled(*preview));
+  EXPECT_EQ(preview->SummaryText().toStdString(), ExpectedSummary(*window_));
+
+  SelectPage(5); // Elliptic
+  EXPECT_TRUE(preview->Busy());
+  ASSERT_TRUE(Settled(*preview));
+  const std::string designed = ExpectedSummary(*window_);
+  EXPECT_EQ(preview->SummaryText().toStdString(), designed);
+
+  // A typed value reaches the preview when the field is left.
+  auto* count = window_->Control("ECurrencyEdit");
+  count->setFocus();
+  static_cast<QLineEdit*>(count)->selectAll();
+  QTest::keyClicks(count, "4");
+  window_->Control("ELineWidthEdit")->setFocus();
+  ASSERT_EQ(window_->Model().IntField("ECurrencyEdit")->Value(), 4);
+  ASSERT_TRUE(Settled(*preview));
+  EXPECT_NE(preview->SummaryText().toStdString(), designed);
+  EXPECT_EQ(preview->SummaryText().toStdString(), ExpectedSummary(*window_));
+
+  // A check box and a frequency of 0: the error instead of the summary.
+  window_->Model().FloatField("FrequencyEdit")->SetValue(0);
+  ASSERT_TRUE(Settled(*preview));
+  EXPECT_EQ(preview->SummaryText().toStdString(), ExpectedSummary(*window_));
+  EXPECT_EQ(preview->View()->Scene(), nullptr);
+
+  // The model-text page has no picture, only a note.
+  window_->Model().FloatField("FrequencyEdit")->SetValue(100);
+  SelectPage(0);
+  ASSERT_TRUE(Settled(*preview));
+  EXPECT_EQ(preview->View()->Scene(), nullptr);
+  EXPECT_FALSE(preview->View()->Note().isEmpty());
+}
+
+TEST_F(MainWindowTest, HiddenPreviewLeavesTheDesignedClientArea) {
+  QCheckBox* box = window_->PreviewBox();
+  ASSERT_TRUE(box->isChecked());
+  EXPECT_TRUE(window_->Preview()->isVisible());
+  for (int round = 0; round < 2; ++round) {
+    box->click();
+    EXPECT_FALSE(window_->Preview()->isVisible());
+    // The window takes its new minimum when its layout runs.
+    EXPECT_TRUE(QTest::qWaitFor([this] {
+      return window_->minimumWidth() <= 659 && window_->minimumHeight() <= 435;
+    })) << window_->minimumWidth()
+        << " x " << window_->minimumHeight();
+    const QSize minimum = window_->minimumSizeHint();
+    EXPECT_LE(minimum.width(), 659) << round;
+    EXPECT_LE(minimum.height(), 435) << round;
+    window_->resize(659, 435);
+    EXPECT_EQ(window_->size(), QSize(659, 435)) << round;
+    box->click();
+    EXPECT_TRUE(window_->Preview()->isVisible());
+  }
+}
+
+TEST(MainWindowSettings, PreviewStateIsKeptUnderItsOwnNames) {
+  QTemporaryDir dir;
+  const QString file = dir.path() + "/Zentrel.conf";
+  {
+    QSettings settings(file, QSettings::IniFormat);
+    TZentrelForm window(&settings);
+    window.AskSaveSettings = [] { return true; };
+    window.resize(1100, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.PreviewSplitter()->setSizes({520, 560});
+    ASSERT_EQ(window.PreviewSplitter()->sizes().value(0), 520);
+    window.Preview()->View()->SetAngles({123.5, -40.25});
+    window.PreviewBox()->click(); // hidden: the position from before is kept
+    window.close();
+  }
+  {
+    QSettings settings(file, QSettings::IniFormat);
+    EXPECT_EQ(settings.value("PreviewVisible").toInt(), 0);
+    EXPECT_EQ(settings.value("PreviewSplitter").toInt(), 520);
+    // The 135 control values are those of the designed window, nothing more.
+    int controls = 0;
+    for (const forms::SettingEntry& entry : forms::SettingsOrder()) {
+      controls += settings.contains(QString::fromUtf8(entry.name.data(), entry.name.size())) ? 1 : 0;
+    }
+    EXPECT_EQ(controls, 135);
+
+    TZentrelForm window(&settings);
+    window.AskSaveSettings = [] { return true; };
+    EXPECT_FALSE(window.PreviewBox()->isChecked());
+    EXPECT_TRUE(window.Preview()->isHidden());
+    EXPECT_EQ(window.Preview()->View()->Angles().azimuth, 123.5);
+    EXPECT_EQ(window.Preview()->View()->Angles().elevation, -40.25);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.PreviewBox()->click();
+    EXPECT_EQ(window.PreviewSplitter()->sizes().value(0), 520);
+    window.close();
+  }
+  // The command line reads the same file without a word about the new names.
+  const std::vector<std::string> args = {"generate", "Rhombic", "--settings", file.toStdString()};
+  std::ostringstream out, err;
+  EXPECT_EQ(cli::RunCli(args, out, err), 0);
+  EXPECT_EQ(err.str(), "");
+  EXPECT_FALSE(out.str().empty());
 }
 
 } // namespace

@@ -1,0 +1,261 @@
+#include "widgets/PreviewPanel.h"
+
+#include "app/Generate.h"
+#include "app/MainFormModel.h"
+#include "app/ModelSummary.h"
+#include "generators/Generators.h"
+#include "widgets/MainWindow.h"
+#include "widgets/WirePreview.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace zentrel::widgets {
+
+namespace {
+
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The summary under the picture: as high as its usual ten lines, less when the window is low; the
+// picture takes the rest.
+class TSummaryText final : public QTextEdit {
+public:
+  using QTextEdit::QTextEdit;
+  QSize sizeHint() const override {
+    return {QTextEdit::sizeHint().width(), 10 * fontMetrics().lineSpacing() + 2 * frameWidth() + 8};
+  }
+};
+
+// Whether a summary line reports the limits of an edition the model exceeds.
+std::vector<bool> ExceededLines(const std::vector<std::string>& lines, const app::TModelSummary& summary) {
+  std::vector<bool> exceeded(lines.size(), false);
+  for (const app::TMmanaLimits* limits : {&app::BasicLimits(), &app::ProLimits()}) {
+    if (app::ExceededLimits(summary, *limits).empty()) {
+      continue;
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].find(limits->edition) != std::string::npos) {
+        exceeded[i] = true;
+      }
+    }
+  }
+  return exceeded;
+}
+
+} // namespace
+
+TPreviewResult ComputePreview(std::string_view page, const forms::TValueSnapshot& values,
+                              char decimalSeparator) {
+  TPreviewResult result;
+  const GeneratorEntry* generator = FindGenerator(page);
+  if (generator == nullptr) {
+    result.note = "Рисунок модели показывается на страницах антенн";
+    return result;
+  }
+  const std::uint64_t wires = generator->wireCount(values);
+  if (wires > kPreviewWireLimit) {
+    const QString count = QLocale().toString(static_cast<qulonglong>(wires));
+    result.note = "Модель из " + count + " проводов слишком велика для рисунка";
+    result.summary = {"Проводов: " + count.toStdString()};
+    result.exceeded = {true}; // far beyond either edition
+    return result;
+  }
+  std::string error;
+  const std::unique_ptr<TMAAFile> model = GenerateModel(page, values, error);
+  if (!model) {
+    result.error = Q(error);
+    return result;
+  }
+  result.scene = std::make_shared<const app::TPreviewScene>(app::BuildPreviewScene(*model));
+  const app::TModelSummary summary = app::SummariseModel(*model);
+  result.summary = app::SummaryLines(summary, decimalSeparator);
+  result.exceeded = ExceededLines(result.summary, summary);
+  return result;
+}
+
+TPreviewPanel::TPreviewPanel(const app::TMainFormModel& model, QWidget* parent)
+    : QWidget(parent), model_(model) {
+  setObjectName("PreviewPanel");
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  view_ = new TWirePreview(this);
+  layout->addWidget(view_, 1);
+
+  // The views in a compact row under the picture; saving goes under the summary, so the panel
+  // stays narrow beside the pages.
+  auto* views = new QHBoxLayout();
+  views->setSpacing(2);
+  struct Button {
+    const char* name;
+    const char* caption;
+    const char* hint;
+    std::function<void()> action;
+  };
+  const Button list[] = {
+      {"PreviewFitBtn", "Вписать", "Вписать модель в рисунок (F)", [this] { view_->Fit(); }},
+      {"PreviewTopBtn", "Сверху", "Вид сверху (1)",
+       [this] { view_->ShowStandardView(app::TStandardView::Top); }},
+      {"PreviewFrontBtn", "Спереди", "Вид спереди (2)",
+       [this] { view_->ShowStandardView(app::TStandardView::Front); }},
+      {"PreviewSideBtn", "Сбоку", "Вид сбоку (3)",
+       [this] { view_->ShowStandardView(app::TStandardView::Side); }},
+      {"PreviewIsometricBtn", "Изометрия", "Изометрический вид (4)",
+       [this] { view_->ShowStandardView(app::TStandardView::Isometric); }},
+  };
+  for (const Button& b : list) {
+    auto* button = new QToolButton(this);
+    button->setText(QString::fromUtf8(b.caption));
+    button->setObjectName(b.name);
+    button->setToolTip(QString::fromUtf8(b.hint));
+    button->setFocusPolicy(Qt::TabFocus);
+    connect(button, &QToolButton::clicked, this, b.action);
+    views->addWidget(button);
+  }
+  views->addStretch(1);
+  layout->addLayout(views);
+
+  summary_ = new TSummaryText(this);
+  summary_->setObjectName("PreviewSummary");
+  summary_->setReadOnly(true);
+  summary_->setFocusPolicy(Qt::ClickFocus);
+  summary_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  summary_->setMinimumHeight(3 * fontMetrics().lineSpacing());
+  layout->addWidget(summary_);
+
+  auto* saveRow = new QHBoxLayout();
+  saveRow->addStretch(1);
+  auto* save = new QPushButton("Сохранить рисунок", this);
+  save->setObjectName("PreviewSaveBtn");
+  save->setToolTip("Сохранить рисунок в файл PNG");
+  connect(save, &QPushButton::clicked, this, [this] { SavePicture(); });
+  saveRow->addWidget(save);
+  layout->addLayout(saveRow);
+
+  view_->setWhatsThis("Левая кнопка мыши поворачивает модель, колесо меняет масштаб, средняя кнопка или "
+                      "Shift с левой кнопкой сдвигают рисунок. Клавиши: F — вписать, 1 — сверху, 2 — "
+                      "спереди, 3 — сбоку, 4 — изометрия, стрелки поворачивают, + и − меняют масштаб.");
+
+  AskPictureFile = [this] {
+    QString file = QFileDialog::getSaveFileName(this, "Сохранить рисунок", QString(), "Рисунок PNG (*.png)");
+    if (!file.isEmpty() && !file.endsWith(".png", Qt::CaseInsensitive)) {
+      file += ".png";
+    }
+    return file;
+  };
+  ShowError = [this](const QString& text) { QMessageBox::critical(this, ApplicationTitle(), text); };
+
+  debounce_.setSingleShot(true);
+  debounce_.setInterval(kDebounceMs);
+  connect(&debounce_, &QTimer::timeout, this, &TPreviewPanel::Start);
+  connect(&watcher_, &QFutureWatcher<TPreviewResult>::finished, this, &TPreviewPanel::Finished);
+}
+
+// A computation still running owns copies of everything it reads; the watcher goes with the panel
+// and its result is dropped.
+TPreviewPanel::~TPreviewPanel() = default;
+
+void TPreviewPanel::ScheduleUpdate(bool pageChanged) {
+  fitNext_ = fitNext_ || pageChanged;
+  if (isHidden()) {
+    stale_ = true; // computed when shown again
+    return;
+  }
+  debounce_.start();
+}
+
+void TPreviewPanel::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (stale_) {
+    stale_ = false;
+    debounce_.start();
+  }
+}
+
+bool TPreviewPanel::Busy() const {
+  return debounce_.isActive() || running_;
+}
+
+void TPreviewPanel::Start() {
+  stale_ = false;
+  ++sequence_;
+  if (running_) {
+    // One computation at a time; the newest values are taken when it ends.
+    pending_ = true;
+    return;
+  }
+  running_ = true;
+  const std::uint64_t sequence = sequence_;
+  watcher_.setFuture(QtConcurrent::run([sequence, page = std::string(model_.ActivePageName()),
+                                        values = model_.Snapshot(), separator = model_.DecimalSeparator()] {
+    TPreviewResult result = ComputePreview(page, values, separator);
+    result.sequence = sequence;
+    return result;
+  }));
+}
+
+void TPreviewPanel::Finished() {
+  running_ = false;
+  const TPreviewResult result = watcher_.result();
+  if (pending_) {
+    pending_ = false;
+    Start();
+    return;
+  }
+  if (result.sequence == sequence_) {
+    Show(result);
+  }
+}
+
+void TPreviewPanel::Show(const TPreviewResult& result) {
+  if (result.scene) {
+    view_->SetScene(result.scene, fitNext_);
+  } else {
+    view_->ClearScene(result.note);
+  }
+  fitNext_ = false;
+  QString html;
+  summaryText_.clear();
+  auto add = [&](const QString& line, bool alarm) {
+    html += alarm ? "<div style=\"white-space:pre; color:#c00000; font-weight:bold\">"
+                  : "<div style=\"white-space:pre\">";
+    html += line.toHtmlEscaped() + "</div>";
+    summaryText_ += line + '\n';
+  };
+  if (!result.error.isEmpty()) {
+    add(result.error, true);
+  } else {
+    for (std::size_t i = 0; i < result.summary.size(); ++i) {
+      add(Q(result.summary[i]), i < result.exceeded.size() && result.exceeded[i]);
+    }
+  }
+  summaryText_.chop(1);
+  summary_->setHtml(html);
+  emit Updated();
+}
+
+void TPreviewPanel::SavePicture() {
+  const QString file = AskPictureFile();
+  if (!file.isEmpty()) {
+    SavePictureTo(file);
+  }
+}
+
+bool TPreviewPanel::SavePictureTo(const QString& fileName) {
+  const QImage image = view_->Render(view_->size());
+  if (image.save(fileName, "PNG")) {
+    return true;
+  }
+  ShowError("Невозможно сохранить рисунок " + fileName);
+  return false;
+}
+
+} // namespace zentrel::widgets

@@ -1,0 +1,74 @@
+// Takes the README's screenshots: the real main window with its designed values on each antenna
+// page, once the preview has been drawn. Run it on a real X server (xvfb-run) from the source tree:
+//
+//   xvfb-run -a build/tools/zentrel_screenshots docs/screenshots
+
+#include "forms/MainForm.h"
+#include "widgets/MainWindow.h"
+#include "widgets/PreviewPanel.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QImage>
+#include <QImageWriter>
+#include <QLocale>
+#include <QTabWidget>
+#include <QTextStream>
+#include <QThread>
+
+namespace {
+
+// Lets the window work until the preview has shown the current page (or the time is up).
+bool WaitForPreview(const zentrel::widgets::TZentrelForm& window) {
+  QDeadlineTimer deadline(30'000);
+  while (window.Preview()->Busy() && !deadline.hasExpired()) {
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+    QThread::msleep(10);
+  }
+  // One more round paints what the last result changed.
+  for (int i = 0; i < 5; ++i) {
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return !window.Preview()->Busy();
+}
+
+// 256 colours are plenty for a window and keep the files small.
+bool SaveSmall(const QImage& image, const QString& file) {
+  QImageWriter writer(file, "png");
+  writer.setQuality(0); // the PNG writer takes this as the strongest compression
+  return writer.write(image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  // The program's Russian users see decimal commas.
+  QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+  QTextStream err(stderr);
+  const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots");
+  if (!QDir().mkpath(folder)) {
+    err << "Cannot create " << folder << "\n";
+    return 1;
+  }
+
+  // No settings: the designed values, and nothing of the user's is read or written.
+  zentrel::widgets::TZentrelForm window(nullptr);
+  window.show();
+  const auto pages = zentrel::forms::AntennaPages();
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    window.Pages()->setCurrentIndex(static_cast<int>(i) + 1);
+    if (!WaitForPreview(window)) {
+      err << "The preview of " << QString::fromUtf8(pages[i].name.data()) << " did not come\n";
+      return 1;
+    }
+    const QString file =
+        folder + "/" + QString::fromUtf8(pages[i].name.data(), pages[i].name.size()) + ".png";
+    if (!SaveSmall(window.grab().toImage(), file)) {
+      err << "Cannot write " << file << "\n";
+      return 1;
+    }
+  }
+  return 0;
+}
