@@ -12,6 +12,8 @@
 namespace zentrel::widgets {
 namespace {
 
+// QTRY_ macros report to QTest, not to GoogleTest, so the waits are asserted here.
+
 using TControl = TBackgroundTask::TControl;
 
 // Work that runs until it is cancelled, reporting that it has started.
@@ -42,7 +44,7 @@ TEST(BackgroundTask, CompletedWorkReportsBackOnTheOwnersThread) {
         cancelled = wasCancelled;
         reportedOn = std::this_thread::get_id();
       }));
-  QTRY_COMPARE(calls, 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return calls == 1; }));
   EXPECT_FALSE(cancelled);
   EXPECT_NE(worker, owner);
   EXPECT_EQ(reportedOn, owner);
@@ -59,16 +61,16 @@ TEST(BackgroundTask, RefusesASecondStartAndCancelsOnRequest) {
     ++calls;
     cancelled = c;
   }));
-  QTRY_VERIFY(started->load());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return started->load(); }));
   EXPECT_TRUE(task.Busy());
   EXPECT_EQ(task.Permille(), 10);
   EXPECT_FALSE(task.Start([](TControl&) {}, [&](bool) { calls += 100; }));
   task.Cancel();
-  QTRY_COMPARE(calls, 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return calls == 1; }));
   EXPECT_TRUE(cancelled);
   // Free again: a new start runs.
   ASSERT_TRUE(task.Start([](TControl&) {}, [&](bool) { ++calls; }));
-  QTRY_COMPARE(calls, 2);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return calls == 2; }));
 }
 
 TEST(BackgroundTask, DestroyingTheOwnerStopsTheWorkWithoutReporting) {
@@ -77,7 +79,7 @@ TEST(BackgroundTask, DestroyingTheOwnerStopsTheWorkWithoutReporting) {
   {
     TBackgroundTask task;
     ASSERT_TRUE(task.Start(UntilCancelled(started), [&](bool) { ++calls; }));
-    QTRY_VERIFY(started->load());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return started->load(); }));
   }
   QCoreApplication::processEvents();
   EXPECT_EQ(calls, 0);
