@@ -13,6 +13,8 @@
 #include "app/ModelText.h"
 #include "widgets/ModelTextView.h"
 
+#include <QCheckBox>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -87,6 +89,9 @@ int RunGenerate() {
   model.SetItemIndex("CGDScreenGroup", 2);
   model.SetText("FileNameEdit", dir.filePath("curtain.maa").toStdString());
   window.resize(900, 700);
+  if (qEnvironmentVariableIsSet("ZENTREL_BENCH_NO_PREVIEW")) {
+    window.PreviewBox()->setChecked(false);
+  }
   window.show();
 
   QElapsedTimer clock;

@@ -249,8 +249,10 @@ void TWirePreview::PaintGround(QPainter& painter, const TProjection& projection)
 void TWirePreview::PaintWires(QPainter& painter, const TProjection& projection, bool dragging) const {
   const std::vector<app::TPreviewWire>& wires = scene_->wires;
   const std::size_t count = wires.size();
-  // While dragging a big model every n-th wire keeps the view turning smoothly.
-  const std::size_t stride = dragging && count > kDragWires ? (count + kDragWires - 1) / kDragWires : 1;
+  // A big model is drawn thinned out, every n-th wire, and more so while dragging, so the view keeps
+  // turning smoothly.
+  const std::size_t cap = dragging ? kDragWires : kStillWires;
+  const std::size_t stride = count > cap ? (count + cap - 1) / cap : 1;
   const std::size_t drawn = (count + stride - 1) / stride;
   if (lines_.size() < drawn) {
     lines_.resize(drawn);
@@ -282,6 +284,24 @@ void TWirePreview::PaintWires(QPainter& painter, const TProjection& projection, 
 }
 
 void TWirePreview::PaintMarkers(QPainter& painter, const TProjection& projection) const {
+  const std::vector<app::TPreviewMarker>& markers = scene_->markers;
+  if (markers.size() > kShapeMarkers) {
+    // Hundreds of thousands of shapes would hold up the window for seconds: one batch of dots per
+    // colour instead, thinned out like the wires.
+    const std::size_t stride = (markers.size() + kDotMarkers - 1) / kDotMarkers;
+    sourceDots_.clear();
+    loadDots_.clear();
+    for (std::size_t i = 0; i < markers.size(); i += stride) {
+      const QPointF at = At(projection.Project(markers[i].at));
+      (markers[i].kind == app::TMarkerKind::Source ? sourceDots_ : loadDots_).push_back(at);
+    }
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(PreviewSourceColour(), 4, Qt::SolidLine, Qt::SquareCap));
+    painter.drawPoints(sourceDots_.data(), static_cast<int>(sourceDots_.size()));
+    painter.setPen(QPen(PreviewLoadColour(), 4, Qt::SolidLine, Qt::SquareCap));
+    painter.drawPoints(loadDots_.data(), static_cast<int>(loadDots_.size()));
+    return;
+  }
   painter.setRenderHint(QPainter::Antialiasing, scene_->markers.size() <= kAntialiasWires);
   painter.setPen(QPen(Qt::white, 1));
   constexpr double r = 4;

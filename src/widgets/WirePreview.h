@@ -32,6 +32,12 @@ public:
   static constexpr std::size_t kAntialiasWires = 5'000;
   // While the view is dragged at most about this many wires are drawn (every n-th one).
   static constexpr std::size_t kDragWires = 50'000;
+  // Still, at most about this many: a bigger model is drawn thinned out, so no frame holds up the
+  // window (a million wires would take about a tenth of a second).
+  static constexpr std::size_t kStillWires = 100'000;
+  // Up to this many markers are drawn as shapes; more become dots, at most kDotMarkers of them.
+  static constexpr std::size_t kShapeMarkers = 2'000;
+  static constexpr std::size_t kDotMarkers = 20'000;
   // Markers this close to the cursor (pixels) show their tool tip.
   static constexpr double kPickRadius = 6;
 
@@ -98,6 +104,8 @@ private:
   QPointF lastPos_;
   // Reused between paints, so a big model allocates nothing per frame.
   mutable std::vector<QLineF> lines_;
+  mutable std::vector<QPointF> sourceDots_;
+  mutable std::vector<QPointF> loadDots_;
 };
 
 } // namespace zentrel::widgets

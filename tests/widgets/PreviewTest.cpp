@@ -116,6 +116,23 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PreviewRender,
                                            RenderCase{"Plain", TWirePreview::kAntialiasWires + 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Beyond a few thousand markers they are drawn as dots of their colours, still where they sit.
+TEST(WirePreview, ManyMarkersBecomeDotsInTheirColours) {
+  TPreviewScene scene = DipoleScene();
+  for (std::size_t i = 0; i < TWirePreview::kShapeMarkers; ++i) {
+    scene.markers.push_back({{0, -1, 0}, app::TMarkerKind::Source, 0});
+  }
+  TWirePreview view;
+  view.SetScene(std::make_shared<const TPreviewScene>(scene), true);
+  const QSize size(240, 180);
+  const QImage image = view.Render(size);
+  const app::TProjection projection = view.Projection(size.width(), size.height());
+  EXPECT_EQ(Pixel(image, projection.Project({0, 0, 0})), PreviewSourceColour());
+  EXPECT_EQ(Pixel(image, projection.Project({0, -1, 0})), PreviewSourceColour());
+  EXPECT_EQ(Pixel(image, projection.Project({0, 1, 0})), PreviewLoadColour());
+  EXPECT_NE(Pixel(image, projection.Project({0, 0.5, 0})), PreviewBackground());
+}
+
 TEST(WirePreview, GroundPlaneIsDrawnUnderAModelWithGround) {
   TPreviewScene scene = DipoleScene();
   TWirePreview view;
