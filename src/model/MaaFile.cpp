@@ -3,6 +3,7 @@
 #include "model/NumberFormat.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace zentrel {
 
@@ -28,11 +29,16 @@ TWire::TWire(int wireIndex, int segments, double x1, double y1, double z1, doubl
       segments_(segments < -3 ? 0 : segments) {}
 
 void TWire::AppendText(std::string& out) const {
+  // The hot line of big models: rendered side by side into one buffer and appended once.
+  char line[7 * (kFixedBufferSize + kSeparator.size()) + 16];
+  char* p = line;
   for (double v : {x1_, y1_, z1_, x2_, y2_, z2_, radius_}) {
-    AppendReal(out, v);
-    out += kSeparator;
+    p += FormatFixed(v, kModelPattern, '.', p);
+    *p++ = kSeparator[0];
+    *p++ = kSeparator[1];
   }
-  AppendInteger(out, segments_);
+  p = std::to_chars(p, line + sizeof line, segments_).ptr;
+  out.append(line, p);
 }
 
 void TPointElement::AppendPosition(std::string& out) const {
