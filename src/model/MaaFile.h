@@ -217,8 +217,9 @@ public:
   TSegmentationParam Segmentation;
   TModelParam Environment;
 
-  // Lets a generator that knows its wire count reserve room up front.
+  // Lets a generator that knows its wire or source count reserve room up front.
   void ReserveWires(std::size_t count) { wires_.reserve(count); }
+  void ReserveSources(std::size_t count) { sources_.reserve(count); }
 
   // Appends a wire and returns its index (0 for the first).
   int AddWire(int segments, double x1, double y1, double z1, double x2, double y2, double z2, double radius);
