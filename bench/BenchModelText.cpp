@@ -65,6 +65,19 @@ void BM_ModelNumberText(benchmark::State& state) {
 }
 BENCHMARK(BM_ModelNumberText)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The same through the model's own entry, where the pattern is a constant.
+void BM_FormatModelNumber(benchmark::State& state) {
+  const auto values = Coordinates(kTableSize);
+  char buf[kFixedBufferSize];
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(FormatModelNumber(values[i++ & (kTableSize - 1)], buf));
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+}
+BENCHMARK(BM_FormatModelNumber)->Repetitions(5)->ReportAggregatesOnly(true);
+
 void BM_ModelNumberTextMixedMagnitudes(benchmark::State& state) {
   RenderNumbers(state, MixedMagnitudes(kTableSize), kModelPattern);
 }

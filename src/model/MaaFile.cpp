@@ -33,7 +33,7 @@ void TWire::AppendText(std::string& out) const {
   char line[7 * (kFixedBufferSize + kSeparator.size()) + 16];
   char* p = line;
   for (double v : {x1_, y1_, z1_, x2_, y2_, z2_, radius_}) {
-    p += FormatFixed(v, kModelPattern, '.', p);
+    p += FormatModelNumber(v, p);
     *p++ = kSeparator[0];
     *p++ = kSeparator[1];
   }
