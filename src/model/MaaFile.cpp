@@ -3,7 +3,9 @@
 #include "model/NumberFormat.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstring>
 
 namespace zentrel {
 
@@ -28,17 +30,75 @@ TWire::TWire(int wireIndex, int segments, double x1, double y1, double z1, doubl
     : TModelElement(wireIndex), x1_(x1), y1_(y1), z1_(z1), x2_(x2), y2_(y2), z2_(z2), radius_(radius),
       segments_(segments < -3 ? 0 : segments) {}
 
-void TWire::AppendText(std::string& out) const {
-  // The hot line of big models: rendered side by side into one buffer and appended once.
+namespace {
+
+// Renders every number afresh.
+struct TPlainNumbers {
+  std::size_t operator()(std::size_t, double v, char* out) const { return FormatModelNumber(v, out); }
+};
+
+// Big models are grids: a wire mostly repeats values of the wires just before it (the same plane,
+// row, height and radius). Each of the seven columns keeps the text of its last two values and
+// copies it for the same double, bit for bit, so the text is exactly what rendering would give.
+class TColumnNumbers {
+public:
+  // out has room for kFixedBufferSize bytes.
+  std::size_t operator()(std::size_t column, double v, char* out) {
+    const auto bits = std::bit_cast<std::uint64_t>(v);
+    Column& c = columns_[column];
+    for (const Entry& e : c.entries) {
+      if (e.size != 0 && e.bits == bits) {
+        // A copy of fixed size is cheaper than one of the text's own size.
+        std::memcpy(out, e.text, kTextSize);
+        return e.size;
+      }
+    }
+    const std::size_t size = FormatModelNumber(v, out);
+    if (size <= kTextSize) {
+      Entry& e = c.entries[c.next];
+      c.next ^= 1U;
+      e.bits = bits;
+      e.size = size;
+      std::memcpy(e.text, out, size);
+    }
+    return size;
+  }
+
+private:
+  static constexpr std::size_t kTextSize = 24;
+  static_assert(kTextSize <= kFixedBufferSize);
+  struct Entry {
+    std::uint64_t bits = 0;
+    std::size_t size = 0;
+    char text[kTextSize] = {};
+  };
+  struct Column {
+    Entry entries[2];
+    unsigned next = 0;
+  };
+  Column columns_[7];
+};
+
+// The hot line of big models: the numbers are rendered side by side into one buffer that is
+// appended once.
+template <class Numbers> void AppendWireLine(std::string& out, const TWire& w, Numbers& numbers) {
   char line[7 * (kFixedBufferSize + kSeparator.size()) + 16];
   char* p = line;
-  for (double v : {x1_, y1_, z1_, x2_, y2_, z2_, radius_}) {
-    p += FormatModelNumber(v, p);
+  const double values[] = {w.X1(), w.Y1(), w.Z1(), w.X2(), w.Y2(), w.Z2(), w.Radius()};
+  for (std::size_t column = 0; column < 7; ++column) {
+    p += numbers(column, values[column], p);
     *p++ = kSeparator[0];
     *p++ = kSeparator[1];
   }
-  p = std::to_chars(p, line + sizeof line, segments_).ptr;
+  p = std::to_chars(p, line + sizeof line, w.Segments()).ptr;
   out.append(line, p);
+}
+
+} // namespace
+
+void TWire::AppendText(std::string& out) const {
+  TPlainNumbers numbers;
+  AppendWireLine(out, *this, numbers);
 }
 
 void TPointElement::AppendPosition(std::string& out) const {
@@ -212,7 +272,9 @@ void WriteModelText(const TMAAFile& model, Sink& sink, std::size_t first, std::s
       break;
     }
   });
-  section(model.Wires().size(), [&](std::string& line, std::size_t i) { model.Wires()[i].AppendText(line); });
+  TColumnNumbers wireNumbers;
+  section(model.Wires().size(),
+          [&](std::string& line, std::size_t i) { AppendWireLine(line, model.Wires()[i], wireNumbers); });
 
   section(2, [&](std::string& line, std::size_t i) {
     if (i == 0) {
