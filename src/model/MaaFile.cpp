@@ -13,6 +13,12 @@ namespace {
 
 constexpr std::string_view kSeparator = ",\t";
 
+char* WriteSeparator(char* out) {
+  *out++ = kSeparator[0];
+  *out++ = kSeparator[1];
+  return out;
+}
+
 void AppendReal(std::string& out, double v) {
   AppendModelNumber(out, v);
 }
@@ -38,8 +44,9 @@ struct TPlainNumbers {
 };
 
 // Big models are grids: a wire mostly repeats values of the wires just before it (the same plane,
-// row, height and radius). Each of the seven columns keeps the text of its last two values and
-// copies it for the same double, bit for bit, so the text is exactly what rendering would give.
+// row, height and radius), and sources repeat their phases and amplitudes. Each column of a table
+// keeps the text of its last two values and copies it for the same double, bit for bit, so the
+// text is exactly what rendering would give.
 class TColumnNumbers {
 public:
   // out has room for kFixedBufferSize bytes.
@@ -87,8 +94,7 @@ template <class Numbers> void AppendWireLine(std::string& out, const TWire& w, N
   const double values[] = {w.X1(), w.Y1(), w.Z1(), w.X2(), w.Y2(), w.Z2(), w.Radius()};
   for (std::size_t column = 0; column < 7; ++column) {
     p += numbers(column, values[column], p);
-    *p++ = kSeparator[0];
-    *p++ = kSeparator[1];
+    p = WriteSeparator(p);
   }
   p = std::to_chars(p, line + sizeof line, w.Segments()).ptr;
   out.append(line, p);
@@ -101,44 +107,69 @@ void TWire::AppendText(std::string& out) const {
   AppendWireLine(out, *this, numbers);
 }
 
-void TPointElement::AppendPosition(std::string& out) const {
-  out += 'w';
-  AppendInteger(out, static_cast<std::int64_t>(WireIndex()) + 1);
+char* TPointElement::WritePosition(char* out) const {
+  char* const end = out + kPositionSize;
+  *out++ = 'w';
+  out = std::to_chars(out, end, static_cast<std::int64_t>(WireIndex()) + 1).ptr;
   static constexpr char kPlaceLetters[] = {'b', 'e', 'c'};
-  out += place_ < 3 ? kPlaceLetters[place_] : '?';
+  *out++ = place_ < 3 ? kPlaceLetters[place_] : '?';
   if (offset_ != 0) {
-    AppendInteger(out, offset_);
+    out = std::to_chars(out, end, offset_).ptr;
   }
+  return out;
 }
 
+namespace {
+
+// A point element's line, built in a buffer with room for the position and `reals` reals: the
+// position, then what writeItems writes.
+template <std::size_t reals, class WriteItems>
+void AppendPointLine(std::string& out, const TPointElement& element, WriteItems&& writeItems) {
+  char line[TPointElement::kPositionSize + (reals + 1) * (kFixedBufferSize + kSeparator.size()) + 16];
+  char* p = element.WritePosition(line);
+  p = writeItems(p);
+  out.append(line, p);
+}
+
+template <class Numbers> void AppendSourceLine(std::string& out, const TSource& source, Numbers& numbers) {
+  AppendPointLine<2>(out, source, [&](char* p) {
+    p = WriteSeparator(p);
+    p += numbers(0, source.Phase(), p);
+    p = WriteSeparator(p);
+    p += numbers(1, source.Amplitude(), p);
+    return p;
+  });
+}
+
+} // namespace
+
 void TSource::AppendText(std::string& out) const {
-  AppendPosition(out);
-  out += kSeparator;
-  AppendReal(out, phase_);
-  out += kSeparator;
-  AppendReal(out, amplitude_);
+  TPlainNumbers numbers;
+  AppendSourceLine(out, *this, numbers);
 }
 
 void TImpedance::AppendText(std::string& out) const {
-  AppendPosition(out);
-  out += kSeparator;
-  AppendInteger(out, LoadType());
-  out += kSeparator;
-  AppendReal(out, r_);
-  out += kSeparator;
-  AppendReal(out, x_);
+  AppendPointLine<2>(out, *this, [&](char* p) {
+    p = WriteSeparator(p);
+    p = std::to_chars(p, p + 16, LoadType()).ptr;
+    for (double v : {r_, x_}) {
+      p = WriteSeparator(p);
+      p += FormatModelNumber(v, p);
+    }
+    return p;
+  });
 }
 
 void TLCTank::AppendText(std::string& out) const {
-  AppendPosition(out);
-  out += kSeparator;
-  AppendInteger(out, LoadType());
-  out += kSeparator;
-  AppendReal(out, l_);
-  out += kSeparator;
-  AppendReal(out, c_);
-  out += kSeparator;
-  AppendReal(out, thirdValue_);
+  AppendPointLine<3>(out, *this, [&](char* p) {
+    p = WriteSeparator(p);
+    p = std::to_chars(p, p + 16, LoadType()).ptr;
+    for (double v : {l_, c_, thirdValue_}) {
+      p = WriteSeparator(p);
+      p += FormatModelNumber(v, p);
+    }
+    return p;
+  });
 }
 
 void TModelParam::AssignTo(TModelParam& destination) const {
@@ -283,8 +314,10 @@ void WriteModelText(const TMAAFile& model, Sink& sink, std::size_t first, std::s
       countLine(line, model.Sources().size(), model.EqualizeSources() ? 1 : 0);
     }
   });
-  section(model.Sources().size(),
-          [&](std::string& line, std::size_t i) { model.Sources()[i].AppendText(line); });
+  TColumnNumbers sourceNumbers;
+  section(model.Sources().size(), [&](std::string& line, std::size_t i) {
+    AppendSourceLine(line, model.Sources()[i], sourceNumbers);
+  });
 
   section(2, [&](std::string& line, std::size_t i) {
     if (i == 0) {

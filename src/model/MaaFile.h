@@ -61,13 +61,17 @@ public:
   std::uint8_t Place() const { return place_; }
   int Offset() const { return offset_; }
 
+  // Room enough for any position.
+  static constexpr std::size_t kPositionSize = 32;
+  // Writes the position item, "w" + wire number + place letter + offset when not 0, into out
+  // (kPositionSize bytes at least) and returns its end.
+  char* WritePosition(char* out) const;
+
 protected:
   TPointElement(int wireIndex, std::uint8_t place, int offset)
       : TModelElement(wireIndex), place_(place), offset_(offset) {}
   TPointElement(const TPointElement&) = default;
   TPointElement& operator=(const TPointElement&) = default;
-  // "w" + wire number + place letter + offset when not 0.
-  void AppendPosition(std::string& out) const;
 
 private:
   std::uint8_t place_;

@@ -21,13 +21,17 @@ namespace fs = std::filesystem;
 using testing::Assignments;
 using testing::BuildModel;
 
-// The file bytes composed independently of the writer: the lines of the text with every wire line
-// rendered on its own, the name encoded, each line ended by CR LF.
+// The file bytes composed independently of the writer: the lines of the text with every wire and
+// source line rendered on its own, the name encoded, each line ended by CR LF.
 std::string ExpectedBytes(const TMAAFile& model) {
   std::vector<std::string> lines;
   model.SaveToStrings(lines);
-  for (std::size_t i = 0; i < model.Wires().size(); ++i) {
+  const std::size_t wires = model.Wires().size();
+  for (std::size_t i = 0; i < wires; ++i) {
     lines.at(5 + i) = model.Wires()[i].GetText();
+  }
+  for (std::size_t i = 0; i < model.Sources().size(); ++i) {
+    lines.at(7 + wires + i) = model.Sources()[i].GetText();
   }
   std::string bytes = EncodeWindows1251(lines.front()) + "\r\n";
   for (std::size_t i = 1; i < lines.size(); ++i) {
