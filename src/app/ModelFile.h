@@ -40,7 +40,8 @@ using WriteProgress = std::function<void(std::size_t done, std::size_t total)>;
 // chunk, progress (when set) is told the lines rendered so far. cancel (when set; any thread may
 // set it) is checked before each chunk and at the end: once it is seen set, no further chunk is
 // handed out and the result is Cancelled. A sink that refuses a chunk ends the write with Failed.
-// sink and progress are called on the calling thread.
+// sink and progress are called on the calling thread; the model must not change until the call
+// returns.
 WriteResult WriteModelFile(const TMAAFile& model, const ChunkSink& sink, const WriteProgress& progress = {},
                            const std::atomic<bool>* cancel = nullptr,
                            std::size_t chunkSize = kModelChunkSize);
