@@ -65,6 +65,19 @@ void BM_ModelNumberText(benchmark::State& state) {
 }
 BENCHMARK(BM_ModelNumberText)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The same through the model's own entry, where the pattern is a constant.
+void BM_FormatModelNumber(benchmark::State& state) {
+  const auto values = Coordinates(kTableSize);
+  char buf[kFixedBufferSize];
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(FormatModelNumber(values[i++ & (kTableSize - 1)], buf));
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+}
+BENCHMARK(BM_FormatModelNumber)->Repetitions(5)->ReportAggregatesOnly(true);
+
 void BM_ModelNumberTextMixedMagnitudes(benchmark::State& state) {
   RenderNumbers(state, MixedMagnitudes(kTableSize), kModelPattern);
 }
@@ -134,6 +147,53 @@ void BM_WriteMillionWireModel(benchmark::State& state) {
   std::filesystem::remove(target);
 }
 BENCHMARK(BM_WriteMillionWireModel)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The chunked writer handing its chunks to a sink that only looks at them: rendering alone, with
+// the memory of one chunk.
+void BM_StreamMillionWireModelToNullSink(benchmark::State& state) {
+  TMAAFile model;
+  model.ModelName = "Benchmark";
+  FillModel(model, 1'000'000);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    bytes = 0;
+    const WriteResult result = WriteModelFile(model, [&](std::string_view chunk) {
+      bytes += chunk.size();
+      benchmark::DoNotOptimize(chunk.data());
+      return true;
+    });
+    if (result != WriteResult::Done) {
+      state.SkipWithError("the write did not finish");
+      break;
+    }
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_StreamMillionWireModelToNullSink)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The chunked writer into a file, as the command line saves a model.
+void BM_StreamMillionWireModelToFile(benchmark::State& state) {
+  TMAAFile model;
+  model.ModelName = "Benchmark";
+  FillModel(model, 1'000'000);
+  const auto target = BenchFile("zentrel-bench-streamed.maa");
+  for (auto _ : state) {
+    std::string error;
+    if (SaveModelFile(target, model, {}, nullptr, error) != WriteResult::Done) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(target)));
+  std::filesystem::remove(target);
+}
+BENCHMARK(BM_StreamMillionWireModelToFile)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

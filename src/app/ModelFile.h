@@ -34,12 +34,14 @@ using ChunkSink = std::function<bool(std::string_view chunk)>;
 // It runs on the writing thread.
 using WriteProgress = std::function<void(std::size_t done, std::size_t total)>;
 
-// Hands the bytes of ModelFileBytes(model) to sink, in order, in chunks of chunkSize bytes (only
-// the last one shorter; a chunk may end inside a line), without holding more than about two chunks
-// of text at a time. After each chunk, progress (when set) is told the lines rendered so far.
-// cancel (when set; any thread may set it) is checked before each chunk and at the end: once it is
-// seen set, no further chunk is handed out and the result is Cancelled. A sink that refuses a chunk
-// ends the write with Failed.
+// Hands the bytes of ModelFileBytes(model) to sink, in order, in chunks of at most chunkSize bytes
+// (a chunk may end inside a line). The text is rendered in blocks of lines, on a second thread as
+// well for a text of several blocks, and no more than a few blocks are held at a time. After each
+// chunk, progress (when set) is told the lines rendered so far. cancel (when set; any thread may
+// set it) is checked before each chunk and at the end: once it is seen set, no further chunk is
+// handed out and the result is Cancelled. A sink that refuses a chunk ends the write with Failed.
+// sink and progress are called on the calling thread; the model must not change until the call
+// returns.
 WriteResult WriteModelFile(const TMAAFile& model, const ChunkSink& sink, const WriteProgress& progress = {},
                            const std::atomic<bool>* cancel = nullptr,
                            std::size_t chunkSize = kModelChunkSize);

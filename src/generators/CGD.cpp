@@ -83,6 +83,8 @@ void GenerateCGD(TMAAFile& model, const TValueSnapshot& values) {
 
   if (orientation == coHorizontal || orientation == coVertical) {
     ReserveWires(model, CountCGDWires(values));
+    // One source per dipole, and one per reflector dipole of an active reflector.
+    ReserveSources(model, SatMul(active ? 2 : 1, SatMul(Count(dipoleCount), Count(stageCount))));
     const bool vertical = orientation == coVertical;
     // (u, v): position along the dipole and across the stages; horizontal u = Y and v = Z.
     auto wire = [&](int segments, double x, double u1, double v1, double u2, double v2) {

@@ -28,6 +28,12 @@ void ReserveWires(TMAAFile& model, std::uint64_t count) {
   }
 }
 
+void ReserveSources(TMAAFile& model, std::uint64_t count) {
+  if (count <= kMaxModelWires) {
+    model.ReserveSources(static_cast<std::size_t>(count));
+  }
+}
+
 std::uint64_t SatAdd(std::uint64_t a, std::uint64_t b) {
   const std::uint64_t sum = a + b;
   return sum < a ? std::numeric_limits<std::uint64_t>::max() : sum;

@@ -39,8 +39,9 @@ HeaderValues ReadHeader(const TValueSnapshot& values);
 // wire radius (otherwise it stays 50 ohms).
 void SetLineImpedance(TMAAFile& model, double halfGap, double radius);
 
-// Reserves room for a model's wires (nothing for a count above the ceiling).
+// Reserves room for a model's wires or sources (nothing for a count above the wire ceiling).
 void ReserveWires(TMAAFile& model, std::uint64_t count);
+void ReserveSources(TMAAFile& model, std::uint64_t count);
 
 using GenerateProc = void (*)(TMAAFile& model, const TValueSnapshot& values);
 // Number of wires the values produce, computed without building anything (saturating).

@@ -3,12 +3,21 @@
 #include "model/NumberFormat.h"
 
 #include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cstring>
 
 namespace zentrel {
 
 namespace {
 
 constexpr std::string_view kSeparator = ",\t";
+
+char* WriteSeparator(char* out) {
+  *out++ = kSeparator[0];
+  *out++ = kSeparator[1];
+  return out;
+}
 
 void AppendReal(std::string& out, double v) {
   AppendModelNumber(out, v);
@@ -27,52 +36,140 @@ TWire::TWire(int wireIndex, int segments, double x1, double y1, double z1, doubl
     : TModelElement(wireIndex), x1_(x1), y1_(y1), z1_(z1), x2_(x2), y2_(y2), z2_(z2), radius_(radius),
       segments_(segments < -3 ? 0 : segments) {}
 
-void TWire::AppendText(std::string& out) const {
-  for (double v : {x1_, y1_, z1_, x2_, y2_, z2_, radius_}) {
-    AppendReal(out, v);
-    out += kSeparator;
+namespace {
+
+// Renders every number afresh.
+struct TPlainNumbers {
+  std::size_t operator()(std::size_t, double v, char* out) const { return FormatModelNumber(v, out); }
+};
+
+// Big models are grids: a wire mostly repeats values of the wires just before it (the same plane,
+// row, height and radius), and sources repeat their phases and amplitudes. Each column of a table
+// keeps the text of its last two values and copies it for the same double, bit for bit, so the
+// text is exactly what rendering would give.
+class TColumnNumbers {
+public:
+  // out has room for kFixedBufferSize bytes.
+  std::size_t operator()(std::size_t column, double v, char* out) {
+    const auto bits = std::bit_cast<std::uint64_t>(v);
+    Column& c = columns_[column];
+    for (const Entry& e : c.entries) {
+      if (e.size != 0 && e.bits == bits) {
+        // A copy of fixed size is cheaper than one of the text's own size.
+        std::memcpy(out, e.text, kTextSize);
+        return e.size;
+      }
+    }
+    const std::size_t size = FormatModelNumber(v, out);
+    if (size <= kTextSize) {
+      Entry& e = c.entries[c.next];
+      c.next ^= 1U;
+      e.bits = bits;
+      e.size = size;
+      std::memcpy(e.text, out, size);
+    }
+    return size;
   }
-  AppendInteger(out, segments_);
+
+private:
+  static constexpr std::size_t kTextSize = 24;
+  static_assert(kTextSize <= kFixedBufferSize);
+  struct Entry {
+    std::uint64_t bits = 0;
+    std::size_t size = 0;
+    char text[kTextSize] = {};
+  };
+  struct Column {
+    Entry entries[2];
+    unsigned next = 0;
+  };
+  Column columns_[7];
+};
+
+// The hot line of big models: the numbers are rendered side by side into one buffer that is
+// appended once.
+template <class Numbers> void AppendWireLine(std::string& out, const TWire& w, Numbers& numbers) {
+  char line[7 * (kFixedBufferSize + kSeparator.size()) + 16];
+  char* p = line;
+  const double values[] = {w.X1(), w.Y1(), w.Z1(), w.X2(), w.Y2(), w.Z2(), w.Radius()};
+  for (std::size_t column = 0; column < 7; ++column) {
+    p += numbers(column, values[column], p);
+    p = WriteSeparator(p);
+  }
+  p = std::to_chars(p, line + sizeof line, w.Segments()).ptr;
+  out.append(line, p);
 }
 
-void TPointElement::AppendPosition(std::string& out) const {
-  out += 'w';
-  AppendInteger(out, static_cast<std::int64_t>(WireIndex()) + 1);
-  static constexpr char kPlaceLetters[] = {'b', 'e', 'c'};
-  out += place_ < 3 ? kPlaceLetters[place_] : '?';
-  if (offset_ != 0) {
-    AppendInteger(out, offset_);
-  }
+} // namespace
+
+void TWire::AppendText(std::string& out) const {
+  TPlainNumbers numbers;
+  AppendWireLine(out, *this, numbers);
 }
+
+char* TPointElement::WritePosition(char* out) const {
+  char* const end = out + kPositionSize;
+  *out++ = 'w';
+  out = std::to_chars(out, end, static_cast<std::int64_t>(WireIndex()) + 1).ptr;
+  static constexpr char kPlaceLetters[] = {'b', 'e', 'c'};
+  *out++ = place_ < 3 ? kPlaceLetters[place_] : '?';
+  if (offset_ != 0) {
+    out = std::to_chars(out, end, offset_).ptr;
+  }
+  return out;
+}
+
+namespace {
+
+// A point element's line, built in a buffer with room for the position and `reals` reals: the
+// position, then what writeItems writes.
+template <std::size_t reals, class WriteItems>
+void AppendPointLine(std::string& out, const TPointElement& element, WriteItems&& writeItems) {
+  char line[TPointElement::kPositionSize + (reals + 1) * (kFixedBufferSize + kSeparator.size()) + 16];
+  char* p = element.WritePosition(line);
+  p = writeItems(p);
+  out.append(line, p);
+}
+
+template <class Numbers> void AppendSourceLine(std::string& out, const TSource& source, Numbers& numbers) {
+  AppendPointLine<2>(out, source, [&](char* p) {
+    p = WriteSeparator(p);
+    p += numbers(0, source.Phase(), p);
+    p = WriteSeparator(p);
+    p += numbers(1, source.Amplitude(), p);
+    return p;
+  });
+}
+
+} // namespace
 
 void TSource::AppendText(std::string& out) const {
-  AppendPosition(out);
-  out += kSeparator;
-  AppendReal(out, phase_);
-  out += kSeparator;
-  AppendReal(out, amplitude_);
+  TPlainNumbers numbers;
+  AppendSourceLine(out, *this, numbers);
 }
 
 void TImpedance::AppendText(std::string& out) const {
-  AppendPosition(out);
-  out += kSeparator;
-  AppendInteger(out, LoadType());
-  out += kSeparator;
-  AppendReal(out, r_);
-  out += kSeparator;
-  AppendReal(out, x_);
+  AppendPointLine<2>(out, *this, [&](char* p) {
+    p = WriteSeparator(p);
+    p = std::to_chars(p, p + 16, LoadType()).ptr;
+    for (double v : {r_, x_}) {
+      p = WriteSeparator(p);
+      p += FormatModelNumber(v, p);
+    }
+    return p;
+  });
 }
 
 void TLCTank::AppendText(std::string& out) const {
-  AppendPosition(out);
-  out += kSeparator;
-  AppendInteger(out, LoadType());
-  out += kSeparator;
-  AppendReal(out, l_);
-  out += kSeparator;
-  AppendReal(out, c_);
-  out += kSeparator;
-  AppendReal(out, thirdValue_);
+  AppendPointLine<3>(out, *this, [&](char* p) {
+    p = WriteSeparator(p);
+    p = std::to_chars(p, p + 16, LoadType()).ptr;
+    for (double v : {l_, c_, thirdValue_}) {
+      p = WriteSeparator(p);
+      p += FormatModelNumber(v, p);
+    }
+    return p;
+  });
 }
 
 void TModelParam::AssignTo(TModelParam& destination) const {
@@ -206,7 +303,9 @@ void WriteModelText(const TMAAFile& model, Sink& sink, std::size_t first, std::s
       break;
     }
   });
-  section(model.Wires().size(), [&](std::string& line, std::size_t i) { model.Wires()[i].AppendText(line); });
+  TColumnNumbers wireNumbers;
+  section(model.Wires().size(),
+          [&](std::string& line, std::size_t i) { AppendWireLine(line, model.Wires()[i], wireNumbers); });
 
   section(2, [&](std::string& line, std::size_t i) {
     if (i == 0) {
@@ -215,8 +314,10 @@ void WriteModelText(const TMAAFile& model, Sink& sink, std::size_t first, std::s
       countLine(line, model.Sources().size(), model.EqualizeSources() ? 1 : 0);
     }
   });
-  section(model.Sources().size(),
-          [&](std::string& line, std::size_t i) { model.Sources()[i].AppendText(line); });
+  TColumnNumbers sourceNumbers;
+  section(model.Sources().size(), [&](std::string& line, std::size_t i) {
+    AppendSourceLine(line, model.Sources()[i], sourceNumbers);
+  });
 
   section(2, [&](std::string& line, std::size_t i) {
     if (i == 0) {

@@ -61,13 +61,17 @@ public:
   std::uint8_t Place() const { return place_; }
   int Offset() const { return offset_; }
 
+  // Room enough for any position.
+  static constexpr std::size_t kPositionSize = 32;
+  // Writes the position item, "w" + wire number + place letter + offset when not 0, into out
+  // (kPositionSize bytes at least) and returns its end.
+  char* WritePosition(char* out) const;
+
 protected:
   TPointElement(int wireIndex, std::uint8_t place, int offset)
       : TModelElement(wireIndex), place_(place), offset_(offset) {}
   TPointElement(const TPointElement&) = default;
   TPointElement& operator=(const TPointElement&) = default;
-  // "w" + wire number + place letter + offset when not 0.
-  void AppendPosition(std::string& out) const;
 
 private:
   std::uint8_t place_;
@@ -217,8 +221,9 @@ public:
   TSegmentationParam Segmentation;
   TModelParam Environment;
 
-  // Lets a generator that knows its wire count reserve room up front.
+  // Lets a generator that knows its wire or source count reserve room up front.
   void ReserveWires(std::size_t count) { wires_.reserve(count); }
+  void ReserveSources(std::size_t count) { sources_.reserve(count); }
 
   // Appends a wire and returns its index (0 for the first).
   int AddWire(int segments, double x1, double y1, double z1, double x2, double y2, double z2, double radius);

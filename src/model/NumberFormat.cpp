@@ -250,9 +250,10 @@ std::size_t FormatFromSignificantDigits(bool negative, double magnitude, const F
   return static_cast<std::size_t>(out - buf);
 }
 
-} // namespace
-
-std::size_t FormatFixed(double v, const FixedPattern& pattern, char decimalSeparator, char* buf) {
+// The body of FormatFixed, inlined where the pattern is a constant so the model's numbers are
+// rendered without the pattern's general cases.
+[[gnu::always_inline]] inline std::size_t FormatFixedInline(double v, const FixedPattern& pattern,
+                                                            char decimalSeparator, char* buf) {
   if (!std::isfinite(v)) {
     return WriteNonFinite(v, buf);
   }
@@ -266,6 +267,16 @@ std::size_t FormatFixed(double v, const FixedPattern& pattern, char decimalSepar
   return FormatFromSignificantDigits(negative, magnitude, p, decimalSeparator, buf);
 }
 
+} // namespace
+
+std::size_t FormatFixed(double v, const FixedPattern& pattern, char decimalSeparator, char* buf) {
+  return FormatFixedInline(v, pattern, decimalSeparator, buf);
+}
+
+std::size_t FormatModelNumber(double v, char* buf) {
+  return FormatFixedInline(v, kModelPattern, '.', buf);
+}
+
 std::string FormatFixed(double v, const FixedPattern& pattern, char decimalSeparator) {
   char buf[kFixedBufferSize];
   return std::string(buf, FormatFixed(v, pattern, decimalSeparator, buf));
@@ -273,11 +284,12 @@ std::string FormatFixed(double v, const FixedPattern& pattern, char decimalSepar
 
 void AppendModelNumber(std::string& out, double v) {
   char buf[kFixedBufferSize];
-  out.append(buf, FormatFixed(v, kModelPattern, '.', buf));
+  out.append(buf, FormatModelNumber(v, buf));
 }
 
 std::string ModelNumberText(double v) {
-  return FormatFixed(v, kModelPattern, '.');
+  char buf[kFixedBufferSize];
+  return std::string(buf, FormatModelNumber(v, buf));
 }
 
 void AppendInteger(std::string& out, std::int64_t v) {

@@ -42,6 +42,9 @@ std::size_t FormatFixed(double v, const FixedPattern& pattern, char decimalSepar
 
 std::string FormatFixed(double v, const FixedPattern& pattern, char decimalSeparator = '.');
 
+// FormatFixed(v, kModelPattern, '.', buf), specialised for the pattern.
+std::size_t FormatModelNumber(double v, char* buf);
+
 // Appends a real as the model file writes it ("." always).
 void AppendModelNumber(std::string& out, double v);
 std::string ModelNumberText(double v);

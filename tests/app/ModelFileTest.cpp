@@ -21,11 +21,18 @@ namespace fs = std::filesystem;
 using testing::Assignments;
 using testing::BuildModel;
 
-// The file bytes composed independently of the writer: the lines of the text, the name encoded,
-// each line ended by CR LF.
+// The file bytes composed independently of the writer: the lines of the text with every wire and
+// source line rendered on its own, the name encoded, each line ended by CR LF.
 std::string ExpectedBytes(const TMAAFile& model) {
   std::vector<std::string> lines;
   model.SaveToStrings(lines);
+  const std::size_t wires = model.Wires().size();
+  for (std::size_t i = 0; i < wires; ++i) {
+    lines.at(5 + i) = model.Wires()[i].GetText();
+  }
+  for (std::size_t i = 0; i < model.Sources().size(); ++i) {
+    lines.at(7 + wires + i) = model.Sources()[i].GetText();
+  }
   std::string bytes = EncodeWindows1251(lines.front()) + "\r\n";
   for (std::size_t i = 1; i < lines.size(); ++i) {
     bytes += lines[i];
@@ -100,9 +107,19 @@ WriteResult Record(const TMAAFile& model, std::size_t chunkSize, Recorded& rec,
       cancel, chunkSize);
 }
 
+// Every chunk holds something and no more than the chunk size.
+::testing::AssertionResult ChunksWithin(const Recorded& rec, std::size_t size) {
+  for (std::size_t i = 0; i < rec.chunks.size(); ++i) {
+    if (rec.chunks[i].empty() || rec.chunks[i].size() > size) {
+      return ::testing::AssertionFailure() << "chunk " << i << " has " << rec.chunks[i].size() << " bytes";
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
 TEST(ModelFileWriter, ChunksJoinToTheFileBytes) {
   // Sizes that cut lines everywhere, between CR and LF and inside numbers, and the real size.
-  const std::size_t sizes[] = {1, 2, 3, 7, 61, 64, 127, 128, 129, 4096, kModelChunkSize};
+  const std::size_t sizes[] = {1, 2, 3, 7, 61, 64, 127, 128, 129, 250, 4096, kModelChunkSize};
   for (const ModelRow& row : kModels) {
     const auto model = NamedModel(row);
     ASSERT_NE(model, nullptr);
@@ -114,10 +131,7 @@ TEST(ModelFileWriter, ChunksJoinToTheFileBytes) {
       Recorded rec;
       ASSERT_EQ(Record(*model, size, rec), WriteResult::Done);
       ASSERT_TRUE(SameBytes(rec.Joined(), expected));
-      ASSERT_EQ(rec.chunks.size(), (expected.size() + size - 1) / size);
-      for (std::size_t i = 0; i + 1 < rec.chunks.size(); ++i) {
-        ASSERT_EQ(rec.chunks[i].size(), size);
-      }
+      EXPECT_TRUE(ChunksWithin(rec, size));
       // One progress call per chunk, never going back, ending at all lines.
       ASSERT_EQ(rec.progress.size(), rec.chunks.size());
       EXPECT_TRUE(std::is_sorted(rec.progress.begin(), rec.progress.end()));
@@ -136,11 +150,13 @@ TEST(ModelFileWriter, BigModelInRealChunks) {
   ASSERT_NE(model, nullptr);
   const std::string expected = ExpectedBytes(*model);
   ASSERT_GT(expected.size(), 2 * kModelChunkSize);
-  for (std::size_t size : {kModelChunkSize, kModelChunkSize - 1, std::size_t{1'000'003}}) {
+  for (std::size_t size : {kModelChunkSize, std::size_t{1'000'003}, std::size_t{300'007}}) {
     Recorded rec;
     ASSERT_EQ(Record(*model, size, rec), WriteResult::Done);
     EXPECT_TRUE(SameBytes(rec.Joined(), expected)) << size;
-    EXPECT_EQ(rec.chunks.front().size(), size);
+    EXPECT_TRUE(ChunksWithin(rec, size));
+    // The writes stay large: each chunk holds many lines.
+    EXPECT_GT(expected.size() / rec.chunks.size(), size / 16) << rec.chunks.size();
     EXPECT_EQ(rec.progress.size(), rec.chunks.size());
     EXPECT_LT(rec.progress.front().first, rec.progress.front().second);
   }
@@ -151,17 +167,18 @@ TEST(ModelFileWriter, CancelStopsBeforeTheNextChunk) {
   const auto model = NamedModel(kModels[0]);
   const std::string expected = ExpectedBytes(*model);
   const std::size_t size = 100;
-  const std::size_t allChunks = (expected.size() + size - 1) / size;
+  Recorded whole;
+  ASSERT_EQ(Record(*model, size, whole), WriteResult::Done);
+  const std::size_t allChunks = whole.chunks.size();
   ASSERT_GT(allChunks, 6u);
   struct Row {
     const char* what;
     std::size_t cancelAtCall; // 0: set before the write starts
-    std::size_t chunksHanded;
   } rows[] = {
-      {"before start", 0, 0},
-      {"first progress call", 1, 1},
-      {"midway", allChunks / 2, allChunks / 2},
-      {"last progress call", allChunks, allChunks},
+      {"before start", 0},
+      {"first progress call", 1},
+      {"midway", allChunks / 2},
+      {"last progress call", allChunks},
   };
   for (const Row& row : rows) {
     std::atomic<bool> cancel{row.cancelAtCall == 0};
@@ -172,7 +189,7 @@ TEST(ModelFileWriter, CancelStopsBeforeTheNextChunk) {
       }
     });
     EXPECT_EQ(result, WriteResult::Cancelled) << row.what;
-    EXPECT_EQ(rec.chunks.size(), row.chunksHanded) << row.what;
+    EXPECT_EQ(rec.chunks.size(), row.cancelAtCall) << row.what;
     EXPECT_TRUE(SameBytes(rec.Joined(), expected.substr(0, rec.Joined().size()))) << row.what;
   }
 }

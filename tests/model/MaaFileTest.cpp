@@ -244,6 +244,53 @@ TEST(MaaFile, LinesRenderedPieceByPieceMatchTheWholeText) {
   EXPECT_EQ(none, "");
 }
 
+TEST(MaaFile, RepeatedValuesInTheTablesAreWrittenAsAlone) {
+  // Runs of equal and nearly equal values, as grids have: neighbours on both sides of a rounding
+  // step, both zeros, a value too long to keep, and values that come back after others.
+  const double a = 0.12345650001, b = 0.12345649999, c = -0.0, d = 0.0, big = 1e30, e = -12.5;
+  const double columns[][7] = {
+      {a, a, a, a, a, a, a},       {b, b, b, b, b, b, b}, {a, b, a, b, a, b, a},
+      {c, d, c, d, c, d, c},       {d, c, d, c, d, c, d}, {big, e, big, e, big, e, big},
+      {e, big, e, big, e, big, e}, {a, a, a, a, a, a, a}, {e, e, e, e, e, e, e},
+      {a, b, c, d, e, big, a},     {1, 2, 3, 4, 5, 6, 7},
+  };
+  TMAAFile model;
+  for (const auto& v : columns) {
+    model.AddWire(-1, v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
+  }
+  for (const auto& v : columns) {
+    model.AddWire(0, v[6], v[5], v[4], v[3], v[2], v[1], v[0]);
+  }
+  // Sources keep their own phases and amplitudes.
+  model.SetEqualizeSources(false);
+  for (const auto& v : columns) {
+    model.AddSource(0, plCentre, v[0], v[1], 0);
+  }
+  const std::size_t wires = model.Wires().size();
+  const std::size_t sources = model.Sources().size();
+  std::vector<std::string> lines;
+  model.SaveToStrings(lines);
+  std::string text;
+  model.AppendText(text, "\n");
+  std::string expected;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::string line = lines[i];
+    if (i >= 5 && i < 5 + wires) {
+      line = model.Wires()[i - 5].GetText();
+    } else if (i >= 7 + wires && i < 7 + wires + sources) {
+      line = model.Sources()[i - 7 - wires].GetText();
+    }
+    EXPECT_EQ(lines[i], line) << i;
+    expected += line + "\n";
+  }
+  EXPECT_EQ(text, expected);
+  EXPECT_EQ(lines[5], "0.123457,\t0.123457,\t0.123457,\t0.123457,\t0.123457,\t0.123457,\t0.123457,\t-1");
+  EXPECT_EQ(lines[7], "0.123457,\t0.123456,\t0.123457,\t0.123456,\t0.123457,\t0.123456,\t0.123457,\t-1");
+  EXPECT_EQ(lines[8], "0.0,\t0.0,\t0.0,\t0.0,\t0.0,\t0.0,\t0.0,\t-1");
+  EXPECT_EQ(lines[10].substr(0, 35), "1000000000000000020000000000000.0,\t");
+  EXPECT_EQ(lines[7 + wires + 2], "w1c,\t0.123456,\t0.123457");
+}
+
 TEST(MaaFile, TinyNegativeCoordinateHasNoSign) {
   TMAAFile model;
   model.AddWire(-1, -1e-17, 0, 0, 1, 0, 0, 0.0008);

@@ -225,6 +225,7 @@ public:
     for (const PatternCase& c : kPatterns) {
       patterns_.push_back(ParseFixedPattern(c.pattern));
     }
+    EXPECT_EQ(patterns_.front(), kModelPattern);
   }
 
   // Compares v in every pattern; reports a mismatch with the value in hexadecimal so that it can
@@ -235,6 +236,13 @@ public:
     for (std::size_t k = 0; k < patterns_.size(); ++k) {
       const std::string_view actual(buf, FormatFixed(v, patterns_[k], kPatterns[k].separator, buf));
       const std::string expected = ReferenceText(v, rounded, patterns_[k], kPatterns[k].separator);
+      // The model's own entry renders the first pattern.
+      char modelBuf[kFixedBufferSize];
+      const bool modelPattern = k == 0;
+      if (modelPattern && std::string_view(modelBuf, FormatModelNumber(v, modelBuf)) != actual) {
+        ADD_FAILURE() << "FormatModelNumber differs from FormatFixed for " << actual;
+        ++mismatches_;
+      }
       if (actual != expected) {
         char hex[40];
         std::snprintf(hex, sizeof hex, "%a", v);
