@@ -1,8 +1,9 @@
-// Big blocks of the command line ask for transparent huge pages. A model of a million wires keeps
-// about 100 MB of wires and sources; where the system gives huge pages only on request, each 4 KB
-// page of that memory costs a page fault of its own when the generator first writes it, and on a
-// virtual machine those faults took more time than rendering the whole text. With 2 MB pages the
-// faults are 512 times fewer. Small blocks and systems without the request are left as they were.
+// Big blocks of the programs (the command line and the window) ask for transparent huge pages. A
+// model of a million wires keeps about 100 MB of wires and sources, and the window its text besides;
+// where the system gives huge pages only on request, each 4 KB page of that memory costs a page fault
+// of its own when it is first written, and on a virtual machine those faults took more time than
+// rendering the whole text. With 2 MB pages the faults are 512 times fewer. Small blocks and systems
+// without the request are left as they were.
 
 #include <cstdint>
 #include <cstdlib>
