@@ -148,10 +148,23 @@ bool Cancelled(const std::atomic<bool>* cancel) {
 } // namespace
 
 std::string ModelFileBytes(const TMAAFile& model) {
+  return *RenderModelFile(model, {}, nullptr);
+}
+
+std::optional<std::string> RenderModelFile(const TMAAFile& model, const WriteProgress& progress,
+                                           const std::atomic<bool>* cancel) {
   std::string text;
   text.reserve(64 + model.Wires().size() * 96);
-  AppendNameLine(text, model);
-  model.AppendTextLines(text, 1, model.TextLineCount(), "\r\n");
+  const WriteResult result = WriteModelFile(
+      model,
+      [&text](std::string_view chunk) {
+        text.append(chunk);
+        return true;
+      },
+      progress, cancel);
+  if (result != WriteResult::Done) {
+    return std::nullopt;
+  }
   return text;
 }
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,11 @@ using ChunkSink = std::function<bool(std::string_view chunk)>;
 // Told how far a write has got: done out of total, in lines of a model text or bytes of a buffer.
 // It runs on the writing thread.
 using WriteProgress = std::function<void(std::size_t done, std::size_t total)>;
+
+// The bytes of ModelFileBytes(model) rendered as WriteModelFile renders them, with its progress and
+// cancel; nullopt when cancelled. For a text that is kept in memory, such as the window's.
+std::optional<std::string> RenderModelFile(const TMAAFile& model, const WriteProgress& progress,
+                                           const std::atomic<bool>* cancel);
 
 // Hands the bytes of ModelFileBytes(model) to sink, in order, in chunks of at most chunkSize bytes
 // (a chunk may end inside a line). The text is rendered in blocks of lines, on a second thread as

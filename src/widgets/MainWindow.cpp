@@ -678,14 +678,8 @@ void TZentrelForm::GenerateBtnClick() {
         }
         control.permille = 100;
         built->summary = app::SummariseModel(*model);
-        std::string bytes;
-        bytes.reserve(4096 + model->Wires().size() * 96);
-        const WriteResult result = WriteModelFile(
+        std::optional<std::string> bytes = RenderModelFile(
             *model,
-            [&bytes](std::string_view chunk) {
-              bytes.append(chunk);
-              return true;
-            },
             [&control](std::size_t done, std::size_t total) {
               control.permille = 100 + static_cast<int>(850.0 * static_cast<double>(done) /
                                                         static_cast<double>(std::max<std::size_t>(total, 1)));
@@ -693,8 +687,8 @@ void TZentrelForm::GenerateBtnClick() {
             &control.cancel);
         // A big model is freed here rather than on the window's thread.
         model.reset();
-        if (result == WriteResult::Done) {
-          built->text = std::make_shared<const app::TModelText>(std::move(bytes));
+        if (bytes) {
+          built->text = std::make_shared<const app::TModelText>(std::move(*bytes));
           control.permille = 1000;
         }
       },
