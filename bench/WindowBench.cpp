@@ -8,7 +8,7 @@
 //                                  ticks of a 10 ms timer meanwhile (how long the event loop was blocked)
 // The script times the processes from the outside, so loading the libraries counts for both.
 
-#include "widgets/MainWindow.h"
+#include "widgets/ZentrelForm.h"
 
 #include "app/ModelText.h"
 #include "widgets/ModelTextView.h"

@@ -3,8 +3,8 @@
 //
 //   xvfb-run -a build/tools/zentrel_screenshots docs/screenshots
 
-#include "forms/MainForm.h"
-#include "widgets/MainWindow.h"
+#include "forms/Pages.h"
+#include "widgets/ZentrelForm.h"
 #include "widgets/PreviewPanel.h"
 
 #include <QApplication>

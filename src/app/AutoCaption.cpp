@@ -1,6 +1,6 @@
 #include "app/AutoCaption.h"
 
-#include "forms/MainForm.h"
+#include "forms/Pages.h"
 #include "forms/MainLists.h"
 #include "model/NumberFormat.h"
 

@@ -1,7 +1,7 @@
 #include "app/MainFormModel.h"
 
 #include "app/AutoCaption.h"
-#include "forms/MainForm.h"
+#include "forms/Pages.h"
 #include "forms/MainLists.h"
 #include "generators/Generators.h"
 

@@ -25,7 +25,7 @@ struct CliContext {
 int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err,
            const CliContext& context = {});
 
-// The subcommands, each in its own file.
+// The subcommands.
 int RunPages(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 int RunParams(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostream& err,

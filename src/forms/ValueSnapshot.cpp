@@ -1,6 +1,6 @@
 #include "forms/ValueSnapshot.h"
 
-#include "forms/MainForm.h"
+#include "forms/Pages.h"
 
 #include <cmath>
 #include <stdexcept>

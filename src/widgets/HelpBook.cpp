@@ -1,6 +1,6 @@
 #include "widgets/HelpBook.h"
 
-#include "forms/MainForm.h"
+#include "forms/Pages.h"
 #include "forms/MainLists.h"
 
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "app/MainFormModel.h"
 #include "app/ModelSummary.h"
 #include "generators/Generators.h"
-#include "widgets/MainWindow.h"
+#include "widgets/ZentrelForm.h"
 #include "widgets/WirePreview.h"
 
 #include <QFileDialog>

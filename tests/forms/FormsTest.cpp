@@ -1,5 +1,6 @@
+#include "app/ControlText.h"
 #include "app/Generate.h"
-#include "forms/MainForm.h"
+#include "forms/Pages.h"
 #include "forms/ValueSnapshot.h"
 #include "generators/Generators.h"
 #include "model/NumberFormat.h"

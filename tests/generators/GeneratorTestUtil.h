@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ControlText.h"
 #include "app/Generate.h"
 #include "forms/ValueSnapshot.h"
 #include "model/MaaFile.h"

@@ -1,5 +1,6 @@
 #include "GeneratorTestUtil.h"
 
+#include "app/ControlText.h"
 #include "app/Generate.h"
 #include "generators/Generators.h"
 #include "model/NumberFormat.h"

@@ -1,7 +1,7 @@
 #include "widgets/HelpBook.h"
 #include "widgets/HelpWindow.h"
 
-#include "forms/MainForm.h"
+#include "forms/Pages.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,11 +1,11 @@
-#include "widgets/MainWindow.h"
+#include "widgets/ZentrelForm.h"
 
 #include "app/Generate.h"
 #include "app/ModelFile.h"
 #include "app/ModelSummary.h"
 #include "app/ModelText.h"
 #include "app/QtSettingsStore.h"
-#include "forms/MainForm.h"
+#include "forms/Pages.h"
 #include "forms/MainLists.h"
 #include "generators/Generators.h"
 #include "widgets/AboutDialog.h"

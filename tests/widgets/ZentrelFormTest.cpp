@@ -1,4 +1,4 @@
-#include "widgets/MainWindow.h"
+#include "widgets/ZentrelForm.h"
 
 #include "CalculatorTestSupport.h"
 #include "PreviewTestSupport.h"

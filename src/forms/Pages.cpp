@@ -1,4 +1,4 @@
-#include "forms/MainForm.h"
+#include "forms/Pages.h"
 
 #include <array>
 #include <functional>

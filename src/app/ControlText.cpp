@@ -1,0 +1,128 @@
+#include "app/ControlText.h"
+
+#include "forms/Pages.h"
+#include "generators/Generators.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+namespace zentrel {
+
+namespace {
+
+using forms::ControlKind;
+
+bool ParseDouble(std::string_view text, double& value) {
+  std::string normal(text);
+  // Either separator is accepted, so values can be pasted from a field in any locale.
+  for (char& ch : normal) {
+    if (ch == ',') {
+      ch = '.';
+    }
+  }
+  const char* first = normal.data();
+  const char* last = first + normal.size();
+  if (first != last && *first == '+') {
+    ++first;
+  }
+  auto res = std::from_chars(first, last, value, std::chars_format::fixed);
+  return res.ec == std::errc{} && res.ptr == last && std::isfinite(value);
+}
+
+bool ParseInt(std::string_view text, std::int64_t& value) {
+  const char* first = text.data();
+  const char* last = first + text.size();
+  if (first != last && *first == '+') {
+    ++first;
+  }
+  auto res = std::from_chars(first, last, value);
+  return res.ec == std::errc{} && res.ptr == last;
+}
+
+} // namespace
+
+double CorrectFieldValue(const forms::ControlDesign& control, double value) {
+  if (value < 0 && !control.isSigned) {
+    value = 0;
+  }
+  if (control.limited) {
+    if (value < control.min) {
+      value = control.min;
+    }
+    if (value > control.max) {
+      value = control.max;
+    }
+  }
+  return value;
+}
+
+bool ParseControlText(const forms::ControlDesign& control, std::string_view text, double& number,
+                      std::string& error) {
+  auto bad = [&](std::string_view why) {
+    error = "Неверное значение параметра " + std::string(control.name) + ": \"" + std::string(text) + "\" (" +
+            std::string(why) + ")";
+    return false;
+  };
+  switch (control.kind) {
+  case ControlKind::Float:
+    if (!ParseDouble(text, number)) {
+      return bad("ожидается число");
+    }
+    return true;
+  case ControlKind::Int: {
+    std::int64_t v = 0;
+    if (!ParseInt(text, v) || v < INT32_MIN || v > INT32_MAX) {
+      return bad("ожидается целое число");
+    }
+    number = static_cast<double>(v);
+    return true;
+  }
+  case ControlKind::CheckBox:
+    if (text == "1" || text == "true") {
+      number = 1;
+    } else if (text == "0" || text == "false") {
+      number = 0;
+    } else {
+      return bad("ожидается 0 или 1");
+    }
+    return true;
+  case ControlKind::RadioGroup: {
+    std::int64_t v = 0;
+    if (!ParseInt(text, v) || v < 0 || v >= static_cast<std::int64_t>(control.items.size())) {
+      return bad("ожидается номер пункта от 0 до " + std::to_string(control.items.size() - 1));
+    }
+    number = static_cast<double>(v);
+    return true;
+  }
+  case ControlKind::Text:
+    if (text.find_first_of("\r\n") != std::string_view::npos) {
+      return bad("текст должен быть одной строкой");
+    }
+    return true;
+  }
+  return bad("неизвестный вид параметра");
+}
+
+bool AssignControlText(forms::TValueSnapshot& values, std::string_view name, std::string_view text,
+                       std::string& error) {
+  const forms::ControlDesign* control = forms::FindControl(name);
+  if (control == nullptr) {
+    error = "Неизвестный параметр: " + std::string(name);
+    return false;
+  }
+  double number = 0;
+  if (!ParseControlText(*control, text, number, error)) {
+    return false;
+  }
+  if (control->kind == ControlKind::Text) {
+    values.SetText(name, std::string(text));
+  } else if (control->kind == ControlKind::Float || control->kind == ControlKind::Int) {
+    values.SetNumber(name, CorrectFieldValue(*control, number));
+  } else {
+    values.SetNumber(name, number);
+  }
+  return true;
+}
+
+} // namespace zentrel

@@ -1,0 +1,160 @@
+#include "cli/Cli.h"
+
+#include "app/ModelFile.h"
+#include "app/ModelSummary.h"
+#include "cli/ModelRequest.h"
+
+#include <algorithm>
+#include <ostream>
+#include <string_view>
+
+namespace zentrel::cli {
+
+std::string ProgressBarText(std::size_t done, std::size_t total, int width) {
+  width = std::max(width, 1);
+  const double fraction =
+      total == 0 ? 1.0 : std::min(1.0, static_cast<double>(done) / static_cast<double>(total));
+  const auto cells = static_cast<std::size_t>(fraction * width);
+  const int percent = static_cast<int>(fraction * 100);
+  std::string text = "[";
+  text.append(cells, '#');
+  text.append(static_cast<std::size_t>(width) - cells, '-');
+  text += "] ";
+  const std::string number = std::to_string(percent);
+  text.append(3 - number.size(), ' ');
+  text += number;
+  text += '%';
+  return text;
+}
+
+namespace {
+
+// Draws the bar on standard error when asked for and standard error is a terminal; a frame is drawn
+// only when it changes, and the last one is ended by a line break.
+class TProgressLine {
+public:
+  TProgressLine(std::ostream& err, bool shown) : err_(err), shown_(shown) {}
+  TProgressLine(const TProgressLine&) = delete;
+  TProgressLine& operator=(const TProgressLine&) = delete;
+  ~TProgressLine() { Finish(); }
+
+  WriteProgress Callback() {
+    if (!shown_) {
+      return {};
+    }
+    return [this](std::size_t done, std::size_t total) {
+      std::string frame = ProgressBarText(done, total);
+      if (frame != frame_) {
+        frame_ = std::move(frame);
+        err_ << '\r' << frame_ << std::flush;
+      }
+    };
+  }
+  void Finish() {
+    if (!frame_.empty()) {
+      err_ << '\n' << std::flush;
+      frame_.clear();
+    }
+  }
+
+private:
+  std::ostream& err_;
+  bool shown_;
+  std::string frame_;
+};
+
+} // namespace
+
+int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+                const CliContext& context) {
+  if (args.empty()) {
+    err << "Использование: zentrel-cli generate PAGE [-s NAME=VALUE]... [--settings FILE] [--locale NAME] "
+           "[-o FILE] [--summary] [--progress]\n";
+    return kExitRefused;
+  }
+  TModelRequest request;
+  if (!ParseModelPage(args, request, err)) {
+    return kExitRefused;
+  }
+  std::string outputFile;
+  bool haveOutput = false;
+  bool summary = false;
+  bool progressBar = false;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    switch (ParseModelOption(args, i, request, err)) {
+    case OptionResult::Taken:
+      continue;
+    case OptionResult::Refused:
+      return kExitRefused;
+    case OptionResult::NotMine:
+      break;
+    }
+    const std::string& arg = args[i];
+    if (arg == "-o") {
+      if (i + 1 >= args.size()) {
+        err << "После " << arg << " ожидается значение\n";
+        return kExitRefused;
+      }
+      outputFile = args[++i];
+      haveOutput = true;
+      if (outputFile.empty()) {
+        err << "Пустое имя файла\n";
+        return kExitRefused;
+      }
+    } else if (arg == "--summary") {
+      summary = true;
+    } else if (arg == "--progress") {
+      progressBar = true;
+    } else {
+      err << "Неизвестный аргумент: " << arg << '\n';
+      return kExitRefused;
+    }
+  }
+
+  const auto model = BuildRequestedModel(request, err);
+  if (!model) {
+    return kExitRefused;
+  }
+  if (summary) {
+    for (const std::string& line : app::SummaryLines(app::SummariseModel(*model))) {
+      err << line << '\n';
+    }
+  }
+  // The text is streamed in chunks, so memory holds the model but never its whole text.
+  TProgressLine progress(err, progressBar && context.errIsTerminal);
+  WriteResult result = WriteResult::Done;
+  std::string error;
+  if (haveOutput) {
+    result = SaveModelFile(outputFile, *model, progress.Callback(), context.interrupted, error);
+  } else {
+    result = WriteModelFile(
+        *model,
+        [&](std::string_view chunk) {
+          out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+          return static_cast<bool>(out);
+        },
+        progress.Callback(), context.interrupted);
+    out.flush();
+    if (!out) {
+      result = WriteResult::Failed;
+    }
+  }
+  progress.Finish();
+  switch (result) {
+  case WriteResult::Done:
+    return kExitOk;
+  case WriteResult::Cancelled:
+    err << (haveOutput ? "Запись прервана, файл не изменён\n" : "Запись прервана\n");
+    return kExitRefused;
+  case WriteResult::Failed:
+    break;
+  }
+  if (haveOutput) {
+    err << "Невозможно сохранить файл! " << error << '\n';
+  } else {
+    err << "Невозможно записать модель в стандартный вывод\n";
+  }
+  return kExitRefused;
+}
+
+} // namespace zentrel::cli

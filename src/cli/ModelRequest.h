@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/MainFormModel.h"
+#include "model/MaaFile.h"
+
+#include <iosfwd>
+#include <memory>
+#include <span>
+#include <string>
+
+namespace zentrel::cli {
+
+// What the model-making commands (generate, analyse, sweep) share: a page, the values assigned with
+// -s, a settings file and the locale of the numbers in the automatic name.
+struct TModelRequest {
+  std::string page;
+  int pageIndex = 0; // the page's tab, from 1
+  app::TMemorySettings assignments;
+  std::string settingsFile;
+  bool haveSettings = false;
+  char separator = '.';
+};
+
+// Takes the page (args[0]); false with a message on err for an unknown page.
+bool ParseModelPage(std::span<const std::string> args, TModelRequest& request, std::ostream& err);
+
+// How one argument at args[i] was taken.
+enum class OptionResult { NotMine, Taken, Refused };
+
+// Takes -s NAME=VALUE, --settings FILE and --locale NAME at args[i] (advancing i past a value);
+// NotMine for any other argument, Refused with a message on err for a bad one.
+OptionResult ParseModelOption(std::span<const std::string> args, std::size_t& i, TModelRequest& request,
+                              std::ostream& err);
+
+// Writes one -s assignment into store as a stored setting of its control; false with a message in
+// error for an unknown control or a value that does not parse.
+bool AssignSetting(app::TMemorySettings& store, std::string_view name, std::string_view value,
+                   std::string& error);
+
+// Starts the main form's rules from the designed values, the settings file, the assignments and
+// then extra (applied last, as later -s values), composes the automatic name and builds the page's
+// model. nullptr with a message on err when refused.
+std::unique_ptr<TMAAFile> BuildRequestedModel(const TModelRequest& request, std::ostream& err,
+                                              const app::TMemorySettings* extra = nullptr);
+
+} // namespace zentrel::cli
