@@ -1,5 +1,6 @@
 #include "controls/IntField.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <type_traits>
@@ -38,6 +39,21 @@ template <class T> std::optional<T> ParseIntegerText(std::u16string_view text) {
     return std::nullopt;
   }
   return v;
+}
+
+template <class T> T ReadIntegerText(std::u16string_view text) {
+  if (const std::optional<T> v = ParseIntegerText<T>(text)) {
+    return *v;
+  }
+  // A minus and digits only, and still no value: the number lies beyond the type.
+  const bool negative = !text.empty() && text.front() == u'-';
+  const std::u16string_view digits = text.substr(negative ? 1 : 0);
+  const bool number = !digits.empty() && std::all_of(digits.begin(), digits.end(),
+                                                     [](char16_t ch) { return ch >= u'0' && ch <= u'9'; });
+  if (!number) {
+    return T{0};
+  }
+  return negative ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
 }
 
 template <class T> std::u16string IntegerText(T v) {
@@ -135,11 +151,13 @@ template <class T> void TIntegerField<T>::IncreaseValue(TIncrementStep step, int
 }
 
 template <class T> void TIntegerField<T>::ReadValue() {
-  ShowValue(GetCorrectedValue(ParseIntegerText<T>(Text()).value_or(T{0})));
+  ShowValue(GetCorrectedValue(ReadIntegerText<T>(Text())));
 }
 
 template std::optional<std::int32_t> ParseIntegerText<std::int32_t>(std::u16string_view);
 template std::optional<std::int64_t> ParseIntegerText<std::int64_t>(std::u16string_view);
+template std::int32_t ReadIntegerText<std::int32_t>(std::u16string_view);
+template std::int64_t ReadIntegerText<std::int64_t>(std::u16string_view);
 template std::u16string IntegerText<std::int32_t>(std::int32_t);
 template std::u16string IntegerText<std::int64_t>(std::int64_t);
 template class TIntegerField<std::int32_t>;

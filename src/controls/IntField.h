@@ -13,6 +13,11 @@ namespace zentrel::controls {
 // else, or a number beyond the range of T, gives nothing.
 template <class T> std::optional<T> ParseIntegerText(std::u16string_view text);
 
+// The value a field commits from its text: a number beyond the range of T gives the nearer end of
+// the range (too many digits mean as much as the field takes, not 0), and any other text that does
+// not parse gives 0.
+template <class T> T ReadIntegerText(std::u16string_view text);
+
 // Plain decimal with a leading "-" when negative.
 template <class T> std::u16string IntegerText(T v);
 

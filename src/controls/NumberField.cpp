@@ -14,6 +14,18 @@ bool IsDigit(char16_t ch) {
 
 } // namespace
 
+char16_t OtherSeparator(char16_t separator) {
+  return separator == u'.' ? u',' : u'.';
+}
+
+bool IsSeparatorChar(char16_t separator, char16_t ch) {
+  return ch == separator || ch == OtherSeparator(separator);
+}
+
+char16_t TypedChar(const TTextRules& rules, char16_t key) {
+  return rules.allowSeparator && IsSeparatorChar(rules.separator, key) ? rules.separator : key;
+}
+
 bool TextHasMinus(const TTextRules& rules, std::u16string_view text) {
   return rules.isSigned && !text.empty() && text.front() == u'-';
 }
@@ -36,6 +48,7 @@ bool TextAcceptsKey(const TTextRules& rules, std::u16string_view text, int selSt
   std::u16string rest(text.substr(0, static_cast<std::size_t>(start)));
   rest += text.substr(static_cast<std::size_t>(start + length));
   const bool hasMinus = TextHasMinus(rules, rest);
+  key = TypedChar(rules, key);
 
   if (IsDigit(key)) {
     // A digit in front of the minus would make a text that reads as no number at all.
@@ -60,15 +73,24 @@ std::u16string CleanText(const TTextRules& rules, std::u16string_view text, int*
   if (hasMinus) {
     out += u'-';
   }
-  bool hasSeparator = false;
+  std::size_t mark = std::u16string_view::npos;
+  if (rules.allowSeparator) {
+    mark = text.find(rules.separator);
+    if (mark == std::u16string_view::npos) {
+      const char16_t other = OtherSeparator(rules.separator);
+      const std::size_t first = text.find(other);
+      if (first != std::u16string_view::npos && text.find(other, first + 1) == std::u16string_view::npos) {
+        mark = first;
+      }
+    }
+  }
   int removedBeforeCursor = 0;
   for (std::size_t i = hasMinus ? 1 : 0; i < text.size(); ++i) {
     const char16_t ch = text[i];
     if (IsDigit(ch)) {
       out += ch;
-    } else if (ch == rules.separator && rules.allowSeparator && !hasSeparator) {
-      out += ch;
-      hasSeparator = true;
+    } else if (i == mark) {
+      out += rules.separator;
     } else if (cursor != nullptr && static_cast<int>(i) < *cursor) {
       ++removedBeforeCursor;
     }

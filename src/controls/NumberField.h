@@ -36,6 +36,16 @@ struct TTextRules {
   char16_t separator = u'.';
 };
 
+// The decimal separator a user may type or paste besides the locale's: "." where the locale writes
+// "," (or any other mark), "," where it writes ".". Number pads and texts copied from elsewhere give
+// a full stop whatever the locale says; dropping it would silently make 12.5 into 125.
+char16_t OtherSeparator(char16_t separator);
+// True when a typed or pasted character stands for the decimal separator `separator`.
+bool IsSeparatorChar(char16_t separator, char16_t ch);
+// The character a typed key puts into the text: the locale's separator for the other separator (in
+// fields that take one), the key itself otherwise.
+char16_t TypedChar(const TTextRules& rules, char16_t key);
+
 // Texts are UTF-16 code units, as the window's line edit holds them; positions count code units.
 bool TextHasMinus(const TTextRules& rules, std::u16string_view text);
 bool TextHasSeparator(const TTextRules& rules, std::u16string_view text);
@@ -45,8 +55,10 @@ bool TextHoldsValue(const TTextRules& rules, std::u16string_view text);
 // caret when selLength is 0). Backspace (8) is always accepted.
 bool TextAcceptsKey(const TTextRules& rules, std::u16string_view text, int selStart, int selLength,
                     char16_t key);
-// Deletes every character that does not fit the rules. When `cursor` is given it is moved left by
-// the characters deleted before it.
+// Deletes every character that does not fit the rules. The first locale separator marks the
+// decimals; a text without one takes a single other separator in its place, while several of those
+// group digits and are deleted. When `cursor` is given it is moved left by the characters deleted
+// before it.
 std::u16string CleanText(const TTextRules& rules, std::u16string_view text, int* cursor = nullptr);
 
 // Where a field's text lives when it is shown: the window's line edit. Without a host the field

@@ -1,5 +1,6 @@
 #include "widgets/CalculatorForm.h"
 
+#include "controls/NumberField.h"
 #include "widgets/CalculatorKeypad.h"
 #include "widgets/CalculatorText.h"
 
@@ -557,7 +558,8 @@ bool TCalculatorForm::FormKeyPress(const QString& text) {
   }
   const QChar typed = text.front();
   QAction* action = nullptr;
-  if (typed == DecimalSeparatorOf(locale())) {
+  // Either decimal mark types the separator, so 12.5 is not taken as 125 in a comma locale.
+  if (controls::IsSeparatorChar(DecimalSeparatorOf(locale()).unicode(), typed.unicode())) {
     action = decimalSeparator_;
   } else {
     for (const TCalculatorCharDesign& design : CalculatorChars()) {

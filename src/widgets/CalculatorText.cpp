@@ -1,5 +1,7 @@
 #include "widgets/CalculatorText.h"
 
+#include "controls/NumberField.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -60,7 +62,7 @@ std::optional<long double> ParseCalculatorNumber(QStringView text, QChar separat
   for (; i < n && IsDigit(text[i]); ++i, ++mantissaDigits) {
     plain += static_cast<char>(text[i].unicode());
   }
-  if (i < n && text[i] == separator) {
+  if (i < n && controls::IsSeparatorChar(separator.unicode(), text[i].unicode())) {
     plain += '.';
     for (++i; i < n && IsDigit(text[i]); ++i, ++mantissaDigits) {
       plain += static_cast<char>(text[i].unicode());

@@ -19,7 +19,8 @@ QChar DecimalSeparatorOf(const QLocale& locale);
 calculator::CalcSeparators CalculatorSeparatorsOf(const QLocale& locale);
 
 // Reads a number as the calculator's paste and a plain text field give it: an optional sign, digits
-// with at most one decimal separator (either side may be empty, not both) and an optional exponent
+// with at most one decimal separator (the locale's or the other mark, "." for "," and the reverse;
+// either side may be empty, not both) and an optional exponent
 // ("e" or "E", optional sign, digits); surrounding white space is ignored. Grouping characters, any
 // other character and a number beyond the extended range give nothing.
 std::optional<long double> ParseCalculatorNumber(QStringView text, QChar separator);

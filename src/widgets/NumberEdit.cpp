@@ -35,8 +35,9 @@ public:
   TTextCleaner(const controls::TNumberField& field, QObject* parent) : QValidator(parent), field_(field) {}
 
   State validate(QString& input, int& pos) const override {
-    const std::u16string cleaned = controls::CleanText(field_.Rules(), input.toStdU16String(), &pos);
-    if (static_cast<qsizetype>(cleaned.size()) != input.size()) {
+    const std::u16string text = input.toStdU16String();
+    const std::u16string cleaned = controls::CleanText(field_.Rules(), text, &pos);
+    if (cleaned != text) {
       input = QString::fromStdU16String(cleaned);
     }
     return Acceptable;
@@ -272,11 +273,19 @@ void TNumberEdit::keyPressEvent(QKeyEvent* event) {
   const QString text = event->text();
   if (text.size() == 1 && text.front().isPrint()) {
     const int start = hasSelectedText() ? selectionStart() : cursorPosition();
-    const auto verdict = field_->KeyPress(text.front().unicode(), start, selectionLength());
+    const char16_t key = text.front().unicode();
+    const auto verdict = field_->KeyPress(key, start, selectionLength());
     if (verdict != controls::TKeyVerdict::Accepted) {
       if (verdict == controls::TKeyVerdict::SwallowedWithBeep) {
         beepFunction();
       }
+      event->accept();
+      return;
+    }
+    // The other decimal separator goes in as the locale's, as one edit.
+    const char16_t typed = controls::TypedChar(field_->Rules(), key);
+    if (typed != key && !isReadOnly()) {
+      insert(QString(QChar(typed)));
       event->accept();
       return;
     }

@@ -210,20 +210,75 @@ INSTANTIATE_TEST_SUITE_P(Rules, IntegerTextReading,
                                            IntTextRow{u"5-", kNone, kNone},                  //
                                            IntTextRow{u"+5", kNone, kNone}));
 
-TEST(IntField, OverflowingTextReadsAsZeroThenCorrects) {
+struct CommitRow {
+  std::u16string_view text;
+  std::int64_t as32;
+  std::int64_t as64;
+};
+
+void PrintTo(const CommitRow& row, std::ostream* os) {
+  for (char16_t ch : row.text) {
+    *os << static_cast<char>(ch);
+  }
+}
+
+class IntegerTextCommit : public ::testing::TestWithParam<CommitRow> {};
+
+TEST_P(IntegerTextCommit, HoldsANumberBeyondTheTypeToItsNearerEnd) {
+  const CommitRow& row = GetParam();
+  EXPECT_EQ(ReadIntegerText<std::int32_t>(row.text), row.as32);
+  EXPECT_EQ(ReadIntegerText<std::int64_t>(row.text), row.as64);
+}
+
+constexpr std::int64_t kMin32 = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t kMax32 = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t kMin64 = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kMax64 = std::numeric_limits<std::int64_t>::max();
+
+INSTANTIATE_TEST_SUITE_P(Rules, IntegerTextCommit,
+                         ::testing::Values(CommitRow{u"42", 42, 42},                            //
+                                           CommitRow{u"-42", -42, -42},                         //
+                                           CommitRow{u"2147483648", kMax32, 2147483648LL},      //
+                                           CommitRow{u"-2147483649", kMin32, -2147483649LL},    //
+                                           CommitRow{u"99999999999", kMax32, 99999999999LL},    //
+                                           CommitRow{u"9223372036854775808", kMax32, kMax64},   //
+                                           CommitRow{u"-99999999999999999999", kMin32, kMin64}, //
+                                           CommitRow{u"000000000000000000000007", 7, 7},        //
+                                           CommitRow{u"", 0, 0},                                //
+                                           CommitRow{u"-", 0, 0},                               //
+                                           CommitRow{u"99999999999x", 0, 0},                    //
+                                           CommitRow{u"1.5", 0, 0}));
+
+TEST(IntField, OverflowingTextCommitsTheNearerLimit) {
   TIntField f;
   f.SetMin(1);
+  f.SetMax(500);
   f.SetLimited(true);
   f.SetValue(7);
+  int changes = 0;
+  f.OnChangeValue = [&changes] { ++changes; };
   f.SetText(u"99999999999");
   f.DoExit();
-  EXPECT_EQ(f.Value(), 1); // 0, then corrected to Min
-  EXPECT_EQ(f.Text(), u"1");
+  EXPECT_EQ(f.Value(), 500); // beyond the type, then corrected to Max
+  EXPECT_EQ(f.Text(), u"500");
+  EXPECT_EQ(changes, 1);
 
-  TInt64Field g;
+  f.SetSigned(true);
+  f.SetMin(-20);
+  f.SetText(u"-99999999999");
+  f.DoExit();
+  EXPECT_EQ(f.Value(), -20);
+
+  // Unlimited, the value is the end of the type itself.
+  TIntField g;
   g.SetText(u"99999999999");
   g.DoExit();
-  EXPECT_EQ(g.Value(), 99999999999LL);
+  EXPECT_EQ(g.Value(), std::numeric_limits<std::int32_t>::max());
+
+  TInt64Field h;
+  h.SetText(u"99999999999");
+  h.DoExit();
+  EXPECT_EQ(h.Value(), 99999999999LL);
 }
 
 TEST(IntField, PastedSeparatorIsDropped) {

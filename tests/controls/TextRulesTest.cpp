@@ -62,7 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
         KeyRow{"separator in front of the minus", kSignedFloat, u"-12", 0, 0, u'.', false},
         KeyRow{"separator after the minus", kSignedFloat, u"-12", 1, 0, u'.', true},
         KeyRow{"locale comma", kCommaFloat, u"12", 1, 0, u',', true},
-        KeyRow{"point in a comma locale", kCommaFloat, u"12", 1, 0, u'.', false},
+        KeyRow{"point in a comma locale", kCommaFloat, u"12", 1, 0, u'.', true},
+        KeyRow{"point after the comma", kCommaFloat, u"1,2", 3, 0, u'.', false},
+        KeyRow{"point in front of the minus", kCommaFloat, u"-12", 0, 0, u'.', false},
+        KeyRow{"comma in a point locale", kFloat, u"12", 1, 0, u',', true},
+        KeyRow{"comma after the point", kFloat, u"1.2", 0, 0, u',', false},
+        KeyRow{"comma in integer field", kSignedInt, u"12", 1, 0, u',', false},
         KeyRow{"second comma", kCommaFloat, u"1,2", 0, 0, u',', false},
         KeyRow{"minus in signed integer field", kSignedInt, u"5", 0, 0, u'-', true},
         KeyRow{"digit in front of the minus", kSignedFloat, u"-12", 0, 0, u'5', false},
@@ -94,20 +99,57 @@ TEST_P(CleanedText, KeepsOnlyWhatFits) {
   EXPECT_EQ(CleanText(row.rules, row.cleaned), row.cleaned) << row.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, CleanedText,
-                         ::testing::Values(CleanRow{"pasted mixture", kFloat, u"12a.3.4", u"12.34", 7, 5},
-                                           CleanRow{"minus of unsigned field", kFloat, u"-12", u"12", 0, 0},
-                                           CleanRow{"leading minus kept", kSignedFloat, u"-1-2", u"-12", 2,
-                                                    2},
-                                           CleanRow{"minus not at start", kSignedFloat, u"5-3", u"53", 3, 2},
-                                           CleanRow{"separator of integer field", kInt, u"1.5", u"15", 1, 1},
-                                           CleanRow{"comma locale", kCommaFloat, u"1,5.2,7", u"1,527", 7, 5},
-                                           CleanRow{"non-ASCII digits", kFloat,
-                                                    u"\u0661\u0662"
-                                                    u"3",
-                                                    u"3", 3, 1},
-                                           CleanRow{"nothing left", kFloat, u"abc", u"", 1, 0},
-                                           CleanRow{"empty", kFloat, u"", u"", 0, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Rules, CleanedText,
+    ::testing::Values(CleanRow{"pasted mixture", kFloat, u"12a.3.4", u"12.34", 7, 5},
+                      CleanRow{"minus of unsigned field", kFloat, u"-12", u"12", 0, 0},
+                      CleanRow{"leading minus kept", kSignedFloat, u"-1-2", u"-12", 2, 2},
+                      CleanRow{"minus not at start", kSignedFloat, u"5-3", u"53", 3, 2},
+                      CleanRow{"separator of integer field", kInt, u"1.5", u"15", 1, 1},
+                      CleanRow{"comma locale", kCommaFloat, u"1,5.2,7", u"1,527", 7, 5},
+                      CleanRow{"lone point in a comma locale", kCommaFloat, u"12.5", u"12,5", 4, 4},
+                      CleanRow{"lone comma in a point locale", kSignedFloat, u"-0,25", u"-0.25", 5, 5},
+                      CleanRow{"points grouping digits", kCommaFloat, u"1.234.567", u"1234567", 9, 7},
+                      CleanRow{"commas grouping digits", kFloat, u"1,234,567", u"1234567", 5, 4},
+                      CleanRow{"grouped with a point", kFloat, u"1,234.5", u"1234.5", 7, 6},
+                      CleanRow{"grouped with a comma", kCommaFloat, u"1.234,5", u"1234,5", 7, 6},
+                      CleanRow{"point of integer field", kSignedInt, u"12.5", u"125", 4, 3},
+                      CleanRow{"non-ASCII digits", kFloat,
+                               u"\u0661\u0662"
+                               u"3",
+                               u"3", 3, 1},
+                      CleanRow{"nothing left", kFloat, u"abc", u"", 1, 0},
+                      CleanRow{"empty", kFloat, u"", u"", 0, 0}));
+
+struct TypedCharRow {
+  const char* what;
+  TTextRules rules;
+  char16_t key;
+  char16_t typed;
+};
+
+void PrintTo(const TypedCharRow& row, std::ostream* os) {
+  *os << row.what;
+}
+
+class TypedCharacter : public ::testing::TestWithParam<TypedCharRow> {};
+
+TEST_P(TypedCharacter, TakesEitherMarkAsTheSeparator) {
+  const TypedCharRow& row = GetParam();
+  EXPECT_EQ(TypedChar(row.rules, row.key), row.typed) << row.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, TypedCharacter,
+    ::testing::Values(TypedCharRow{"point, point locale", kFloat, u'.', u'.'},
+                      TypedCharRow{"comma, point locale", kFloat, u',', u'.'},
+                      TypedCharRow{"comma, comma locale", kCommaFloat, u',', u','},
+                      TypedCharRow{"point, comma locale", kCommaFloat, u'.', u','},
+                      TypedCharRow{"point, other mark", {false, true, u'\u066B'}, u'.', u'\u066B'},
+                      TypedCharRow{"comma, other mark", {false, true, u'\u066B'}, u',', u','},
+                      TypedCharRow{"digit", kCommaFloat, u'7', u'7'},
+                      TypedCharRow{"point, integer field", kInt, u'.', u'.'},
+                      TypedCharRow{"comma, integer field", kInt, u',', u','}));
 
 struct HoldsRow {
   TTextRules rules;

@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Calculator, KeyScript, ::testing::Values(
     KeyRow{"Shift+Del closes them",  true,  false, "( ( 5 S-Del",          "0.",                "",      0},
     KeyRow{"keypad digits unbound",  true,  false, "Kp7 Kp8",              "0.",                "",      0},
     KeyRow{"keypad plus typed",      true,  false, "7 Kp+ 1 =",            "8.",                "",      0},
-    KeyRow{"comma is no separator",  true,  false, "1 , 5",                "15.",               "",      0},
+    KeyRow{"comma types the point",  true,  false, "1 , 5",                "1.5",               "",      0},
     KeyRow{"X starts the exponent",  true,  false, "1 . 5 X 3 F9",         "1.5e-3",            "",      0},
     KeyRow{"Y raises to a power",    true,  false, "2 Y 1 0 =",            "1,024.",            "",      0},
     KeyRow{"at sign squares",        true,  false, "1 2 @",                "144.",              "",      0},
@@ -132,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Calculator, KeyScript, ::testing::Values(
     KeyRow{"simple view digit limit",false, false, "1 2 3 4 5 6 7 8 9 1 2 3 4", "123,456,789,123.", "", 1},
     KeyRow{"simple view R",          false, false, "2 . 5 R",              "3.",                "",      0},
     KeyRow{"comma locale separator", true,  true,  "1 2 3 4 , 5",          "1.234,5",           "",      0},
-    KeyRow{"full stop in comma locale", true, true, "1 . 5",               "15,",               "",      0}));
+    KeyRow{"full stop in comma locale", true, true, "1 . 5",               "1,5",               "",      0},
+    KeyRow{"second mark refused",    true,  true,  "1 . 5 , 2",            "1,52",              "",      1}));
 // clang-format on
 
 // --- The simple view silences the engineering keys ------------------------------------------------
@@ -277,9 +278,26 @@ TEST_P(Paste, ConvertsWithTheLocaleSeparator) {
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Calculator, Paste, ::testing::Values(
     PasteRow{"2.5", 2.5}, PasteRow{"-1e3", -1000}, PasteRow{" 7 ", 7}, PasteRow{".5", 0.5},
-    PasteRow{"12.", 12}, PasteRow{"1,234.", 0}, PasteRow{"2,5", 0}, PasteRow{"abc", 0},
+    PasteRow{"12.", 12}, PasteRow{"1,234.", 0}, PasteRow{"2,5", 2.5}, PasteRow{"abc", 0},
     PasteRow{"1e", 0}, PasteRow{"inf", 0}, PasteRow{"1e99999", 0}));
 // clang-format on
+
+TEST_F(CalculatorFormTest, RussianLocaleTakesEitherDecimalMark) {
+  QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+  TCalculatorForm& form = Open();
+  // Keys reach the control that has the focus, as they would from the keyboard.
+  auto keys = [&form](const char* text) {
+    QTest::keyClicks(form.focusWidget() != nullptr ? form.focusWidget() : &form, QString::fromLatin1(text));
+  };
+  keys("12.5");
+  EXPECT_EQ(form.Engine().DisplayText(), "12,5");
+  keys("+");
+  QGuiApplication::clipboard()->setText(QStringLiteral("0.25"));
+  Type(form, "C-v");
+  keys("+2,5=");
+  EXPECT_EQ(form.ResultValue(), 15.25L);
+  EXPECT_EQ(beeps, 0);
+}
 
 TEST_F(CalculatorFormTest, CopyGivesTheDisplayAndPastingItBackGivesZero) {
   TCalculatorForm& form = Open();

@@ -300,7 +300,11 @@ TEST_P(Pasting, CleansTheTextAndAnnouncesOneChange) {
 INSTANTIATE_TEST_SUITE_P(Clipboard, Pasting,
                          ::testing::Values(PasteRow{Kind::Float, false, false, "", "12a.3.4", "12.34"},
                                            PasteRow{Kind::Float, false, true, "", "12a,3,4", "12,34"},
-                                           PasteRow{Kind::Float, false, true, "", "12.34", "1234"},
+                                           PasteRow{Kind::Float, false, true, "", "12.34", "12,34"},
+                                           PasteRow{Kind::Float, false, true, "", "1.234.567", "1234567"},
+                                           PasteRow{Kind::Float, false, false, "", "2,5", "2.5"},
+                                           PasteRow{Kind::Float, false, false, "3", "1,000.25", "31000.25"},
+                                           PasteRow{Kind::Int, false, true, "", "12.5", "125"},
                                            PasteRow{Kind::Float, true, false, "", "-1-2", "-12"},
                                            PasteRow{Kind::Float, false, false, "", "-12", "12"},
                                            PasteRow{Kind::Float, true, false, "5", "-3", "53"},
@@ -360,7 +364,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LeaveRow{"lone separator", Kind::Float, false, 0, false, 4, ".", "4.0", 4, 0},
                       LeaveRow{"emptied", Kind::Float, false, 0, false, 4, "B", "4.0", 4, 0},
                       LeaveRow{"emptied, empty allowed", Kind::Float, false, 0, true, 4, "B", "", 4, 0},
-                      LeaveRow{"integer overflow", Kind::Int, true, 1, false, 7, "99999999999", "1", 1, 1},
+                      LeaveRow{"integer overflow", Kind::Int, true, 1, false, 7, "99999999999", "100", 100,
+                               1},
                       LeaveRow{"integer", Kind::Int, false, 0, false, 7, "-12", "-12", -12, 1}));
 
 struct StepRow {
@@ -607,6 +612,96 @@ TEST_F(NumberEditTest, CommaLocaleShowsAndReadsWithComma) {
   Leave();
   EXPECT_EQ(edit->Value(), 2.25);
   EXPECT_EQ(edit->text(), "2,25");
+}
+
+// Under a Russian locale, as the window runs for its users: fields made after the locale is set.
+class RussianLocale : public NumberEditTest {
+protected:
+  void SetUp() override {
+    previousLocale_ = QLocale();
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    NumberEditTest::SetUp();
+  }
+
+  void TearDown() override {
+    NumberEditTest::TearDown();
+    QLocale::setDefault(previousLocale_);
+  }
+
+private:
+  QLocale previousLocale_;
+};
+
+struct RussianRow {
+  const char* what;
+  Kind kind;
+  bool limited; // limits 0 ... 1000
+  const char* typed;
+  const char* text; // before leaving
+  const char* committed;
+  double value;
+  int beeps;
+};
+
+void PrintTo(const RussianRow& row, std::ostream* os) {
+  *os << row.what;
+}
+
+class RussianTyping : public RussianLocale, public ::testing::WithParamInterface<RussianRow> {};
+
+TEST_P(RussianTyping, TakesEitherDecimalMarkAndHoldsIntegersToTheirRange) {
+  const RussianRow& row = GetParam();
+  TNumberEdit* edit = MakeKind(row.kind);
+  ASSERT_EQ(edit->locale().decimalPoint(), ",");
+  if (auto* f = qobject_cast<TFloatEdit*>(edit)) {
+    f->SetMax(1000);
+  } else if (auto* i = qobject_cast<TIntEdit*>(edit)) {
+    i->SetMax(1000);
+  } else if (auto* l = qobject_cast<TInt64Edit*>(edit)) {
+    l->SetMax(1000);
+  }
+  edit->SetLimited(row.limited);
+  Show();
+  Enter();
+  QTest::keyClicks(edit, QString::fromUtf8(row.typed));
+  EXPECT_EQ(edit->text().toStdString(), row.text) << row.what;
+  EXPECT_EQ(beeps, row.beeps) << row.what;
+  Leave();
+  EXPECT_EQ(edit->text().toStdString(), row.committed) << row.what;
+  EXPECT_EQ(NumberValue(edit), row.value) << row.what;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Keys, RussianTyping, ::testing::Values(
+    RussianRow{"full stop",               Kind::Float, false, "12.5",        "12,5",        "12,5",       12.5,       0},
+    RussianRow{"comma",                   Kind::Float, false, "12,5",        "12,5",        "12,5",       12.5,       0},
+    RussianRow{"second mark",             Kind::Float, false, "1.2,5",       "1,25",        "1,25",       1.25,       1},
+    RussianRow{"full stop first",         Kind::Float, false, ".5",          ",5",          "0,5",        0.5,        0},
+    RussianRow{"32-bit beyond the type",  Kind::Int,   false, "99999999999", "99999999999", "2147483647", 2147483647, 0},
+    RussianRow{"32-bit beyond Max",       Kind::Int,   true,  "99999999999", "99999999999", "1000",       1000,       0},
+    RussianRow{"32-bit takes no mark",    Kind::Int,   false, "12.5",        "125",         "125",        125,        1},
+    RussianRow{"64-bit beyond the type",  Kind::Int64, false, "99999999999999999999", "99999999999999999999",
+               "9223372036854775807", 9223372036854775807.0, 0},
+    RussianRow{"64-bit beyond Max",       Kind::Int64, true,  "99999999999999999999", "99999999999999999999",
+               "1000", 1000, 0}));
+// clang-format on
+
+TEST_F(RussianLocale, PastedFullStopIsTheDecimalComma) {
+  auto* edit = Make<TFloatEdit>();
+  Show();
+  Enter();
+  QGuiApplication::clipboard()->setText(QStringLiteral("0.25"));
+  Type("AV");
+  EXPECT_EQ(edit->text(), "0,25");
+  Leave();
+  EXPECT_EQ(edit->Value(), 0.25);
+  // Typed over a selection, the comma replaces it in one step that undo takes back.
+  Enter();
+  edit->setSelection(1, 2);
+  QTest::keyClicks(edit, ".");
+  EXPECT_EQ(edit->text(), "0,5");
+  Type("Z");
+  EXPECT_EQ(edit->text(), "0,25");
 }
 
 TEST_F(NumberEditTest, BuildingKeepsValueChangesSilent) {
