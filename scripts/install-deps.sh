@@ -3,6 +3,8 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev)
+# Qt's own texts (message box buttons, file dialogs) in Russian.
+packages+=(qt6-translations-l10n)
 
 missing=()
 for p in "${packages[@]}"; do

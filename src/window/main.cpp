@@ -1,3 +1,4 @@
+#include "widgets/QtTranslations.h"
 #include "widgets/ZentrelForm.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <iostream>
 #include <memory>
 
 namespace {
@@ -50,6 +52,10 @@ int main(int argc, char** argv) {
   // No display name: the platform would append it to the window caption, which already starts with
   // the title.
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/about/icon.png")));
+  // Questions answer "Да/Нет" and the file dialogs speak Russian, as the rest of the window does.
+  if (!zentrel::widgets::InstallQtTranslations(QStringLiteral("ru"))) {
+    std::cerr << "Переводы Qt не найдены: кнопки и диалоги Qt останутся на английском\n";
+  }
 
   QLockFile lock(LockPath());
   lock.setStaleLockTime(0);
