@@ -411,15 +411,22 @@ TEST_F(SaveFiles, DevicesAndPipesAreWrittenThroughOthersRefused) {
   // A pipe: its reader gets the whole text, and the pipe stays a pipe.
   const fs::path fifo = dir_ / "pipe.maa";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // A second name of the pipe, to let a reader go should a save put a file in its place.
+  const fs::path pipeItself = dir_ / "pipe-itself";
+  fs::create_hard_link(fifo, pipeItself);
   for (const auto& [what, save] : Saves()) {
     std::string received;
     std::thread reader([&] { received = ReadFile(fifo); });
     std::string error;
-    EXPECT_EQ(save(fifo, {}, nullptr, error), WriteResult::Done) << what << error;
+    const WriteResult result = save(fifo, {}, nullptr, error);
+    // Opening a pipe both ways never blocks, and closing it ends the text of a reader still waiting.
+    close(open(pipeItself.c_str(), O_RDWR | O_NONBLOCK));
     reader.join();
+    EXPECT_EQ(result, WriteResult::Done) << what << error;
     EXPECT_TRUE(SameBytes(received, bytes_)) << what;
     EXPECT_TRUE(fs::is_fifo(fifo));
   }
+  fs::remove(pipeItself);
   // A socket is no place for a model: refused, and left as it is.
   const fs::path socketPath = dir_ / "socket.maa";
   const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
