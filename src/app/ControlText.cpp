@@ -13,6 +13,13 @@ namespace {
 
 using forms::ControlKind;
 
+// A leading plus is taken as a sign; a second sign after it ("+-5") is left for the number to refuse.
+void SkipPlus(const char*& first, const char* last) {
+  if (last - first >= 2 && *first == '+' && first[1] != '-' && first[1] != '+') {
+    ++first;
+  }
+}
+
 bool ParseDouble(std::string_view text, double& value) {
   std::string normal(text);
   // Either separator is accepted, so values can be pasted from a field in any locale.
@@ -23,19 +30,16 @@ bool ParseDouble(std::string_view text, double& value) {
   }
   const char* first = normal.data();
   const char* last = first + normal.size();
-  if (first != last && *first == '+') {
-    ++first;
-  }
-  auto res = std::from_chars(first, last, value, std::chars_format::fixed);
+  SkipPlus(first, last);
+  // Exponents as well ("1e5"), as a number pasted from a calculator or a script may have them.
+  auto res = std::from_chars(first, last, value, std::chars_format::general);
   return res.ec == std::errc{} && res.ptr == last && std::isfinite(value);
 }
 
 bool ParseInt(std::string_view text, std::int64_t& value) {
   const char* first = text.data();
   const char* last = first + text.size();
-  if (first != last && *first == '+') {
-    ++first;
-  }
+  SkipPlus(first, last);
   auto res = std::from_chars(first, last, value);
   return res.ec == std::errc{} && res.ptr == last;
 }

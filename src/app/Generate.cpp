@@ -3,6 +3,7 @@
 #include "generators/Generators.h"
 
 #include <cmath>
+#include <limits>
 
 namespace zentrel {
 
@@ -43,6 +44,15 @@ bool AllFinite(const TMAAFile& model) {
 
 } // namespace
 
+std::string WireCountText(std::uint64_t wires) {
+  // The counts of the generators stop at the largest number they hold rather than overflow: such a
+  // count only says that the model is far beyond what can be built.
+  if (wires == std::numeric_limits<std::uint64_t>::max()) {
+    return "более чем " + std::to_string(kMaxModelWires);
+  }
+  return std::to_string(wires);
+}
+
 std::unique_ptr<TMAAFile> GenerateModel(std::string_view page, const forms::TValueSnapshot& values,
                                         std::string& error) {
   const GeneratorEntry* generator = FindGenerator(page);
@@ -57,7 +67,7 @@ std::unique_ptr<TMAAFile> GenerateModel(std::string_view page, const forms::TVal
   }
   const std::uint64_t wires = generator->wireCount(values);
   if (wires > kMaxModelWires) {
-    error = "Модель из " + std::to_string(wires) + " проводов слишком велика: допускается не более " +
+    error = "Модель из " + WireCountText(wires) + " проводов слишком велика: допускается не более " +
             std::to_string(kMaxModelWires) + " проводов";
     return nullptr;
   }

@@ -3,6 +3,7 @@
 #include "forms/ValueSnapshot.h"
 #include "model/MaaFile.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,5 +16,9 @@ namespace zentrel {
 // when refused.
 std::unique_ptr<TMAAFile> GenerateModel(std::string_view page, const forms::TValueSnapshot& values,
                                         std::string& error);
+
+// A wire count as a refusal states it: the number, or "более чем 5000000" for a count too large to
+// be held (the generators' counts stop at the largest integer rather than overflow).
+std::string WireCountText(std::uint64_t wires);
 
 } // namespace zentrel

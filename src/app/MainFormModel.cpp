@@ -1,12 +1,14 @@
 #include "app/MainFormModel.h"
 
 #include "app/AutoCaption.h"
-#include "forms/Pages.h"
 #include "forms/MainLists.h"
+#include "forms/Pages.h"
 #include "generators/Generators.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <system_error>
 #include <utility>
 
@@ -65,6 +67,21 @@ TStoredValue StoredDouble(double v) {
     s.bytes.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
   }
   return s;
+}
+
+std::string SettingProblemsText(const std::vector<TSettingProblem>& problems) {
+  // A box taller than the screen helps nobody: the first values name the trouble well enough.
+  constexpr std::size_t kShown = 20;
+  std::string text = problems.size() == 1
+                         ? "Значение настроек не прочитано:"
+                         : "Значения настроек не прочитаны (" + std::to_string(problems.size()) + "):";
+  for (std::size_t i = 0; i < problems.size() && i < kShown; ++i) {
+    text += "\n" + problems[i].name + ": " + problems[i].message;
+  }
+  if (problems.size() > kShown) {
+    text += "\n… и ещё " + std::to_string(problems.size() - kShown);
+  }
+  return text;
 }
 
 namespace {
@@ -414,8 +431,14 @@ void TMainFormModel::ScaleLengthEdits(double factor) {
 }
 
 void TMainFormModel::InLambdaBoxClick() {
-  // A frequency of 0 leaves the wavelength undefined: the lengths then keep their numbers.
-  if (const auto lambda = Wavelength(FloatField("FrequencyEdit")->Value())) {
+  // A frequency of 0 leaves the wavelength undefined; the lengths are then converted with the last
+  // valid frequency, the one they refer to, so that they keep their physical size and a later
+  // frequency rescales them from there. Keeping their numbers would turn wavelengths into metres.
+  auto lambda = Wavelength(FloatField("FrequencyEdit")->Value());
+  if (!lambda) {
+    lambda = Wavelength(lastFrequency_);
+  }
+  if (lambda) {
     ScaleLengthEdits(Checked("InLambdaBox") ? 1.0 / *lambda : *lambda);
   }
   AutoCaptionUpdate();
@@ -739,17 +762,23 @@ void TMainFormModel::StartUp(const TSettingsStore* store) {
 }
 
 void TMainFormModel::ReadSettings(const TSettingsStore& store) {
+  std::vector<TSettingProblem> problems;
   for (const forms::SettingEntry& entry : forms::SettingsOrder()) {
     const auto stored = store.Read(entry.name, entry.type);
     if (!stored) {
       continue;
     }
+    auto problem = [&](std::string message) {
+      problems.push_back({std::string(entry.name), std::move(message)});
+    };
     auto wrongType = [&](std::string_view expected) {
-      view_->SettingError(entry.name, "неверный тип значения (ожидается " + std::string(expected) + ")");
+      problem("неверный тип значения (ожидается " + std::string(expected) + ")");
     };
     switch (entry.type) {
     case forms::SettingType::String:
-      if (stored->type != TStoredValue::Type::String) {
+      if (stored->type == TStoredValue::Type::List) {
+        problem("текст с запятой должен быть в кавычках: " + stored->text);
+      } else if (stored->type != TStoredValue::Type::String) {
         wrongType("строка");
       } else if (entry.name == "CalculatorDlg") {
         calculatorState_ = stored->text;
@@ -761,6 +790,8 @@ void TMainFormModel::ReadSettings(const TSettingsStore& store) {
       const auto v = StoredToDouble(*stored);
       if (!v) {
         wrongType("8 байт числа с плавающей точкой");
+      } else if (!std::isfinite(*v)) {
+        problem("значение не является числом");
       } else if (controls::TFloatField* f = FloatField(entry.name)) {
         f->SetValue(*v);
       }
@@ -778,7 +809,11 @@ void TMainFormModel::ReadSettings(const TSettingsStore& store) {
         wrongType("целое");
         break;
       }
-      const auto v = static_cast<std::int32_t>(stored->integer);
+      // A number beyond 32 bits is taken as the nearest one that fits, which the field's limits
+      // then correct; cutting its bits would turn 2^32 + 2 into 2.
+      const auto v = static_cast<std::int32_t>(
+          std::clamp<std::int64_t>(stored->integer, std::numeric_limits<std::int32_t>::min(),
+                                   std::numeric_limits<std::int32_t>::max()));
       if (entry.name == "Pages") {
         SetActivePage(v < 0 || v >= kPageCount ? 0 : v);
       } else if (controls::TIntField* f = IntField(entry.name)) {
@@ -790,6 +825,9 @@ void TMainFormModel::ReadSettings(const TSettingsStore& store) {
       break;
     }
     }
+  }
+  if (!problems.empty()) {
+    view_->SettingErrors(problems);
   }
 }
 

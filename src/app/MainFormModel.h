@@ -17,13 +17,25 @@
 
 namespace zentrel::app {
 
-// A stored setting: integers, texts and 8-byte binary doubles, as the settings store keeps them.
+// A stored setting: integers, texts and 8-byte binary doubles, as the settings store keeps them. A
+// List is what a settings file makes of a text with an unquoted comma; its text holds the parts
+// joined by ", ", and it is reported rather than taken.
 struct TStoredValue {
-  enum class Type { Integer, String, Binary } type = Type::Integer;
+  enum class Type { Integer, String, Binary, List } type = Type::Integer;
   std::int64_t integer = 0;
-  std::string text;                // String
+  std::string text;                // String, List
   std::vector<std::uint8_t> bytes; // Binary
 };
+
+// A stored value that start-up could not take, and why.
+struct TSettingProblem {
+  std::string name;
+  std::string message;
+};
+
+// All the problems of one start-up as one message: a line per value, the first lines only when
+// there are many.
+std::string SettingProblemsText(const std::vector<TSettingProblem>& problems);
 
 // Where the window's settings live between runs (the registry key of the original program; a
 // settings file here). Names are component names.
@@ -78,6 +90,13 @@ public:
   virtual void LoadModelFile(const std::filesystem::path& /*path*/) {}
   // A stored value could not be read (wrong type); start-up goes on with the designed state.
   virtual void SettingError(std::string_view /*name*/, std::string_view /*message*/) {}
+  // Every value a settings read could not take, at once when the read is over (so that a damaged
+  // file gives one message, see SettingProblemsText); by default each goes to SettingError.
+  virtual void SettingErrors(const std::vector<TSettingProblem>& problems) {
+    for (const TSettingProblem& problem : problems) {
+      SettingError(problem.name, problem.message);
+    }
+  }
 };
 
 // The behaviour of the main window over its field values: the value pairs, the metre/wavelength

@@ -3,15 +3,22 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdio>
 #include <exception>
-#include <fstream>
 #include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zentrel {
 
@@ -71,8 +78,13 @@ void AppendUtf8(std::string& out, long cp) {
   } else if (cp < 0x800) {
     out += static_cast<char>(0xC0 | (cp >> 6));
     out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
+  } else if (cp < 0x10000) {
     out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
     out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
@@ -325,82 +337,266 @@ WriteResult WriteModelFile(const TMAAFile& model, const ChunkSink& sink, const W
 
 namespace {
 
-// A temporary file beside the target that replaces the target only when committed; otherwise it is
-// removed when this goes away.
-class TReplacingFile {
-public:
-  explicit TReplacingFile(std::filesystem::path target) : target_(std::move(target)) {
-    static std::atomic<unsigned> counter{0};
-    const auto stamp =
-        static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
-    temp_ = target_;
-    temp_ += ".tmp-" + std::to_string(stamp) + "-" + std::to_string(counter++);
-  }
-  TReplacingFile(const TReplacingFile&) = delete;
-  TReplacingFile& operator=(const TReplacingFile&) = delete;
-  ~TReplacingFile() {
-    if (opened_ && !committed_) {
-      file_.close();
-      std::error_code ignored;
-      std::filesystem::remove(temp_, ignored);
-    }
-  }
+namespace fs = std::filesystem;
 
-  bool Open(std::string& error) {
-    file_.open(temp_, std::ios::binary | std::ios::trunc);
-    opened_ = file_.is_open();
-    if (!opened_) {
-      error = "cannot create " + temp_.string();
-    }
-    return opened_;
-  }
+std::string SystemReason(int code) {
+  return std::generic_category().message(code);
+}
 
-  bool Write(std::string_view bytes) {
-    file_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(file_);
+// FNV-1a: a stable hash of a name, the same in every run.
+std::uint64_t NameHash(std::string_view text) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (char ch : text) {
+    hash ^= static_cast<unsigned char>(ch);
+    hash *= 1099511628211ull;
   }
+  return hash;
+}
 
-  bool Commit(std::string& error) {
-    file_.close();
-    if (!file_) {
-      error = "cannot write " + temp_.string();
+std::string HostName() {
+  std::array<char, 256> name{};
+  if (gethostname(name.data(), name.size() - 1) != 0) {
+    return {};
+  }
+  return name.data();
+}
+
+// A symbolic link is followed (a relative one from its own folder), so that a save replaces the file
+// behind it and the link stays. A link to nowhere names the file to create.
+bool ResolveTarget(const fs::path& target, fs::path& resolved, int& code) {
+  fs::path path = target;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0) {
+      if (errno == ENOENT) {
+        resolved = path;
+        return true;
+      }
+      code = errno;
       return false;
+    }
+    if (!S_ISLNK(info.st_mode)) {
+      resolved = path;
+      return true;
     }
     std::error_code ec;
-    std::filesystem::rename(temp_, target_, ec);
+    const fs::path link = fs::read_symlink(path, ec);
     if (ec) {
-      error = "cannot replace " + target_.string() + ": " + ec.message();
+      code = ec.value();
       return false;
     }
-    committed_ = true;
+    path = link.is_absolute() ? link : path.parent_path() / link;
+  }
+  code = ELOOP;
+  return false;
+}
+
+fs::path FolderOf(const fs::path& file) {
+  return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
+// How a save reaches its target.
+enum class TargetWay { Create, Replace, WriteThrough };
+
+// Decides how file (a resolved target) is saved; false with the reason when it is refused.
+bool ChooseWay(const fs::path& file, TargetWay& way, struct stat& info, std::string& reason) {
+  if (stat(file.c_str(), &info) != 0) {
+    if (errno == ENOENT) {
+      way = TargetWay::Create;
+      return true;
+    }
+    reason = SystemReason(errno);
+    return false;
+  }
+  if (S_ISDIR(info.st_mode)) {
+    reason = "это папка, а не файл";
+    return false;
+  }
+  if (S_ISREG(info.st_mode)) {
+    // A file marked read-only is kept even from a user the system would let replace it.
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+      reason = "файл только для чтения";
+      return false;
+    }
+    if (access(file.c_str(), W_OK) != 0) {
+      reason = SystemReason(errno);
+      return false;
+    }
+    way = TargetWay::Replace;
+    return true;
+  }
+  // A terminal, /dev/null or a pipe takes the text as it comes; a disk or a socket is no place for it.
+  if (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode)) {
+    if (access(file.c_str(), W_OK) != 0) {
+      reason = SystemReason(errno);
+      return false;
+    }
+    way = TargetWay::WriteThrough;
+    return true;
+  }
+  reason = "это не обычный файл";
+  return false;
+}
+
+bool ProcessGone(long pid) {
+  return pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+// Removes the temporary files of the same target that a save left behind when its process was killed.
+void RemoveStaleTemporaries(const fs::path& folder, const std::string& prefix) {
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+        !name.ends_with(".tmp")) {
+      continue;
+    }
+    long pid = 0;
+    const char* first = name.data() + prefix.size();
+    const auto [stop, code] = std::from_chars(first, name.data() + name.size(), pid);
+    if (code == std::errc{} && *stop == '-' && ProcessGone(pid)) {
+      std::error_code ignored;
+      fs::remove(it->path(), ignored);
+    }
+  }
+}
+
+// Where a save writes: a temporary file beside the target that replaces it only when committed (and
+// is removed otherwise), or the target itself when it is a device or a pipe.
+class TTargetFile {
+public:
+  explicit TTargetFile(fs::path target) : target_(std::move(target)) {}
+  TTargetFile(const TTargetFile&) = delete;
+  TTargetFile& operator=(const TTargetFile&) = delete;
+  ~TTargetFile() {
+    if (fd_ >= 0) {
+      close(fd_);
+    }
+    if (!temp_.empty() && !committed_) {
+      unlink(temp_.c_str());
+    }
+  }
+
+  bool Open(TSaveError& error) {
+    int code = 0;
+    if (!ResolveTarget(target_, file_, code)) {
+      return Fail(error, SystemReason(code));
+    }
+    struct stat info {};
+    TargetWay way = TargetWay::Create;
+    std::string reason;
+    if (!ChooseWay(file_, way, info, reason)) {
+      return Fail(error, reason);
+    }
+    if (way == TargetWay::WriteThrough) {
+      fd_ = open(file_.c_str(), O_WRONLY | O_CLOEXEC);
+      return fd_ >= 0 || Fail(error, SystemReason(errno));
+    }
+    const fs::path folder = FolderOf(file_);
+    const std::string prefix = TemporaryFilePrefix(file_);
+    RemoveStaleTemporaries(folder, prefix);
+    // A file being replaced gets its own mode at once, so its text is never readable by more users
+    // than before; a new file takes the usual mode.
+    const mode_t mode = way == TargetWay::Replace ? S_IRUSR | S_IWUSR : 0666;
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+      temp_ = folder / (prefix + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".tmp");
+      fd_ = open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+      if (fd_ < 0 && errno != EEXIST) {
+        break;
+      }
+    }
+    if (fd_ < 0) {
+      const int openError = errno;
+      temp_.clear();
+      return Fail(error, SystemReason(openError));
+    }
+    if (way == TargetWay::Replace) {
+      // The owner first: changing it may clear the set-id bits that the mode then restores.
+      if (fchown(fd_, info.st_uid, info.st_gid) != 0) {
+        // Only the owner's group, or nothing, is the system's to allow.
+        [[maybe_unused]] const int ignored = fchown(fd_, static_cast<uid_t>(-1), info.st_gid);
+      }
+      [[maybe_unused]] const int ignored = fchmod(fd_, info.st_mode & 07777);
+    }
     return true;
   }
 
-  std::string WriteError() const { return "cannot write " + temp_.string(); }
+  bool Write(std::string_view bytes) {
+    while (!bytes.empty()) {
+      const ssize_t written = write(fd_, bytes.data(), bytes.size());
+      if (written < 0) {
+        if (errno == EINTR) {
+          continue;
+        }
+        writeError_ = errno;
+        return false;
+      }
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+  }
+
+  bool WriteFailed(TSaveError& error) const { return Fail(error, SystemReason(writeError_)); }
+
+  bool Commit(TSaveError& error) {
+    if (temp_.empty()) {
+      const int result = close(fd_);
+      fd_ = -1;
+      return result == 0 || Fail(error, SystemReason(errno));
+    }
+    // The text reaches the disk before the name does, so a crash after the rename never leaves an
+    // empty or partial file under the target's name.
+    if (fsync(fd_) != 0) {
+      return Fail(error, SystemReason(errno));
+    }
+    const int closed = close(fd_);
+    fd_ = -1;
+    if (closed != 0) {
+      return Fail(error, SystemReason(errno));
+    }
+    if (rename(temp_.c_str(), file_.c_str()) != 0) {
+      return Fail(error, SystemReason(errno));
+    }
+    committed_ = true;
+    // The rename itself reaches the disk with the folder.
+    const int folder = open(FolderOf(file_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+      fsync(folder);
+      close(folder);
+    }
+    return true;
+  }
 
 private:
-  std::filesystem::path target_;
-  std::filesystem::path temp_;
-  std::ofstream file_;
-  bool opened_ = false;
+  bool Fail(TSaveError& error, std::string reason) const {
+    error.target = target_;
+    error.reason = std::move(reason);
+    return false;
+  }
+
+  fs::path target_; // as the user named it
+  fs::path file_;   // with symbolic links followed
+  fs::path temp_;   // empty when the target is written through
+  int fd_ = -1;
+  int writeError_ = 0;
   bool committed_ = false;
 };
 
-// Runs write into a temporary file beside target and commits it when write is Done and cancel is
-// still clear.
+// Runs write into target's file and commits it when write is Done and cancel is still clear.
 template <class Write>
-WriteResult SaveThroughTemporary(const std::filesystem::path& target, const std::atomic<bool>* cancel,
-                                 std::string& error, Write&& write) {
+WriteResult SaveThroughTemporary(const fs::path& target, const std::atomic<bool>* cancel, TSaveError& error,
+                                 Write&& write) {
   if (Cancelled(cancel)) {
     return WriteResult::Cancelled;
   }
-  TReplacingFile file(target);
+  TTargetFile file(target);
   if (!file.Open(error)) {
     return WriteResult::Failed;
   }
   const WriteResult result = write([&](std::string_view chunk) { return file.Write(chunk); });
   if (result == WriteResult::Failed) {
-    error = file.WriteError();
+    file.WriteFailed(error);
     return result;
   }
   if (result == WriteResult::Cancelled || Cancelled(cancel)) {
@@ -409,19 +605,57 @@ WriteResult SaveThroughTemporary(const std::filesystem::path& target, const std:
   return file.Commit(error) ? WriteResult::Done : WriteResult::Failed;
 }
 
+WriteResult WithMessage(WriteResult result, const TSaveError& failure, std::string& error) {
+  if (result == WriteResult::Failed) {
+    error = failure.Message();
+  }
+  return result;
+}
+
 } // namespace
 
-WriteResult SaveModelFile(const std::filesystem::path& target, const TMAAFile& model,
-                          const WriteProgress& progress, const std::atomic<bool>* cancel, std::string& error,
-                          std::size_t chunkSize) {
+std::string TSaveError::Message() const {
+  return target.string() + ": " + reason;
+}
+
+bool CheckSaveTarget(const fs::path& target, TSaveError& error) {
+  fs::path file;
+  int code = 0;
+  std::string reason;
+  struct stat info {};
+  TargetWay way = TargetWay::Create;
+  if (!ResolveTarget(target, file, code)) {
+    reason = SystemReason(code);
+  } else if (ChooseWay(file, way, info, reason)) {
+    return true;
+  }
+  error.target = target;
+  error.reason = reason;
+  return false;
+}
+
+std::string TemporaryFilePrefix(const fs::path& target) {
+  const std::uint64_t hash = NameHash(HostName() + '\0' + target.filename().string());
+  std::array<char, 32> text{};
+  std::snprintf(text.data(), text.size(), ".zentrel-%016llx-", static_cast<unsigned long long>(hash));
+  return text.data();
+}
+
+WriteResult SaveModelFile(const fs::path& target, const TMAAFile& model, const WriteProgress& progress,
+                          const std::atomic<bool>* cancel, TSaveError& error, std::size_t chunkSize) {
   return SaveThroughTemporary(target, cancel, error, [&](const ChunkSink& sink) {
     return WriteModelFile(model, sink, progress, cancel, chunkSize);
   });
 }
 
-WriteResult SaveBytesFile(const std::filesystem::path& target, std::string_view bytes,
-                          const WriteProgress& progress, const std::atomic<bool>* cancel, std::string& error,
-                          std::size_t chunkSize) {
+WriteResult SaveModelFile(const fs::path& target, const TMAAFile& model, const WriteProgress& progress,
+                          const std::atomic<bool>* cancel, std::string& error, std::size_t chunkSize) {
+  TSaveError failure;
+  return WithMessage(SaveModelFile(target, model, progress, cancel, failure, chunkSize), failure, error);
+}
+
+WriteResult SaveBytesFile(const fs::path& target, std::string_view bytes, const WriteProgress& progress,
+                          const std::atomic<bool>* cancel, TSaveError& error, std::size_t chunkSize) {
   chunkSize = std::max<std::size_t>(chunkSize, 1);
   return SaveThroughTemporary(target, cancel, error, [&](const ChunkSink& sink) {
     for (std::size_t done = 0; done < bytes.size();) {
@@ -441,8 +675,61 @@ WriteResult SaveBytesFile(const std::filesystem::path& target, std::string_view 
   });
 }
 
-bool SaveFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::string& error) {
+WriteResult SaveBytesFile(const fs::path& target, std::string_view bytes, const WriteProgress& progress,
+                          const std::atomic<bool>* cancel, std::string& error, std::size_t chunkSize) {
+  TSaveError failure;
+  return WithMessage(SaveBytesFile(target, bytes, progress, cancel, failure, chunkSize), failure, error);
+}
+
+bool SaveFileAtomically(const fs::path& target, std::string_view bytes, std::string& error) {
   return SaveBytesFile(target, bytes, {}, nullptr, error) == WriteResult::Done;
+}
+
+// ---- Names ----
+
+std::string CharactersOutsideWindows1251(std::string_view utf8) {
+  std::string found;
+  std::vector<long> seen;
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const long cp = NextCodePoint(utf8, i);
+    if (cp >= 0 && cp < 0x80) {
+      continue;
+    }
+    const bool mapped =
+        cp > 0 && cp <= 0xFFFF &&
+        std::find(kUpperHalf.begin(), kUpperHalf.end(), static_cast<char16_t>(cp)) != kUpperHalf.end();
+    const long shown = cp < 0 ? 0xFFFD : cp;
+    if (!mapped && std::find(seen.begin(), seen.end(), shown) == seen.end()) {
+      seen.push_back(shown);
+      AppendUtf8(found, shown);
+    }
+  }
+  return found;
+}
+
+std::string ModelNameEncodingWarning(std::string_view modelName) {
+  const std::string lost = CharactersOutsideWindows1251(modelName);
+  if (lost.empty()) {
+    return {};
+  }
+  return "В названии модели есть символы, которых нет в кодировке windows-1251; в файле они будут "
+         "записаны как \"?\": " +
+         lost;
+}
+
+std::string ModelFileNameRefusal(std::string_view fileName) {
+  const auto slash = fileName.find_last_of('/');
+  const std::string_view name = slash == std::string_view::npos ? fileName : fileName.substr(slash + 1);
+  const auto dot = name.find_last_of('.');
+  if ((dot == std::string_view::npos ? name : name.substr(0, dot)).empty()) {
+    return "Не задано имя файла модели: укажите имя перед расширением .maa";
+  }
+  return {};
+}
+
+std::string ModelSavedMessage(const fs::path& file) {
+  return "Модель успешно создана!\nФайл: " + file.string();
 }
 
 } // namespace zentrel

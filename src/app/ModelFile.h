@@ -52,9 +52,33 @@ WriteResult WriteModelFile(const TMAAFile& model, const ChunkSink& sink, const W
                            const std::atomic<bool>* cancel = nullptr,
                            std::size_t chunkSize = kModelChunkSize);
 
-// Streams the model file into a temporary file beside target and renames it over target only when
-// it is complete. Cancelled or Failed leave no temporary file and target as it was; Failed puts the
-// reason into error. progress and cancel work as for WriteModelFile.
+// Why a save failed: the file the user named and the system's reason ("Permission denied", "No
+// space left on device") or the program's own ("это папка").
+struct TSaveError {
+  std::filesystem::path target;
+  std::string reason;
+  // "<target>: <reason>", the text after "Невозможно сохранить файл!".
+  std::string Message() const;
+};
+
+// Whether target can take a saved file, checked before anything is written (and before the user is
+// asked whether to overwrite): a folder, a read-only file, a file the user may not write and a
+// device other than a character device are refused with the reason in error. A symbolic link is
+// judged by the file behind it.
+bool CheckSaveTarget(const std::filesystem::path& target, TSaveError& error);
+
+// Streams the model file into target. A regular file (or none yet) is written to a short, unique
+// temporary file beside it, flushed to the disk and renamed over it only when complete; a replaced
+// file keeps its mode and, where the system allows, its owner. A symbolic link is followed, so the
+// link stays and the file behind it gets the text. A character device or a FIFO is written through;
+// any other target CheckSaveTarget refuses is refused. Temporary files of the same target left by a
+// process that is gone (killed during a save) are removed first. Cancelled or Failed leave no
+// temporary file and target as it was; Failed says why in error. progress and cancel work as for
+// WriteModelFile.
+WriteResult SaveModelFile(const std::filesystem::path& target, const TMAAFile& model,
+                          const WriteProgress& progress, const std::atomic<bool>* cancel, TSaveError& error,
+                          std::size_t chunkSize = kModelChunkSize);
+// The same with the failure as one text, TSaveError::Message.
 WriteResult SaveModelFile(const std::filesystem::path& target, const TMAAFile& model,
                           const WriteProgress& progress, const std::atomic<bool>* cancel, std::string& error,
                           std::size_t chunkSize = kModelChunkSize);
@@ -62,10 +86,29 @@ WriteResult SaveModelFile(const std::filesystem::path& target, const TMAAFile& m
 // The same for bytes already in memory (a text the window shows): written in chunks, with progress
 // in bytes and the same cancel and replacement rules.
 WriteResult SaveBytesFile(const std::filesystem::path& target, std::string_view bytes,
+                          const WriteProgress& progress, const std::atomic<bool>* cancel, TSaveError& error,
+                          std::size_t chunkSize = kModelChunkSize);
+WriteResult SaveBytesFile(const std::filesystem::path& target, std::string_view bytes,
                           const WriteProgress& progress, const std::atomic<bool>* cancel, std::string& error,
                           std::size_t chunkSize = kModelChunkSize);
 
 // SaveBytesFile without progress or cancel: true when saved.
 bool SaveFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::string& error);
+
+// The beginning of the names of the temporary files of a save of target: the same for every save of
+// the same file on this machine, and short whatever the target's name.
+std::string TemporaryFilePrefix(const std::filesystem::path& target);
+
+// The characters of utf8 that windows-1251 lacks (each once, in order of appearance, as UTF-8);
+// empty when the text encodes without loss. A malformed byte counts as U+FFFD.
+std::string CharactersOutsideWindows1251(std::string_view utf8);
+// The warning shown when a model name loses characters in the file; empty when it loses none.
+std::string ModelNameEncodingWarning(std::string_view modelName);
+
+// The model file name rules of the window: a name whose file part has no base name (".maa", "dir/")
+// would write a hidden file or none; the refusal text, or empty when the name is usable.
+std::string ModelFileNameRefusal(std::string_view fileName);
+// The message after a successful save, naming the file written.
+std::string ModelSavedMessage(const std::filesystem::path& file);
 
 } // namespace zentrel

@@ -1,8 +1,12 @@
 #include "app/QtSettingsStore.h"
 
 #include <QByteArray>
+#include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+
+#include <limits>
 
 namespace zentrel::app {
 
@@ -41,6 +45,12 @@ std::optional<TStoredValue> TQtSettingsStore::Read(std::string_view name, forms:
   default:
     break;
   }
+  if (v.typeId() == QMetaType::QStringList) {
+    // An INI file splits an unquoted text at its commas.
+    out.type = TStoredValue::Type::List;
+    out.text = v.toStringList().join(QStringLiteral(", ")).toStdString();
+    return out;
+  }
   const QString text = v.toString();
   // A file format without types gives numbers back as text.
   if (expected == forms::SettingType::Integer || expected == forms::SettingType::Bool) {
@@ -49,6 +59,14 @@ std::optional<TStoredValue> TQtSettingsStore::Read(std::string_view name, forms:
     if (ok) {
       out.type = TStoredValue::Type::Integer;
       out.integer = number;
+      return out;
+    }
+    // Digits beyond 64 bits: the largest number of that sign, which the field then corrects.
+    static const QRegularExpression kDigits(QStringLiteral("^\\s*[-+]?[0-9]+\\s*$"));
+    if (kDigits.match(text).hasMatch()) {
+      out.type = TStoredValue::Type::Integer;
+      out.integer = text.trimmed().startsWith(u'-') ? std::numeric_limits<std::int64_t>::min()
+                                                    : std::numeric_limits<std::int64_t>::max();
       return out;
     }
   }
@@ -63,6 +81,7 @@ void TQtSettingsStore::Write(std::string_view name, const TStoredValue& value) {
     settings_.setValue(Key(name), static_cast<qlonglong>(value.integer));
     break;
   case TStoredValue::Type::String:
+  case TStoredValue::Type::List:
     settings_.setValue(Key(name), QString::fromStdString(value.text));
     break;
   case TStoredValue::Type::Binary:

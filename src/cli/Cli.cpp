@@ -14,10 +14,8 @@ constexpr const char* kUsage =
     "                       [-o FILE] [--progress]\n"
     "  zentrel-cli calc [--locale NAME] [--degrees] KEY...\n";
 
-} // namespace
-
-int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err,
-           const CliContext& context) {
+int RunCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+               const CliContext& context) {
   if (args.empty()) {
     err << kUsage;
     return kExitRefused;
@@ -42,6 +40,19 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
   }
   err << "Неизвестная команда: " << command << "\n" << kUsage;
   return kExitRefused;
+}
+
+} // namespace
+
+int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+           const CliContext& context) {
+  const int status = RunCommand(args, out, err, context);
+  // A listing that did not reach its reader (a full disk, a closed pipe) is no success.
+  if (!out.flush() && status != kExitRefused) {
+    err << "Невозможно записать в стандартный вывод\n";
+    return kExitRefused;
+  }
+  return status;
 }
 
 } // namespace zentrel::cli

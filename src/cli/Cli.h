@@ -16,7 +16,8 @@ namespace zentrel::cli {
 struct CliContext {
   // Standard error is a terminal: only then is a progress bar drawn there.
   bool errIsTerminal = false;
-  // Set by an interrupt (Ctrl+C); a model being written stops and no file is left behind.
+  // Set by an interrupt (Ctrl+C, a closed terminal, a kill); a model being written stops and no file is left
+  // behind.
   const std::atomic<bool>* interrupted = nullptr;
 };
 
@@ -31,6 +32,10 @@ int RunParams(std::span<const std::string> args, std::ostream& out, std::ostream
 int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostream& err,
                 const CliContext& context = {});
 int RunCalc(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+
+// Makes SIGINT, SIGHUP and SIGTERM set the returned flag (CliContext::interrupted); each signal's
+// second arrival ends the program at once.
+std::atomic<bool>& InstallInterruptHandlers();
 
 // Copies the stored control values of a settings file of the window (an INI file) into store.
 bool LoadSettingsFile(const std::string& path, app::TMemorySettings& store, std::string& error);

@@ -95,6 +95,10 @@ int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostre
         err << "После " << arg << " ожидается значение\n";
         return kExitRefused;
       }
+      if (haveOutput) {
+        err << "Файл модели задан дважды: " << outputFile << " и " << args[i + 1] << '\n';
+        return kExitRefused;
+      }
       outputFile = args[++i];
       haveOutput = true;
       if (outputFile.empty()) {
@@ -115,6 +119,9 @@ int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostre
   if (!model) {
     return kExitRefused;
   }
+  if (const std::string warning = ModelNameEncodingWarning(model->ModelName); !warning.empty()) {
+    err << warning << '\n';
+  }
   if (summary) {
     for (const std::string& line : app::SummaryLines(app::SummariseModel(*model))) {
       err << line << '\n';
@@ -124,7 +131,9 @@ int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostre
   TProgressLine progress(err, progressBar && context.errIsTerminal);
   WriteResult result = WriteResult::Done;
   std::string error;
-  if (haveOutput) {
+  // "-" is standard output, as for most programs that write files.
+  const bool toFile = haveOutput && outputFile != "-";
+  if (toFile) {
     result = SaveModelFile(outputFile, *model, progress.Callback(), context.interrupted, error);
   } else {
     result = WriteModelFile(
@@ -144,12 +153,12 @@ int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostre
   case WriteResult::Done:
     return kExitOk;
   case WriteResult::Cancelled:
-    err << (haveOutput ? "Запись прервана, файл не изменён\n" : "Запись прервана\n");
+    err << (toFile ? "Запись прервана, файл не изменён\n" : "Запись прервана\n");
     return kExitRefused;
   case WriteResult::Failed:
     break;
   }
-  if (haveOutput) {
+  if (toFile) {
     err << "Невозможно сохранить файл! " << error << '\n';
   } else {
     err << "Невозможно записать модель в стандартный вывод\n";

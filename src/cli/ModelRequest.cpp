@@ -14,16 +14,19 @@ namespace zentrel::cli {
 
 namespace {
 
-// Collects what start-up reports about a settings file.
+// Reports what start-up could not take from a settings file, every value on its own line.
 class CliView final : public app::TMainFormView {
 public:
   explicit CliView(std::ostream& err) : err_(err) {}
   void SettingError(std::string_view name, std::string_view message) override {
     err_ << "Значение " << name << " не прочитано: " << message << '\n';
+    refused_ = true;
   }
+  bool Refused() const { return refused_; }
 
 private:
   std::ostream& err_;
+  bool refused_ = false;
 };
 
 char DecimalSeparatorOf(const calculator::CalcSeparators& separators) {
@@ -158,6 +161,12 @@ std::unique_ptr<TMAAFile> BuildRequestedModel(const TModelRequest& request, std:
   form.SetView(&view);
   form.StartUp(&store);
   form.AutoCaptionUpdate();
+  // The window goes on with the designed value; a script asked for a model of these settings, and a
+  // model of other values written with success would pass unnoticed.
+  if (view.Refused()) {
+    err << "Модель не создана: файл настроек содержит неверные значения\n";
+    return nullptr;
+  }
 
   std::string error;
   auto model = GenerateModel(request.page, form.Snapshot(), error);

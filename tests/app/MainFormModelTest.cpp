@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,11 +19,16 @@ class RecordingView : public TMainFormView {
 public:
   void FocusRequested(std::string_view name) override { focus.emplace_back(name); }
   void SettingError(std::string_view name, std::string_view) override { errors.emplace_back(name); }
+  void SettingErrors(const std::vector<TSettingProblem>& problems) override {
+    batches.push_back(problems);
+    TMainFormView::SettingErrors(problems);
+  }
   void LoadModelFile(const std::filesystem::path& path) override { loaded.push_back(path); }
   void ControlChanged(std::string_view name) override { changed.emplace_back(name); }
   std::vector<std::string> focus;
   std::vector<std::string> changed;
   std::vector<std::string> errors;
+  std::vector<std::vector<TSettingProblem>> batches;
   std::vector<std::filesystem::path> loaded;
 };
 
@@ -143,18 +149,66 @@ TEST_F(MainForm, FrequencyChangeRescalesOnlyInMetres) {
   EXPECT_EQ(model.LastFrequency(), 2450);
 }
 
-TEST_F(MainForm, ZeroFrequencyLeavesLengthsAlone) {
+// Every length field of every page with its limits.
+struct Lengths {
+  std::vector<double> values, mins, maxes;
+};
+
+Lengths LengthsOf(TMainFormModel& model) {
+  Lengths l;
+  for (std::string_view name : forms::LengthEdits()) {
+    const controls::TFloatField* f = model.FloatField(name);
+    l.values.push_back(f->Value());
+    l.mins.push_back(f->Min());
+    l.maxes.push_back(f->Max());
+  }
+  return l;
+}
+
+// The lengths of every page are those of expected times factor.
+::testing::AssertionResult ScaledLengths(TMainFormModel& model, const Lengths& expected, double factor) {
+  const Lengths now = LengthsOf(model);
+  const auto names = forms::LengthEdits();
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const double rows[][2] = {{now.values[i], expected.values[i] * factor},
+                              {now.mins[i], expected.mins[i] * factor},
+                              {now.maxes[i], expected.maxes[i] * factor}};
+    for (const auto& [is, want] : rows) {
+      if (std::fabs(is - want) > 1e-9 * std::max(1.0, std::fabs(want))) {
+        return ::testing::AssertionFailure() << names[i] << " is " << is << " instead of " << want;
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(MainForm, ZeroFrequencyKeepsThePhysicalLengthsOfEveryPage) {
   Start();
-  model.SetChecked("InLambdaBox", false);
-  const double metres = F("RDistanceEdit").Value();
+  F("HXStepEdit").SetValue(0.1);
+  F("ERadiusAEdit").SetValue(3);
+  const Lengths wavelengths = LengthsOf(model);
+  const double lambda = 299.8 / 2450.0;
+  // The reported path: 0, untick, a frequency again, tick. The lengths are converted with the last
+  // valid frequency and come back as they were, limits included.
   F("FrequencyEdit").SetValue(0);
-  EXPECT_EQ(F("RDistanceEdit").Value(), metres);
-  model.SetChecked("InLambdaBox", true);
-  EXPECT_EQ(F("RDistanceEdit").Value(), metres);
   model.SetChecked("InLambdaBox", false);
-  // Back to a real frequency: rescaled from the last valid one.
+  EXPECT_TRUE(ScaledLengths(model, wavelengths, lambda));
   F("FrequencyEdit").SetValue(1225);
-  EXPECT_DOUBLE_EQ(F("RDistanceEdit").Value(), 2 * metres);
+  EXPECT_TRUE(ScaledLengths(model, wavelengths, 2 * lambda));
+  model.SetChecked("InLambdaBox", true);
+  EXPECT_TRUE(ScaledLengths(model, wavelengths, 1.0));
+
+  // The same back to the frequency it had, and ticking while the frequency is 0.
+  F("FrequencyEdit").SetValue(0);
+  model.SetChecked("InLambdaBox", false);
+  F("FrequencyEdit").SetValue(1225);
+  model.SetChecked("InLambdaBox", true);
+  EXPECT_TRUE(ScaledLengths(model, wavelengths, 1.0));
+  model.SetChecked("InLambdaBox", false);
+  F("FrequencyEdit").SetValue(0);
+  model.SetChecked("InLambdaBox", true);
+  EXPECT_TRUE(ScaledLengths(model, wavelengths, 1.0));
+  EXPECT_EQ(model.LastFrequency(), 1225);
 }
 
 TEST_F(MainForm, ValuePairs) {
@@ -342,6 +396,101 @@ TEST(MainFormSettings, OutOfRangeAndWrongTypes) {
   EXPECT_EQ(model.FloatField("RPhiEdit")->Value(), 45.0);
   EXPECT_EQ(model.FloatField("RDistanceEdit")->Value(), 2.5);
   EXPECT_EQ(view.errors, std::vector<std::string>{"RPhiEdit"});
+}
+
+TEST(MainFormSettings, IntegersBeyond32BitsAreCorrectedIntoTheLimits) {
+  struct Row {
+    const char* name;
+    std::int64_t stored;
+    int expected;
+  } rows[] = {
+      {"RCountEdit", 4294967298, 1000},        // wrapped, it was 2
+      {"ZZCountEdit", 2147483648, 1000},       // wrapped, it was the minimum
+      {"ECurrencyEdit", -4294967295, 1},       // wrapped, it was 1 by chance
+      {"CGDDipoleCountEdit", INT64_MAX, 1000}, //
+      {"RLengthGroup", 4294967296, 2},         // a radio group: its last item
+      {"Pages", 4294967299, 0},                // no such page: the model text
+  };
+  TMemorySettings store;
+  for (const Row& row : rows) {
+    store.Write(row.name, StoredInteger(row.stored));
+  }
+  RecordingView view;
+  TMainFormModel model;
+  model.SetView(&view);
+  model.StartUp(&store);
+  for (const Row& row : rows) {
+    const std::string_view name = row.name;
+    const int value = name == "Pages"                   ? model.ActivePage()
+                      : model.IntField(name) != nullptr ? model.IntField(name)->Value()
+                                                        : model.ItemIndex(name);
+    EXPECT_EQ(value, row.expected) << name;
+  }
+  EXPECT_TRUE(view.errors.empty());
+}
+
+TEST(MainFormSettings, NonFiniteNumbersAreRefused) {
+  TMemorySettings store;
+  store.Write("RPhiEdit", StoredDouble(std::nan("")));
+  store.Write("FrequencyEdit", StoredDouble(INFINITY));
+  store.Write("RDistanceEdit", StoredDouble(-INFINITY));
+  store.Write("RadiusEdit", StoredDouble(2.5));
+  RecordingView view;
+  TMainFormModel model;
+  model.SetView(&view);
+  model.StartUp(&store);
+  EXPECT_EQ(model.FloatField("RPhiEdit")->Value(), 45.0);
+  EXPECT_EQ(model.FloatField("FrequencyEdit")->Value(), 2450.0);
+  EXPECT_EQ(model.FloatField("RadiusEdit")->Value(), 2.5);
+  EXPECT_TRUE(std::isfinite(model.FloatField("RDistanceEdit")->Value()));
+  EXPECT_EQ(view.errors, (std::vector<std::string>{"FrequencyEdit", "RPhiEdit", "RDistanceEdit"}));
+  model.PagesChange(2);
+  EXPECT_EQ(model.Text("CaptionEdit").find("NAN"), std::string::npos) << model.Text("CaptionEdit");
+}
+
+TEST(MainFormSettings, EveryProblemOfARead) {
+  // A file where every value is wrong: one report that holds them all.
+  TMemorySettings store;
+  for (const forms::SettingEntry& entry : forms::SettingsOrder()) {
+    store.Write(entry.name, entry.type == forms::SettingType::String ? StoredInteger(1) : StoredString("x"));
+  }
+  store.Write("CaptionEdit", [] {
+    TStoredValue list;
+    list.type = TStoredValue::Type::List;
+    list.text = "Ромб, 20 м";
+    return list;
+  }());
+  RecordingView view;
+  TMainFormModel model;
+  model.SetView(&view);
+  model.StartUp(&store);
+  ASSERT_EQ(view.batches.size(), 1u);
+  const auto& problems = view.batches.front();
+  ASSERT_EQ(problems.size(), forms::SettingsOrder().size());
+  for (std::size_t i = 0; i < problems.size(); ++i) {
+    EXPECT_EQ(problems[i].name, forms::SettingsOrder()[i].name);
+  }
+  const auto caption = std::find_if(problems.begin(), problems.end(),
+                                    [](const TSettingProblem& p) { return p.name == "CaptionEdit"; });
+  EXPECT_EQ(caption->message, "текст с запятой должен быть в кавычках: Ромб, 20 м");
+  // The view that does not take them at once still hears of each.
+  EXPECT_EQ(view.errors.size(), problems.size());
+
+  const std::string text = SettingProblemsText(problems);
+  EXPECT_EQ(text.rfind("Значения настроек не прочитаны (" + std::to_string(problems.size()) + "):\n", 0), 0u);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 21);
+  EXPECT_TRUE(text.ends_with("\n… и ещё " + std::to_string(problems.size() - 20))) << text;
+  EXPECT_EQ(SettingProblemsText({{"RPhiEdit", "значение не является числом"}}),
+            "Значение настроек не прочитано:\nRPhiEdit: значение не является числом");
+
+  // A clean read reports nothing at all.
+  RecordingView quiet;
+  TMainFormModel clean;
+  clean.SetView(&quiet);
+  TMemorySettings good;
+  good.Write("RPhiEdit", StoredDouble(50));
+  clean.StartUp(&good);
+  EXPECT_TRUE(quiet.batches.empty());
 }
 
 TEST(MainFormSettings, MetreLengthsAreRestoredAfterConversion) {

@@ -6,13 +6,24 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace zentrel {
 namespace {
@@ -317,6 +328,265 @@ TEST_F(SaveFiles, FailingTargetKeepsEverythingAsItWas) {
       EXPECT_TRUE(fs::is_directory(dir_ / "taken.maa" / "inside"));
     }
   }
+}
+
+TEST_F(SaveFiles, FailureNamesTheTargetAndTheReason) {
+  fs::create_directories(dir_ / "taken.maa");
+  struct Row {
+    fs::path target;
+    std::string reason;
+  } rows[] = {
+      {dir_ / "missing" / "x.maa", std::generic_category().message(ENOENT)},
+      {dir_ / "taken.maa", "это папка, а не файл"},
+  };
+  for (const Row& row : rows) {
+    for (const auto& [what, save] : Saves()) {
+      std::string error;
+      ASSERT_EQ(save(row.target, {}, nullptr, error), WriteResult::Failed) << what;
+      // The file the user named, never an internal temporary one.
+      EXPECT_EQ(error, row.target.string() + ": " + row.reason) << what;
+    }
+    TSaveError failure;
+    EXPECT_EQ(SaveModelFile(row.target, *model_, {}, nullptr, failure), WriteResult::Failed);
+    EXPECT_EQ(failure.target, row.target);
+    EXPECT_EQ(failure.reason, row.reason);
+    // The same answer before anything is written, so a folder is never an overwrite question.
+    TSaveError checked;
+    // (A missing folder is the window's to create.)
+    EXPECT_EQ(CheckSaveTarget(row.target, checked), !row.reason.starts_with("это")) << row.target;
+  }
+}
+
+TEST_F(SaveFiles, SymbolicLinkIsFollowed) {
+  fs::create_directories(dir_ / "real");
+  const fs::path file = dir_ / "real" / "model.maa";
+  struct Row {
+    const char* what;
+    fs::path link;
+    fs::path pointsTo; // as stored in the link
+  } rows[] = {
+      {"absolute", dir_ / "absolute.maa", file},
+      {"relative", dir_ / "relative.maa", fs::path("real") / "model.maa"},
+      {"chain", dir_ / "chain.maa", "relative.maa"},
+  };
+  for (const Row& row : rows) {
+    fs::create_symlink(row.pointsTo, row.link);
+  }
+  for (const Row& row : rows) {
+    for (const auto& [what, save] : Saves()) {
+      std::ofstream(file, std::ios::binary) << "earlier model";
+      std::string error;
+      ASSERT_EQ(save(row.link, {}, nullptr, error), WriteResult::Done) << row.what << what << error;
+      EXPECT_TRUE(fs::is_symlink(row.link)) << row.what;
+      EXPECT_EQ(fs::read_symlink(row.link), row.pointsTo) << row.what;
+      EXPECT_TRUE(SameBytes(ReadFile(file), bytes_)) << row.what << what;
+      EXPECT_EQ(fs::directory_entry(dir_ / "real").is_directory(), true);
+      EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "real"), fs::directory_iterator()), 1)
+          << row.what;
+    }
+  }
+  // A link to a file that is not there yet creates that file.
+  const fs::path dangling = dir_ / "dangling.maa";
+  fs::create_symlink(fs::path("real") / "new.maa", dangling);
+  std::string error;
+  ASSERT_EQ(SaveBytesFile(dangling, bytes_, {}, nullptr, error), WriteResult::Done) << error;
+  EXPECT_TRUE(fs::is_symlink(dangling));
+  EXPECT_TRUE(SameBytes(ReadFile(dir_ / "real" / "new.maa"), bytes_));
+}
+
+TEST_F(SaveFiles, DevicesAndPipesAreWrittenThroughOthersRefused) {
+  // A null device takes the text and stays a device. The test makes its own where it may, so that a
+  // fault here never costs the system its /dev/null.
+  fs::path device = dir_ / "null.maa";
+  if (mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+    device = "/dev/null";
+  }
+  ASSERT_TRUE(fs::is_character_file(device));
+  for (const auto& [what, save] : Saves()) {
+    std::string error;
+    EXPECT_EQ(save(device, {}, nullptr, error), WriteResult::Done) << what << error;
+    ASSERT_TRUE(fs::is_character_file(device)) << what;
+  }
+  fs::remove(dir_ / "null.maa");
+  // A pipe: its reader gets the whole text, and the pipe stays a pipe.
+  const fs::path fifo = dir_ / "pipe.maa";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // A second name of the pipe, to let a reader go should a save put a file in its place.
+  const fs::path pipeItself = dir_ / "pipe-itself";
+  fs::create_hard_link(fifo, pipeItself);
+  for (const auto& [what, save] : Saves()) {
+    std::string received;
+    std::thread reader([&] { received = ReadFile(fifo); });
+    std::string error;
+    const WriteResult result = save(fifo, {}, nullptr, error);
+    // Opening a pipe both ways never blocks, and closing it ends the text of a reader still waiting.
+    close(open(pipeItself.c_str(), O_RDWR | O_NONBLOCK));
+    reader.join();
+    EXPECT_EQ(result, WriteResult::Done) << what << error;
+    EXPECT_TRUE(SameBytes(received, bytes_)) << what;
+    EXPECT_TRUE(fs::is_fifo(fifo));
+  }
+  fs::remove(pipeItself);
+  // A socket is no place for a model: refused, and left as it is.
+  const fs::path socketPath = dir_ / "socket.maa";
+  const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(sock, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(socketPath.string().size(), sizeof address.sun_path);
+  std::strcpy(address.sun_path, socketPath.c_str());
+  ASSERT_EQ(bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  for (const auto& [what, save] : Saves()) {
+    std::string error;
+    EXPECT_EQ(save(socketPath, {}, nullptr, error), WriteResult::Failed) << what;
+    EXPECT_EQ(error, socketPath.string() + ": это не обычный файл");
+    EXPECT_TRUE(fs::is_socket(socketPath));
+  }
+  close(sock);
+  EXPECT_EQ(Entries(), (std::vector<fs::path>{"pipe.maa", "socket.maa"}));
+}
+
+TEST_F(SaveFiles, ReadOnlyOrForbiddenFileIsRefused) {
+  struct Row {
+    const char* what;
+    fs::perms mode;
+    bool rootMayWrite; // root passes the system's check, but not the file's read-only mark
+    std::string reason;
+  } rows[] = {
+      {"read-only", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, false,
+       "файл только для чтения"},
+      {"others may write, the owner may not", fs::perms::group_all | fs::perms::others_all, true,
+       std::generic_category().message(EACCES)},
+  };
+  for (const Row& row : rows) {
+    const fs::path target = dir_ / "kept.maa";
+    std::ofstream(target, std::ios::binary) << "earlier model";
+    fs::permissions(target, row.mode);
+    if (row.rootMayWrite && geteuid() == 0) {
+      // The system lets root write any file; this case is checked when the tests run as a user.
+      fs::remove(target);
+      continue;
+    }
+    for (const auto& [what, save] : Saves()) {
+      std::string error;
+      EXPECT_EQ(save(target, {}, nullptr, error), WriteResult::Failed) << row.what << what;
+      EXPECT_EQ(error, target.string() + ": " + row.reason) << row.what;
+      EXPECT_EQ(ReadFile(target), "earlier model") << row.what;
+      EXPECT_EQ(fs::status(target).permissions(), row.mode) << row.what;
+      EXPECT_EQ(Entries(), std::vector<fs::path>{"kept.maa"}) << row.what;
+    }
+    fs::remove(target);
+  }
+}
+
+TEST_F(SaveFiles, ReplacedFileKeepsModeAndOwner) {
+  const fs::path target = dir_ / "private.maa";
+  for (fs::perms mode : {fs::perms::owner_read | fs::perms::owner_write,
+                         fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read}) {
+    for (const auto& [what, save] : Saves()) {
+      std::ofstream(target, std::ios::binary) << "earlier model";
+      fs::permissions(target, mode);
+      std::string error;
+      ASSERT_EQ(save(target, {}, nullptr, error), WriteResult::Done) << what << error;
+      EXPECT_TRUE(SameBytes(ReadFile(target), bytes_));
+      EXPECT_EQ(fs::status(target).permissions(), mode) << what;
+    }
+  }
+  if (geteuid() != 0) {
+    return; // only root may give a file to another user
+  }
+  const uid_t owner = 4321;
+  const gid_t group = 4322;
+  ASSERT_EQ(chown(target.c_str(), owner, group), 0);
+  std::string error;
+  ASSERT_EQ(SaveBytesFile(target, bytes_, {}, nullptr, error), WriteResult::Done) << error;
+  struct stat info {};
+  ASSERT_EQ(stat(target.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, owner);
+  EXPECT_EQ(info.st_gid, group);
+}
+
+TEST_F(SaveFiles, LongestNameTheSystemTakes) {
+  // 244 bytes: a temporary name made by adding to the target's would pass the limit of 255.
+  const fs::path target = dir_ / (std::string(240, 'a') + ".maa");
+  for (const auto& [what, save] : Saves()) {
+    std::string error;
+    ASSERT_EQ(save(target, {}, nullptr, error), WriteResult::Done) << what << error;
+    EXPECT_TRUE(SameBytes(ReadFile(target), bytes_));
+    EXPECT_EQ(Entries(), std::vector<fs::path>{target.filename()});
+  }
+  EXPECT_LT(TemporaryFilePrefix(target).size(), 32u);
+}
+
+// The id of a process that has ended: a child that exits at once.
+pid_t EndedProcess() {
+  const pid_t child = fork();
+  if (child == 0) {
+    _exit(0);
+  }
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST_F(SaveFiles, TemporariesOfEndedSavesAreRemoved) {
+  const fs::path target = dir_ / "model.maa";
+  const std::string prefix = TemporaryFilePrefix(target);
+  EXPECT_EQ(prefix, TemporaryFilePrefix(dir_ / "elsewhere" / "model.maa"));
+  EXPECT_NE(prefix, TemporaryFilePrefix(dir_ / "other.maa"));
+  const pid_t ended = EndedProcess();
+  const std::string stale = prefix + std::to_string(ended) + "-3.tmp";
+  // A save still running in this process, and one of another target, are left alone.
+  const std::string running = prefix + std::to_string(getpid()) + "-999.tmp";
+  const std::string other = TemporaryFilePrefix(dir_ / "other.maa") + std::to_string(ended) + "-0.tmp";
+  for (const auto& [what, save] : Saves()) {
+    for (const std::string& name : {stale, running, other}) {
+      std::ofstream(dir_ / name) << "part of a model";
+    }
+    std::string error;
+    ASSERT_EQ(save(target, {}, nullptr, error), WriteResult::Done) << what << error;
+    std::vector<fs::path> expected = {"model.maa", running, other};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Entries(), expected) << what;
+    fs::remove(dir_ / running);
+    fs::remove(dir_ / other);
+  }
+}
+
+TEST(ModelNames, CharactersOutsideWindows1251) {
+  struct Row {
+    const char* name;
+    const char* lost;
+  } rows[] = {
+      {"Ромб №1 – ёЁ", ""},     {"helix", ""}, {"日本のアンテナ", "日本のアンテナ"},
+      {"Ромб 日本 日", "日本"}, {"a€😀z", "😀"}, {"\xC3(", "\xEF\xBF\xBD"},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(CharactersOutsideWindows1251(row.name), row.lost) << row.name;
+    bool lossless = false;
+    EncodeWindows1251(row.name, &lossless);
+    EXPECT_EQ(lossless, std::string(row.lost).empty()) << row.name;
+    const std::string warning = ModelNameEncodingWarning(row.name);
+    if (*row.lost == '\0') {
+      EXPECT_EQ(warning, "");
+    } else {
+      EXPECT_TRUE(warning.ends_with(std::string(": ") + row.lost)) << warning;
+      EXPECT_NE(warning.find("windows-1251"), std::string::npos);
+    }
+  }
+}
+
+TEST(ModelNames, FileNameNeedsABaseName) {
+  struct Row {
+    const char* name;
+    bool refused;
+  } rows[] = {
+      {".maa", true},   {"/home/user/.maa", true},  {"/home/user/", true}, {"", true},
+      {"a.maa", false}, {"/home/u.v/a.maa", false}, {"helix", false},      {"/x/.profile.maa", false},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(!ModelFileNameRefusal(row.name).empty(), row.refused) << row.name;
+  }
+  EXPECT_EQ(ModelSavedMessage("/home/user/helix.maa"), "Модель успешно создана!\nФайл: /home/user/helix.maa");
 }
 
 } // namespace

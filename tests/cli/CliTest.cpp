@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -28,6 +29,12 @@ CliRun RunWith(std::initializer_list<std::string> args) {
   const std::vector<std::string> list(args);
   std::ostringstream out, err;
   const int status = RunCli(list, out, err);
+  return {status, out.str(), err.str()};
+}
+
+CliRun RunArgs(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int status = RunCli(args, out, err);
   return {status, out.str(), err.str()};
 }
 
@@ -114,6 +121,18 @@ TEST(Cli, RefusedCommands) {
       {{"generate", "Elliptic", "--what"}, "--what"},
       {{"generate", "Elliptic", "-s", "FrequencyEdit=0"}, "частота"},
       {{"generate", "Elliptic", "-s", "FrequencyEdit=-5"}, "частота"},
+      {{"generate", "Elliptic", "-s", "ERadiusAEdit=+-5"}, "+-5"},
+      {{"generate", "Elliptic", "-s", "ECurrencyEdit=+-5"}, "+-5"},
+      {{"generate", "Elliptic", "-s", "ERadiusAEdit=++5"}, "++5"},
+      {{"generate", "Elliptic", "-s", "ERadiusAEdit=nan"}, "nan"},
+      {{"generate", "Elliptic", "-o", "a.maa", "-o", "b.maa"}, "Файл модели задан дважды: a.maa и b.maa"},
+      // The counts of this screen go beyond any integer: the message says so in plain numbers.
+      {{"generate", "CGD", "-s", "CGDScreenGroup=1", "-s", "CGDScreenOutEdit=1e300", "-s",
+        "CGDScreenStepEdit=0.001"},
+       "Модель из более чем 5000000 проводов слишком велика: допускается не более 5000000 проводов"},
+      {{"generate", "CGD", "-s", "CGDScreenGroup=1", "-s", "CGDScreenStepEdit=0.001", "-s",
+        "CGDStageCountEdit=1000", "-s", "CGDScreenOutEdit=10000", "-s", "CGDDipoleCountEdit=1000"},
+       "Модель из 21499501 проводов слишком велика: допускается не более 5000000 проводов"},
   };
   for (const Row& row : rows) {
     std::ostringstream out, err;
@@ -134,6 +153,16 @@ TEST(Cli, ValuesAreCorrectedIntoTheFieldLimits) {
   // A comma is taken as the decimal separator too.
   EXPECT_EQ(RunWith({"generate", "Rhombic", "-s", "RPhiEdit=50,5"}).out,
             RunWith({"generate", "Rhombic", "-s", "RPhiEdit=50.5"}).out);
+  // Numbers with an exponent and a leading plus, as scripts write them.
+  const std::string plain =
+      RunWith({"generate", "Rhombic", "-s", "RPhiEdit=50", "-s", "FrequencyEdit=14000"}).out;
+  for (const char* phi : {"5e1", "5E+1", "+50", "500e-1", "+5,0e1"}) {
+    const CliRun run =
+        RunWith({"generate", "Rhombic", "-s", std::string("RPhiEdit=") + phi, "-s", "FrequencyEdit=1.4e4"});
+    EXPECT_EQ(run.status, kExitOk) << phi << run.err;
+    EXPECT_EQ(run.out, plain) << phi;
+  }
+  EXPECT_EQ(RunWith({"generate", "Rhombic", "-s", "RCountEdit=+3"}).status, kExitOk);
 }
 
 TEST_F(CliFiles, GenerateWritesTheExpectedFile) {
@@ -155,7 +184,9 @@ TEST_F(CliFiles, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
   for (const fs::path& bad : {dir_ / "taken.maa", dir_ / "missing" / "x.maa"}) {
     const CliRun run = RunWith({"generate", "Elliptic", "-o", bad.string()});
     EXPECT_EQ(run.status, kExitRefused) << bad;
-    EXPECT_NE(run.err.find("Невозможно сохранить файл!"), std::string::npos);
+    EXPECT_NE(run.err.find("Невозможно сохранить файл! " + bad.string() + ": "), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find(".tmp"), std::string::npos) << run.err;
   }
   const CliRun refused = RunWith({"generate", "Elliptic", "-s", "FrequencyEdit=0", "-o", target.string()});
   EXPECT_EQ(refused.status, kExitRefused);
@@ -218,22 +249,33 @@ TEST_F(CliFiles, SettingsFileOfTheWindow) {
     file << "[General]\nFrequencyEdit=@ByteArray(\\0\\0\\0\\0\\0\\xc0r@)\nECurrencyEdit=2\nInLambdaBox=1\n"
             "RPhiEdit=oops\n";
   }
+  // A value that does not read is reported, and no model is written: neither to standard output nor
+  // to a file.
+  const fs::path target = dir_ / "model.maa";
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"generate", "Elliptic", "--settings", ini.string()},
+        std::vector<std::string>{"generate", "Elliptic", "--settings", ini.string(), "-o",
+                                 target.string()}}) {
+    const CliRun run = RunArgs(args);
+    EXPECT_EQ(run.status, kExitRefused);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("Значение RPhiEdit не прочитано: "), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(target));
+  }
+  {
+    std::ofstream file(ini);
+    file << "[General]\nFrequencyEdit=@ByteArray(\\0\\0\\0\\0\\0\\xc0r@)\nECurrencyEdit=2\nInLambdaBox=1\n";
+  }
   const CliRun run = RunWith({"generate", "Elliptic", "--settings", ini.string()});
   ASSERT_EQ(run.status, kExitOk) << run.err;
   EXPECT_EQ(NameLine(run.out), "Эллиптическая антенна: N=2; Phi=63.435 град.; L=2.236068 wl");
   EXPECT_NE(run.out.find("\r\n300.0\r\n"), std::string::npos);
-  EXPECT_NE(run.err.find("RPhiEdit"), std::string::npos);
+  EXPECT_EQ(run.err, "");
   // Assignments win over the file.
   const CliRun over = RunWith({"generate", "Elliptic", "--settings", ini.string(), "-s", "ECurrencyEdit=4"});
   EXPECT_EQ(NameLine(over.out).rfind("Эллиптическая антенна: N=4;", 0), 0u);
   EXPECT_EQ(RunWith({"generate", "Elliptic", "--settings", (dir_ / "none.conf").string()}).status,
             kExitRefused);
-}
-
-CliRun RunArgs(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = RunCli(args, out, err);
-  return {status, out.str(), err.str()};
 }
 
 // The count that follows a section header of the model text, e.g. "*** Source ***\r\n3,\t1".
@@ -375,6 +417,101 @@ TEST_F(CliFiles, StreamedFileEqualsStandardOutput) {
   EXPECT_TRUE(file == toStdout.out) << "sizes " << file.size() << " and " << toStdout.out.size();
   EXPECT_EQ(file.rfind(EncodeWindows1251("Решётка") + "\r\n*\r\n", 0), 0u);
   EXPECT_EQ(Entries(), std::vector<fs::path>{"big.maa"});
+}
+
+TEST_F(CliFiles, SettingsFileWithDamagedValues) {
+  const fs::path ini = dir_ / "Zentrel.conf";
+  // Numbers beyond 32 and 64 bits are corrected into the limits, as a typed number would be.
+  {
+    std::ofstream file(ini);
+    file << "[General]\nRCountEdit=4294967298\nRLengthGroup=99999999999999999999999\n";
+  }
+  const CliRun big = RunWith({"generate", "Rhombic", "--settings", ini.string(), "--locale", "C"});
+  ASSERT_EQ(big.status, kExitOk) << big.err;
+  EXPECT_EQ(
+      big.out,
+      RunWith({"generate", "Rhombic", "-s", "RCountEdit=1000", "-s", "RLengthGroup=2", "--locale", "C"}).out);
+  EXPECT_NE(big.out, RunWith({"generate", "Rhombic", "-s", "RCountEdit=2", "--locale", "C"}).out);
+  // An unquoted comma splits a text into parts: reported, nothing written.
+  {
+    std::ofstream file(ini);
+    file << "[General]\nAutoCaptionBox=0\nCaptionEdit=Ромб, 20 м\n";
+  }
+  const CliRun comma = RunWith({"generate", "Elliptic", "--settings", ini.string()});
+  EXPECT_EQ(comma.status, kExitRefused);
+  EXPECT_EQ(comma.out, "");
+  EXPECT_NE(comma.err.find("CaptionEdit не прочитано: текст с запятой должен быть в кавычках: Ромб, 20 м"),
+            std::string::npos)
+      << comma.err;
+  {
+    std::ofstream file(ini);
+    file << "[General]\nAutoCaptionBox=0\nCaptionEdit=\"Ромб, 20 м\"\n";
+  }
+  const CliRun quoted = RunWith({"generate", "Elliptic", "--settings", ini.string()});
+  ASSERT_EQ(quoted.status, kExitOk) << quoted.err;
+  EXPECT_EQ(NameLine(quoted.out), "Ромб, 20 м");
+}
+
+TEST_F(CliFiles, DashIsStandardOutput) {
+  const fs::path dash = fs::current_path() / "-";
+  ASSERT_FALSE(fs::exists(dash));
+  std::vector<std::string> args(kEllipticExample);
+  const std::string plain = RunArgs(args).out;
+  args.insert(args.end(), {"-o", "-"});
+  const CliRun run = RunArgs(args);
+  ASSERT_EQ(run.status, kExitOk) << run.err;
+  EXPECT_EQ(run.out, plain);
+  EXPECT_FALSE(fs::exists(dash));
+}
+
+TEST(Cli, NameOutsideTheCodePageIsWarnedOf) {
+  const CliRun run =
+      RunWith({"generate", "Helix", "-s", "AutoCaptionBox=0", "-s", "CaptionEdit=Спираль 日本 €"});
+  ASSERT_EQ(run.status, kExitOk) << run.err;
+  EXPECT_EQ(run.err, ModelNameEncodingWarning("Спираль 日本 €") + "\n");
+  EXPECT_NE(run.err.find(": 日本\n"), std::string::npos) << run.err;
+  EXPECT_EQ(NameLine(run.out), "Спираль ?? €");
+}
+
+// A stream that takes nothing, as standard output on a full disk or a closed pipe.
+class RefusingBuffer final : public std::streambuf {
+protected:
+  int_type overflow(int_type) override { return traits_type::eof(); }
+  std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(Cli, UnwrittenOutputIsAFailure) {
+  const std::vector<std::vector<std::string>> commands = {{"pages"},
+                                                          {"params", "Rhombic"},
+                                                          {"calc", "2", "+", "2", "="},
+                                                          {"--help"},
+                                                          std::vector<std::string>(kEllipticExample)};
+  for (const auto& args : commands) {
+    RefusingBuffer buffer;
+    std::ostream out(&buffer);
+    std::ostringstream err;
+    EXPECT_EQ(RunCli(args, out, err), kExitRefused) << args.front();
+    // One message, whoever noticed.
+    const std::string said = err.str();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("стандартный вывод"), std::string::npos) << said;
+  }
+}
+
+TEST(Cli, HangUpAndTerminationInterruptLikeCtrlC) {
+  for (int signal : {SIGINT, SIGHUP, SIGTERM}) {
+    std::atomic<bool>& interrupted = InstallInterruptHandlers();
+    interrupted = false;
+    ASSERT_EQ(std::raise(signal), 0);
+    EXPECT_TRUE(interrupted.load()) << signal;
+    // The second one ends the program: the handler has stepped aside.
+    struct sigaction now {};
+    sigaction(signal, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_DFL) << signal;
+  }
+  for (int signal : {SIGINT, SIGHUP, SIGTERM}) {
+    std::signal(signal, SIG_DFL);
+  }
 }
 
 TEST(ModelFile, Windows1251) {

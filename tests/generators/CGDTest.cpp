@@ -256,7 +256,7 @@ TEST(CGD, HugeGridIsRefusedWithItsWireCount) {
   EXPECT_EQ(count, 1000u + 100100001u);
   std::string error;
   EXPECT_EQ(GenerateModel("CGD", values, error), nullptr);
-  EXPECT_NE(error.find(std::to_string(count)), std::string::npos) << error;
+  EXPECT_NE(error.find(WireCountText(count)), std::string::npos) << error;
   EXPECT_NE(error.find(std::to_string(kMaxModelWires)), std::string::npos) << error;
 
   // The overhang has no upper limit; a count beyond every integer saturates and is refused too.

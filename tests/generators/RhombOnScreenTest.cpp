@@ -305,7 +305,7 @@ TEST(RhombOnScreen, HugeGridIsRefusedWithItsCount) {
     }
     std::string error;
     EXPECT_EQ(GenerateModel("RhombOnScreen", values, error), nullptr);
-    EXPECT_NE(error.find(std::to_string(count)), std::string::npos) << error;
+    EXPECT_NE(error.find(WireCountText(count)), std::string::npos) << error;
     EXPECT_NE(error.find(std::to_string(kMaxModelWires)), std::string::npos) << error;
   }
 }

@@ -274,7 +274,7 @@ TEST(TWA, WireCountIsExactAndOverflowSafe) {
   EXPECT_GT(count, kMaxModelWires);
   std::string error;
   EXPECT_EQ(GenerateModel("TWA", beyond, error), nullptr);
-  EXPECT_NE(error.find(std::to_string(count)), std::string::npos) << error;
+  EXPECT_NE(error.find(WireCountText(count)), std::string::npos) << error;
   EXPECT_NE(error.find(std::to_string(kMaxModelWires)), std::string::npos) << error;
 }
 

@@ -275,7 +275,7 @@ TEST(Zigzag, HugeArrayIsRefusedWithItsCount) {
     EXPECT_EQ(std::to_string(count), row.count);
     std::string error;
     EXPECT_EQ(GenerateModel("Zigzag", values, error), nullptr);
-    EXPECT_NE(error.find(row.count), std::string::npos) << error;
+    EXPECT_NE(error.find(WireCountText(count)), std::string::npos) << error;
     EXPECT_NE(error.find(std::to_string(kMaxModelWires)), std::string::npos) << error;
   }
 }
