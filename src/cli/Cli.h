@@ -31,6 +31,8 @@ int RunParams(std::span<const std::string> args, std::ostream& out, std::ostream
 int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostream& err,
                 const CliContext& context = {});
 int RunCalc(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+int RunAnalyse(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+               const CliContext& context = {});
 
 // Copies the stored control values of a settings file of the window (an INI file) into store.
 bool LoadSettingsFile(const std::string& path, app::TMemorySettings& store, std::string& error);
