@@ -123,16 +123,22 @@ bool PrepareAnalysis(const TMAAFile& model, const TAnalysisOptions& options, TAn
   }
   plan.lists = std::move(lists);
 
+  // nec2c numbers the segments of its listing over the whole structure, in wire order.
+  std::vector<std::size_t> firstSegment(plan.segmentation.counts.size(), 0);
+  for (std::size_t i = 1; i < firstSegment.size(); ++i) {
+    firstSegment[i] = firstSegment[i - 1] + static_cast<std::size_t>(plan.segmentation.counts[i - 1]);
+  }
   for (const TSource& s : model.Sources()) {
     if (!model.IsValidWireIndex(s.WireIndex())) {
       continue;
     }
+    const auto wire = static_cast<std::size_t>(s.WireIndex());
     char position[TPointElement::kPositionSize];
     const char* end = s.WritePosition(position);
-    const std::string text(position, static_cast<std::size_t>(end - position));
-    plan.sources.push_back({s.WireIndex() + 1,
-                            SegmentOf(s, plan.segmentation.counts[static_cast<std::size_t>(s.WireIndex())]),
-                            text});
+    plan.sources.push_back(
+        {s.WireIndex() + 1,
+         static_cast<int>(firstSegment[wire]) + SegmentOf(s, plan.segmentation.counts[wire]),
+         std::string(position, static_cast<std::size_t>(end - position))});
   }
   plan.referenceR = model.Environment.R();
   plan.referenceX = model.Environment.X;

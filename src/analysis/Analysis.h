@@ -42,7 +42,7 @@ struct TAnalysisOptions {
 // Where a source sits, for naming the rows nec2c prints.
 struct TSourcePlace {
   int tag = 0;
-  int segment = 0;
+  int segment = 0; // counted over the whole structure, as nec2c's listing numbers it
   std::string position;
 };
 

@@ -207,8 +207,8 @@ std::string NecDeckText(const TMAAFile& model, const TSegmentation& segmentation
       out += "LD 4";
       AppendFields(out, tag, segment, segment, z->R(), z->X());
     } else if (const auto* lc = dynamic_cast<const TLCTank*>(load.get())) {
-      const double l = lc->L() * 1e-6;
-      const double c = lc->C() * 1e-12;
+      const double l = lc->L() / 1e6;
+      const double c = lc->C() / 1e12;
       // A Q gives the series resistance of the reactive part at the working frequency.
       double r = 0.0;
       if (lc->ThirdValue() > 0) {
@@ -224,8 +224,14 @@ std::string NecDeckText(const TMAAFile& model, const TSegmentation& segmentation
 
   out += "PT -1 0 0 0\n";
   out += "FR 0";
-  AppendFields(out, static_cast<long long>(options.frequencies.count), 0LL, 0LL, options.frequencies.first,
-               options.frequencies.step);
+  AppendFields(out, static_cast<long long>(options.frequencies.count), 0LL, 0LL);
+  // Ten digits: a band's steps stay free of binary residues, far finer than any antenna needs.
+  for (const double f : {options.frequencies.first, options.frequencies.step}) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, f, std::chars_format::general, 10);
+    out += ' ';
+    out.append(buffer, result.ptr);
+  }
   out += '\n';
   if (options.pattern) {
     const double step = options.patternStep > 0 ? options.patternStep : 5.0;

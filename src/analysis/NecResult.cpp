@@ -205,9 +205,14 @@ void DerivePatternFigures(TFrequencyResult& result) {
   if (pattern.empty()) {
     return;
   }
+  // Of equal gains the one nearest the horizon: the direction a user looks for.
   const auto best =
-      std::max_element(pattern.begin(), pattern.end(),
-                       [](const TPatternPoint& a, const TPatternPoint& b) { return a.gain < b.gain; });
+      std::max_element(pattern.begin(), pattern.end(), [](const TPatternPoint& a, const TPatternPoint& b) {
+        if (a.gain != b.gain) {
+          return a.gain < b.gain;
+        }
+        return std::fabs(a.theta - 90.0) > std::fabs(b.theta - 90.0);
+      });
   result.maxGain = best->gain;
   result.maxTheta = best->theta;
   result.maxPhi = best->phi;

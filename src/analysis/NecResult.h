@@ -10,7 +10,7 @@ namespace zentrel::analysis {
 // One source at one frequency.
 struct TSourceResult {
   int tag = 0;          // wire number
-  int segment = 0;      // NEC-2 segment
+  int segment = 0;      // counted over the whole structure, as nec2c prints it
   std::string position; // the model's position item, e.g. "w1c"
   double r = 0.0;       // Ω
   double x = 0.0;       // Ω
@@ -61,7 +61,8 @@ std::string NecErrorReason(std::string_view text, int lines = 2);
 // The SWR of impedance r + jx against the reference r0 + jx0 (power waves: Γ = (Z − Z0*) ÷ (Z + Z0)).
 double StandingWaveRatio(double r, double x, double r0, double x0);
 
-// Fills maxGain, its direction, frontToBack and the cuts from the pattern.
+// Fills maxGain and its direction (of equal gains the first nearest the horizon), frontToBack and the cuts
+// from the pattern.
 void DerivePatternFigures(TFrequencyResult& result);
 
 } // namespace zentrel::analysis
