@@ -57,6 +57,8 @@ segments=$(sed -n 's/^CM Zentrel: NEC-2, \([0-9]*\) segments$/\1/p' "$work/model
 frequency=$(awk '$1 == "FR" { print $6 }' "$work/model.nec")
 band=$(awk -v f="$frequency" 'BEGIN { printf "%.10g:%.10g:21", f * 0.95, f * 1.05 }')
 echo "model: $page at its designed values, $frequency MHz, $segments segments; $runs runs each"
+# Other work on the machine takes cores from the second process: say how busy it was.
+echo "cores: $(nproc), load average at the start: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 bare() {
   (cd "$work" && nec2c -i model.nec -o model.out)
@@ -92,3 +94,4 @@ t=$(median <"$work/two")
 echo "band $band, --jobs 1:   $(ms "$o")"
 echo "band $band, --jobs 2:   $(ms "$t")"
 awk -v o="$o" -v t="$t" 'BEGIN { printf "jobs 1 / jobs 2:               %.2f (target at least 1.7)\n", o / t }'
+echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"

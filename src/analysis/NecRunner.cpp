@@ -9,9 +9,11 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,6 +65,7 @@ public:
   struct Child {
     pid_t pid;
     std::size_t deck;
+    int pidfd; // readable when the child ends; -1 where the kernel has none
   };
   std::vector<Child>& List() { return list_; }
 
@@ -73,6 +76,9 @@ public:
     for (const Child& c : list_) {
       int status = 0;
       while (::waitpid(c.pid, &status, 0) < 0 && errno == EINTR) {
+      }
+      if (c.pidfd >= 0) {
+        ::close(c.pidfd);
       }
     }
     list_.clear();
@@ -136,6 +142,21 @@ pid_t Spawn(const std::string& engine, const fs::path& folder, std::size_t i, st
     return -1;
   }
   return pid;
+}
+
+// Waits until a child may have ended, or a short while so the cancel flag is seen soon: on the
+// children's pidfds when the kernel gives them, else a short sleep.
+void WaitForAChild(const std::vector<TChildren::Child>& children) {
+  constexpr int kCancelCheckMs = 20;
+  std::vector<pollfd> fds;
+  for (const auto& c : children) {
+    if (c.pidfd < 0) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      return;
+    }
+    fds.push_back({c.pidfd, POLLIN, 0});
+  }
+  ::poll(fds.data(), fds.size(), kCancelCheckMs);
 }
 
 bool Cancelled(const TRunControl& control) {
@@ -221,7 +242,7 @@ TRunOutcome RunNecDecks(const std::vector<std::string>& decks, const TRunControl
         outcome.outputs.clear();
         return outcome;
       }
-      children.List().push_back({pid, next});
+      children.List().push_back({pid, next, static_cast<int>(::syscall(SYS_pidfd_open, pid, 0))});
       ++next;
     }
     if (Cancelled(control)) {
@@ -240,6 +261,9 @@ TRunOutcome RunNecDecks(const std::vector<std::string>& decks, const TRunControl
         continue;
       }
       const std::size_t deck = list[k].deck;
+      if (list[k].pidfd >= 0) {
+        ::close(list[k].pidfd);
+      }
       list.erase(list.begin() + static_cast<std::ptrdiff_t>(k));
       --k;
       reaped = true;
@@ -261,7 +285,7 @@ TRunOutcome RunNecDecks(const std::vector<std::string>& decks, const TRunControl
       }
     }
     if (!reaped) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      WaitForAChild(list);
     }
   }
   outcome.status = RunStatus::Done;
