@@ -5,17 +5,17 @@ set -u
 cli=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir "$work/tmp"
-TMPDIR="$work/tmp" "$cli" analyse RhombOnScreen --json >"$work/out" 2>"$work/err" &
+mkdir "$work/temp"
+TMPDIR="$work/temp" "$cli" analyse RhombOnScreen --json >"$work/out" 2>"$work/err" &
 pid=$!
 # Wait for the run's folder, that is for nec2c to be started.
 for _ in $(seq 1 500); do
-  if compgen -G "$work/tmp/zentrel-nec-*" >/dev/null; then
+  if compgen -G "$work/temp/zentrel-nec-*" >/dev/null; then
     break
   fi
   sleep 0.01
 done
-if ! compgen -G "$work/tmp/zentrel-nec-*" >/dev/null; then
+if ! compgen -G "$work/temp/zentrel-nec-*" >/dev/null; then
   echo "the analysis never started"
   kill "$pid" 2>/dev/null
   exit 1
@@ -32,8 +32,8 @@ if [ -s "$work/out" ]; then
   echo "figures were printed"
   exit 1
 fi
-if [ -n "$(ls -A "$work/tmp")" ]; then
-  echo "left behind: $(ls -A "$work/tmp")"
+if [ -n "$(ls -A "$work/temp")" ]; then
+  echo "left behind: $(ls -A "$work/temp")"
   exit 1
 fi
 # No nec2c of this run is left: none has a working folder under ours.
