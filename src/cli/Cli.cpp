@@ -11,7 +11,9 @@ constexpr const char* kUsage =
     "  zentrel-cli pages\n"
     "  zentrel-cli params PAGE\n"
     "  zentrel-cli generate PAGE [-s NAME=VALUE]... [--settings FILE] [--locale NAME]\n"
-    "                       [-o FILE] [--progress]\n"
+    "                       [--format maa|nec] [-o FILE] [--progress]\n"
+    "  zentrel-cli analyse PAGE [-s NAME=VALUE]... [--settings FILE] [--locale NAME]\n"
+    "                      [--band FROM:TO:POINTS] [--jobs N] [--json]\n"
     "  zentrel-cli calc [--locale NAME] [--degrees] KEY...\n";
 
 int RunCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err,
@@ -30,6 +32,9 @@ int RunCommand(std::span<const std::string> args, std::ostream& out, std::ostrea
   }
   if (command == "generate") {
     return RunGenerate(rest, out, err, context);
+  }
+  if (command == "analyse") {
+    return RunAnalyse(rest, out, err, context);
   }
   if (command == "calc") {
     return RunCalc(rest, out, err);

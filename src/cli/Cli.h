@@ -32,6 +32,8 @@ int RunParams(std::span<const std::string> args, std::ostream& out, std::ostream
 int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostream& err,
                 const CliContext& context = {});
 int RunCalc(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+int RunAnalyse(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+               const CliContext& context = {});
 
 // Makes SIGINT, SIGHUP and SIGTERM set the returned flag (CliContext::interrupted); each signal's
 // second arrival ends the program at once.
