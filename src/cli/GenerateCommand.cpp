@@ -164,15 +164,15 @@ int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostre
       err << line << '\n';
     }
   }
+  // "-" is standard output, as for most programs that write files.
+  const bool toFile = haveOutput && outputFile != "-";
   if (nec) {
-    return WriteNecDeck(*model, haveOutput ? &outputFile : nullptr, out, err);
+    return WriteNecDeck(*model, toFile ? &outputFile : nullptr, out, err);
   }
   // The text is streamed in chunks, so memory holds the model but never its whole text.
   TProgressLine progress(err, progressBar && context.errIsTerminal);
   WriteResult result = WriteResult::Done;
   std::string error;
-  // "-" is standard output, as for most programs that write files.
-  const bool toFile = haveOutput && outputFile != "-";
   if (toFile) {
     result = SaveModelFile(outputFile, *model, progress.Callback(), context.interrupted, error);
   } else {

@@ -283,6 +283,11 @@ TEST(Analyse, NecFormatToAFileIsTheSameDeck) {
   const std::string written{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   EXPECT_EQ(written, toOut.out);
   fs::remove(file);
+  // "-o -" is standard output for a deck as for a model.
+  const CliRun dash = RunCommand({"generate", "Zigzag", "--format", "nec", "-o", "-"});
+  EXPECT_EQ(dash.status, kExitOk) << dash.err;
+  EXPECT_EQ(dash.out, toOut.out);
+  EXPECT_FALSE(fs::exists("-"));
   // The default format stays the MMANA model.
   const CliRun maa = RunCommand({"generate", "Zigzag"});
   EXPECT_EQ(maa.out.find("GW "), std::string::npos);
