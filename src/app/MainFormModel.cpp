@@ -1,8 +1,9 @@
 #include "app/MainFormModel.h"
 
 #include "app/AutoCaption.h"
-#include "forms/Pages.h"
+#include "app/ModelFileName.h"
 #include "forms/MainLists.h"
+#include "forms/Pages.h"
 #include "generators/Generators.h"
 
 #include <cmath>
@@ -90,24 +91,6 @@ std::optional<double> Wavelength(double frequency) {
 }
 
 } // namespace
-
-std::string ReplaceModelExtension(std::string_view fileName) {
-#ifdef _WIN32
-  const auto dirEnd = fileName.find_last_of("\\/:");
-#else
-  const auto dirEnd = fileName.find_last_of('/');
-#endif
-  const std::size_t nameStart = dirEnd == std::string_view::npos ? 0 : dirEnd + 1;
-  std::string_view name = fileName.substr(nameStart);
-  const auto dot = name.find_last_of('.');
-  if (dot != std::string_view::npos) {
-    name = name.substr(0, dot);
-  }
-  std::string out(fileName.substr(0, nameStart));
-  out += name;
-  out += ".maa";
-  return out;
-}
 
 TMainFormModel::TMainFormModel(char decimalSeparator) : separator_(decimalSeparator) {
   view_ = &nullView_;

@@ -204,8 +204,4 @@ private:
   bool scaling_ = false;
 };
 
-// The model file name rules: the extension of the file-name part replaced by ".maa" (appended when
-// it has none); a dot in the directory part is not an extension.
-std::string ReplaceModelExtension(std::string_view fileName);
-
 } // namespace zentrel::app

@@ -2,11 +2,13 @@
 
 #include "app/Generate.h"
 #include "app/ModelFile.h"
+#include "app/ModelFileName.h"
 #include "app/ModelSummary.h"
 #include "app/ModelText.h"
 #include "app/QtSettingsStore.h"
-#include "forms/Pages.h"
+#include "app/WindowPlacement.h"
 #include "forms/MainLists.h"
+#include "forms/Pages.h"
 #include "generators/Generators.h"
 #include "widgets/AboutDialog.h"
 #include "widgets/CalculatorDialog.h"
@@ -42,6 +44,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <filesystem>
@@ -128,12 +131,6 @@ char LocaleDecimalPoint() {
   return point.size() == 1 && point.at(0).unicode() < 0x80 ? static_cast<char>(point.at(0).unicode()) : '.';
 }
 
-// The directory part of a file name: everything up to and including the last separator.
-std::string DirectoryPart(const std::string& fileName) {
-  const auto slash = fileName.find_last_of("/\\");
-  return slash == std::string::npos ? std::string() : fileName.substr(0, slash + 1);
-}
-
 } // namespace
 
 QString ApplicationTitle() {
@@ -145,6 +142,7 @@ TZentrelForm::TZentrelForm(QSettings* settings, QWidget* parent)
   setObjectName("ZentrelForm");
   setWindowTitle(ApplicationTitle() + " " + FileVersionText());
   model_.SetView(this);
+  connect(&loader_, &QFutureWatcher<TLoadedText>::finished, this, &TZentrelForm::ShowLoadedText);
 
   ConfirmOverwrite = [this](const QString& fileName, const QString& caption) {
     QMessageBox box(QMessageBox::Information, caption,
@@ -598,22 +596,37 @@ void TZentrelForm::GenerateEnabledChanged(bool enabled) {
 }
 
 void TZentrelForm::LoadModelFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    ShowMessage(false, "Невозможно прочитать файл " + QString::fromStdString(path.string()));
+  // Read off the window's thread: a big file does not stop the window meanwhile.
+  const std::uint64_t sequence = ++textSequence_;
+  loader_.setFuture(QtConcurrent::run([path, sequence] {
+    TLoadedText loaded{sequence, path, app::LoadModelFile(path)};
+    return loaded;
+  }));
+}
+
+void TZentrelForm::FinishLoading() {
+  if (loader_.isRunning()) {
+    loader_.waitForFinished();
+    ShowLoadedText();
+  }
+}
+
+void TZentrelForm::ShowLoadedText() {
+  if (!loader_.future().isValid() || loader_.future().resultCount() == 0) {
     return;
   }
-  std::string bytes;
-  file.seekg(0, std::ios::end);
-  const std::streamoff size = file.tellg();
-  file.seekg(0, std::ios::beg);
-  if (size > 0) {
-    bytes.resize(static_cast<std::size_t>(size));
-    file.read(bytes.data(), size);
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
+  TLoadedText loaded = loader_.result();
+  // Shown once, and only when no newer text (another file, a generated model) came meanwhile.
+  loader_.setFuture(QFuture<TLoadedText>());
+  if (loaded.sequence != textSequence_) {
+    return;
   }
-  // The page shows the file's own bytes; only the lines in view are ever decoded.
-  fileContent_->SetText(std::make_shared<const app::TModelText>(std::move(bytes)));
+  if (!loaded.text) {
+    ShowMessage(false, "Невозможно прочитать файл " + QString::fromStdString(loaded.path.string()));
+    return;
+  }
+  fileContent_->SetText(std::move(loaded.text));
+  emit ModelFileLoaded();
 }
 
 void TZentrelForm::SettingError(std::string_view name, std::string_view message) {
@@ -701,6 +714,7 @@ void TZentrelForm::GenerateBtnClick() {
           return;
         }
         // The page shows the very bytes that are saved.
+        ++textSequence_;
         fileContent_->SetText(built->text);
         const std::vector<app::TLimitExcess> excess = app::ExceededLimits(built->summary, app::BasicLimits());
         if (!excess.empty() &&
@@ -713,20 +727,13 @@ void TZentrelForm::GenerateBtnClick() {
 }
 
 void TZentrelForm::SaveShownText() {
+  FinishLoading();
   const std::shared_ptr<const app::TModelText> text = fileContent_->Text();
   const std::string fileName = app::ReplaceModelExtension(model_.Text("FileNameEdit"));
   model_.SetText("FileNameEdit", fileName);
-  const std::string directory = DirectoryPart(fileName);
-  const QString namePart = Q(fileName.substr(directory.size()));
-  std::error_code ec;
-  bool permitted = false;
-  if (!directory.empty() && std::filesystem::is_directory(directory, ec)) {
-    permitted = !std::filesystem::exists(fileName, ec) || ConfirmOverwrite(namePart, ApplicationTitle());
-  }
-  if (!permitted && !directory.empty()) {
-    // One level only: the parent must exist, and an existing folder is no success.
-    permitted = std::filesystem::create_directory(directory, ec) && !ec;
-  }
+  const bool permitted = app::PermitModelSave(fileName, [this](std::string_view namePart) {
+    return ConfirmOverwrite(Q(namePart), ApplicationTitle());
+  });
   if (!permitted) {
     ShowMessage(false, "Невозможно сохранить файл!");
     return;
@@ -792,17 +799,17 @@ void TZentrelForm::CancelGenerate() {
 
 void TZentrelForm::BrowseBtnClick() {
   const std::string current = app::ReplaceModelExtension(model_.Text("FileNameEdit"));
-  QFileDialog dialog(this, "Выбрать файл модели антенны", Q(DirectoryPart(current)),
+  QFileDialog dialog(this, "Выбрать файл модели антенны", Q(app::DirectoryPart(current)),
                      "Файл моделей MMANA (*.maa)");
   dialog.setDefaultSuffix("maa");
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-  dialog.selectFile(Q(current.substr(DirectoryPart(current).size())));
+  dialog.selectFile(Q(app::FileNamePart(current)));
   while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
     const std::string chosen = app::ReplaceModelExtension(S(dialog.selectedFiles().front()));
     std::error_code ec;
-    const std::string namePart = chosen.substr(DirectoryPart(chosen).size());
-    if (!std::filesystem::exists(chosen, ec) || ConfirmOverwrite(Q(namePart), dialog.windowTitle())) {
+    if (!std::filesystem::exists(chosen, ec) ||
+        ConfirmOverwrite(Q(app::FileNamePart(chosen)), dialog.windowTitle())) {
       model_.SetText("FileNameEdit", chosen);
       return;
     }
@@ -843,62 +850,22 @@ void TZentrelForm::SaveState() {
   settings_->sync();
 }
 
-namespace {
-
-QByteArray Int32Bytes(qint32 v) {
-  QByteArray bytes(4, '\0');
-  for (int i = 0; i < 4; ++i) {
-    bytes[i] = static_cast<char>((static_cast<quint32>(v) >> (8 * i)) & 0xFF);
-  }
-  return bytes;
-}
-
-qint32 BytesInt32(const QByteArray& bytes) {
-  quint32 v = 0;
-  for (int i = 0; i < 4 && i < bytes.size(); ++i) {
-    v |= static_cast<quint32>(static_cast<unsigned char>(bytes[i])) << (8 * i);
-  }
-  return static_cast<qint32>(v);
-}
-
-// The show states of the placement record: normal, minimised, maximised.
-constexpr qint32 kShowNormal = 1;
-constexpr qint32 kShowMinimized = 2;
-constexpr qint32 kShowMaximized = 3;
-
-} // namespace
-
 void TZentrelForm::SavePlacement() {
   const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
-  const qint32 state = isMaximized() ? kShowMaximized : (isMinimized() ? kShowMinimized : kShowNormal);
-  settings_->setValue("WindowState", Int32Bytes(state));
-  settings_->setValue("Flags", Int32Bytes(0));
-  settings_->setValue("MinPositionX", -1);
-  settings_->setValue("MinPositionY", -1);
-  settings_->setValue("MaxPositionX", -1);
-  settings_->setValue("MaxPositionY", -1);
-  settings_->setValue("NormalPositionLeft", normal.left());
-  settings_->setValue("NormalPositionRight", normal.right() + 1);
-  settings_->setValue("NormalPositionTop", normal.top());
-  settings_->setValue("NormalPositionBottom", normal.bottom() + 1);
+  app::TQtSettingsStore store(*settings_);
+  app::WritePlacement(store,
+                      {isMaximized() ? app::ssMaximized : (isMinimized() ? app::ssMinimized : app::ssNormal),
+                       normal.left(), normal.top(), normal.right() + 1, normal.bottom() + 1});
 }
 
 void TZentrelForm::LoadPlacement() {
-  QRect normal = geometry();
-  auto read = [this](const char* name, int fallback) {
-    bool ok = false;
-    const int v = settings_->value(name).toInt(&ok);
-    return ok ? v : fallback;
-  };
-  const int left = read("NormalPositionLeft", normal.left());
-  const int top = read("NormalPositionTop", normal.top());
-  const int right = read("NormalPositionRight", normal.right() + 1);
-  const int bottom = read("NormalPositionBottom", normal.bottom() + 1);
-  if (right > left && bottom > top) {
-    setGeometry(left, top, right - left, bottom - top);
-  }
-  if (BytesInt32(settings_->value("WindowState").toByteArray()) == kShowMaximized) {
-    setWindowState(windowState() | Qt::WindowMaximized);
+  const app::TQtSettingsStore store(*settings_);
+  if (const std::optional<app::TWindowPlacement> placement = app::ReadPlacement(store)) {
+    setGeometry(placement->left, placement->top, placement->right - placement->left,
+                placement->bottom - placement->top);
+    if (placement->showState == app::ssMaximized) {
+      setWindowState(windowState() | Qt::WindowMaximized);
+    }
   }
 }
 
