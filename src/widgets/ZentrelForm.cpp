@@ -13,6 +13,7 @@
 #include "widgets/AboutDialog.h"
 #include "widgets/CalculatorDialog.h"
 #include "widgets/FloatEdit.h"
+#include "widgets/HelpBook.h"
 #include "widgets/HelpWindow.h"
 #include "widgets/ModelTextView.h"
 #include "widgets/PreviewPanel.h"
@@ -121,7 +122,7 @@ TZentrelForm::TZentrelForm(QSettings* settings, QWidget* parent)
   splitter_->setStretchFactor(1, 1);
   layout->addWidget(splitter_, 1);
   BuildButtons(layout);
-  SetHelpContext(this, 100);
+  SetHelpContext(this, kWindowHelpContext);
   InstallHelpKey(this);
 
   calculatorDlg_ = new TCalculatorDialog(this);

@@ -4,6 +4,7 @@
 #include "forms/Pages.h"
 #include "widgets/AboutDialog.h"
 #include "widgets/FloatEdit.h"
+#include "widgets/HelpBook.h"
 #include "widgets/HelpWindow.h"
 #include "widgets/IntEdit.h"
 #include "widgets/ModelTextView.h"
@@ -35,10 +36,10 @@ namespace {
 using forms::ControlDesign;
 using forms::ControlKind;
 
-// The label of a field: its name with "Label" for the last word "Edit" (one pair is irregular).
+// The label of a field: the table's label name, else its name with "Label" for the last word "Edit".
 std::string LabelName(std::string_view field) {
-  if (field == "TWALineResistanceEdit") {
-    return "TWALineResistorLabel";
+  if (const ControlDesign* c = forms::FindControl(field); c != nullptr && !c->label.empty()) {
+    return std::string(c->label);
   }
   std::string name(field);
   if (name.size() > 4 && name.compare(name.size() - 4, 4, "Edit") == 0) {
@@ -56,34 +57,9 @@ const forms::CalculateButton* CalculateButtonFor(std::string_view field) {
   return nullptr;
 }
 
-bool IsValuePairField(std::string_view field) {
-  for (const forms::ValuePair& p : forms::ValuePairs()) {
-    if (p.field == field) {
-      return true;
-    }
-  }
-  return false;
-}
-
-// Fields entered beside an item of a radio group: the value pairs' last item, the matching loads.
-struct ItemField {
-  std::string_view group;
-  int item; // -1: the last item
-  std::string_view field;
-};
-std::vector<ItemField> ItemFields() {
-  std::vector<ItemField> out;
-  for (const forms::ValuePair& p : forms::ValuePairs()) {
-    out.push_back({p.group, -1, p.field});
-  }
-  out.push_back({"TWALoadGroup", 0, "TWAMatchingResistanceEdit"});
-  out.push_back({"TWALoadGroup", 1, "TWAMatchingCapacityEdit"});
-  out.push_back({"TWALoadGroup", 2, "TWAMatchingInductanceEdit"});
-  return out;
-}
-
 int HelpContextOfPage(int index) {
-  return index == 0 ? 201 : 300 + index;
+  return index == 0 ? kModelTextHelpContext
+                    : forms::AntennaPages()[static_cast<std::size_t>(index) - 1].helpContext;
 }
 
 } // namespace
@@ -182,7 +158,7 @@ void TZentrelForm::BuildPages() {
   fileContent_ = new TModelTextView(modelPage);
   fileContent_->setObjectName("FileContent");
   modelLayout->addWidget(fileContent_);
-  SetHelpContext(modelPage, 201);
+  SetHelpContext(modelPage, kModelTextHelpContext);
   pages_->addTab(modelPage, "&Файл модели");
   const auto designs = forms::AntennaPages();
   for (std::size_t i = 0; i < designs.size(); ++i) {
@@ -206,15 +182,6 @@ QWidget* TZentrelForm::BuildPage(int index) {
   SetHelpContext(scroll, HelpContextOfPage(index));
   auto* grid = new QGridLayout(page);
   int row = 0;
-  const std::vector<ItemField> itemFields = ItemFields();
-  auto placedBesideItem = [&](std::string_view field) {
-    for (const ItemField& f : itemFields) {
-      if (f.field == field) {
-        return true;
-      }
-    }
-    return false;
-  };
   auto makeEdit = [&](const ControlDesign& c, QWidget* parent) -> TNumberEdit* {
     const std::string name(c.name);
     TNumberEdit* edit = nullptr;
@@ -226,7 +193,8 @@ QWidget* TZentrelForm::BuildPage(int index) {
     }
     Register(name, edit);
     edit->setToolTip(Q(forms::HintToolTip(c.hint)));
-    if (IsValuePairField(name)) {
+    if (!c.besideGroup.empty() && c.besideItem < 0) {
+      // A value pair's hand-entered field: entering it picks the hand-entry item.
       edit->installEventFilter(this);
     }
     return edit;
@@ -245,7 +213,7 @@ QWidget* TZentrelForm::BuildPage(int index) {
   };
   for (const ControlDesign& c : design.controls) {
     const std::string name(c.name);
-    if ((c.kind == ControlKind::Float || c.kind == ControlKind::Int) && placedBesideItem(name)) {
+    if ((c.kind == ControlKind::Float || c.kind == ControlKind::Int) && !c.besideGroup.empty()) {
       continue; // built with its radio group
     }
     switch (c.kind) {
@@ -286,11 +254,11 @@ QWidget* TZentrelForm::BuildPage(int index) {
         const int r = static_cast<int>(i) % perColumn;
         const int col = 3 * (static_cast<int>(i) / perColumn);
         boxGrid->addWidget(radio, r, col);
-        for (const ItemField& f : itemFields) {
-          const int item = f.item < 0 ? static_cast<int>(c.items.size()) - 1 : f.item;
-          if (f.group == c.name && item == static_cast<int>(i)) {
-            boxGrid->addWidget(makeEdit(*forms::FindControl(f.field), box), r, col + 1);
-            addCalculateButton(f.field, box, boxGrid, r, col + 2);
+        for (const ControlDesign& f : design.controls) {
+          const int item = f.besideItem < 0 ? static_cast<int>(c.items.size()) - 1 : f.besideItem;
+          if (f.besideGroup == c.name && item == static_cast<int>(i)) {
+            boxGrid->addWidget(makeEdit(f, box), r, col + 1);
+            addCalculateButton(f.name, box, boxGrid, r, col + 2);
           }
         }
       }
