@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace zentrel {
+namespace zentrel::app {
 
 namespace {
 
@@ -72,4 +72,4 @@ std::unique_ptr<TMAAFile> GenerateModel(std::string_view page, const forms::TVal
   return model;
 }
 
-} // namespace zentrel
+} // namespace zentrel::app

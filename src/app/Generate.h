@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace zentrel {
+namespace zentrel::app {
 
 // Builds the model of one page from the values: refuses a frequency that leaves the wavelength
 // undefined and a model above the wire ceiling before allocating anything, and a model that holds a
@@ -16,4 +16,4 @@ namespace zentrel {
 std::unique_ptr<TMAAFile> GenerateModel(std::string_view page, const forms::TValueSnapshot& values,
                                         std::string& error);
 
-} // namespace zentrel
+} // namespace zentrel::app

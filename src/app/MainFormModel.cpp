@@ -307,10 +307,6 @@ void TMainFormModel::Fire(std::string_view control) {
   }
 }
 
-void TMainFormModel::RunHandler(std::string_view control) {
-  Fire(control);
-}
-
 void TMainFormModel::Notify(std::string_view name) {
   view_->ControlChanged(name);
 }

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-namespace zentrel {
+namespace zentrel::app {
 
 namespace {
 
@@ -445,4 +445,4 @@ bool SaveFileAtomically(const std::filesystem::path& target, std::string_view by
   return SaveBytesFile(target, bytes, {}, nullptr, error) == WriteResult::Done;
 }
 
-} // namespace zentrel
+} // namespace zentrel::app

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace zentrel {
+namespace zentrel::app {
 
 // Converts UTF-8 text to the Windows Cyrillic code page (windows-1251), the encoding MMANA reads.
 // A character the code page lacks, or a malformed byte, becomes "?"; *lossless tells whether that
@@ -68,4 +68,4 @@ WriteResult SaveBytesFile(const std::filesystem::path& target, std::string_view 
 // SaveBytesFile without progress or cancel: true when saved.
 bool SaveFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::string& error);
 
-} // namespace zentrel
+} // namespace zentrel::app

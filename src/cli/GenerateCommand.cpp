@@ -38,7 +38,7 @@ public:
   TProgressLine& operator=(const TProgressLine&) = delete;
   ~TProgressLine() { Finish(); }
 
-  WriteProgress Callback() {
+  app::WriteProgress Callback() {
     if (!shown_) {
       return {};
     }
@@ -122,12 +122,12 @@ int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostre
   }
   // The text is streamed in chunks, so memory holds the model but never its whole text.
   TProgressLine progress(err, progressBar && context.errIsTerminal);
-  WriteResult result = WriteResult::Done;
+  app::WriteResult result = app::WriteResult::Done;
   std::string error;
   if (haveOutput) {
-    result = SaveModelFile(outputFile, *model, progress.Callback(), context.interrupted, error);
+    result = app::SaveModelFile(outputFile, *model, progress.Callback(), context.interrupted, error);
   } else {
-    result = WriteModelFile(
+    result = app::WriteModelFile(
         *model,
         [&](std::string_view chunk) {
           out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
@@ -136,17 +136,17 @@ int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostre
         progress.Callback(), context.interrupted);
     out.flush();
     if (!out) {
-      result = WriteResult::Failed;
+      result = app::WriteResult::Failed;
     }
   }
   progress.Finish();
   switch (result) {
-  case WriteResult::Done:
+  case app::WriteResult::Done:
     return kExitOk;
-  case WriteResult::Cancelled:
+  case app::WriteResult::Cancelled:
     err << (haveOutput ? "Запись прервана, файл не изменён\n" : "Запись прервана\n");
     return kExitRefused;
-  case WriteResult::Failed:
+  case app::WriteResult::Failed:
     break;
   }
   if (haveOutput) {

@@ -57,7 +57,7 @@ const ControlDesign kHeader[] = {
      .hint = "Введите имя генерируемой модели"},
 };
 
-// Pages in tab order; a page joins this list when its design exists.
+// Pages in tab order.
 using PageFn = const PageDesign& (*)();
 const PageFn kPages[] = {
     &SpaceRhombicPage,  &RhombicPage, &CGDPage,   &LinearLatticePage, &EllipticPage,

@@ -321,14 +321,14 @@ void TZentrelForm::GenerateBtnClick() {
       background, "Построение модели…",
       [page, values, built](TBackgroundTask::TControl& control) {
         std::string error;
-        auto model = GenerateModel(page, *values, error);
+        auto model = app::GenerateModel(page, *values, error);
         if (!model) {
           built->error = std::move(error);
           return;
         }
         control.permille = 100;
         built->summary = app::SummariseModel(*model);
-        std::optional<std::string> bytes = RenderModelFile(
+        std::optional<std::string> bytes = app::RenderModelFile(
             *model,
             [&control](std::size_t done, std::size_t total) {
               control.permille = 100 + static_cast<int>(850.0 * static_cast<double>(done) /
@@ -376,7 +376,7 @@ void TZentrelForm::SaveShownText() {
     return;
   }
   struct TSaved {
-    WriteResult result = WriteResult::Failed;
+    app::WriteResult result = app::WriteResult::Failed;
     std::string error;
   };
   auto saved = std::make_shared<TSaved>();
@@ -384,7 +384,7 @@ void TZentrelForm::SaveShownText() {
   RunStep(
       bytes.size() > BackgroundBytes, "Запись файла…",
       [text, bytes, fileName, saved](TBackgroundTask::TControl& control) {
-        saved->result = SaveBytesFile(
+        saved->result = app::SaveBytesFile(
             fileName, bytes,
             [&control](std::size_t done, std::size_t total) {
               control.permille = static_cast<int>(1000.0 * static_cast<double>(done) /
@@ -394,12 +394,12 @@ void TZentrelForm::SaveShownText() {
       },
       [this, saved](bool) {
         switch (saved->result) {
-        case WriteResult::Done:
+        case app::WriteResult::Done:
           ShowMessage(true, "Модель успешно создана!");
           break;
-        case WriteResult::Cancelled:
+        case app::WriteResult::Cancelled:
           break; // the earlier file, if any, is as it was
-        case WriteResult::Failed:
+        case app::WriteResult::Failed:
           ShowMessage(false, "Невозможно сохранить файл!");
           break;
         }

@@ -30,7 +30,7 @@ TEST(ComputePreview, DesignedModelGivesItsSceneAndSummary) {
     const forms::TValueSnapshot values = forms::TValueSnapshot::Designed();
     const app::TPreviewContent result = ComputePreview(entry.page, values, ',', Grouped);
     std::string error;
-    const auto model = GenerateModel(entry.page, values, error);
+    const auto model = app::GenerateModel(entry.page, values, error);
     ASSERT_NE(model, nullptr) << entry.page;
     ASSERT_NE(result.scene, nullptr) << entry.page;
     EXPECT_EQ(result.scene->wires.size(), model->Wires().size()) << entry.page;
@@ -44,7 +44,7 @@ TEST(ComputePreview, EditionLinesAreMarkedWhenTheirLimitsAreExceeded) {
   // A travelling-wave antenna of 100 dipoles: too big for the basic edition, not for PRO.
   const forms::TValueSnapshot values = testing::ValuesWith({{"TWACountEdit", "100"}});
   std::string error;
-  const auto model = GenerateModel("TWA", values, error);
+  const auto model = app::GenerateModel("TWA", values, error);
   ASSERT_NE(model, nullptr) << error;
   const app::TModelSummary summary = app::SummariseModel(*model);
   ASSERT_FALSE(app::ExceededLimits(summary, app::BasicLimits()).empty());
@@ -71,7 +71,7 @@ TEST(ComputePreview, NothingIsDrawnWhenTheModelCannotBeShown) {
   // A frequency of 0 leaves the wavelength undefined: the generator's error instead of a summary.
   const forms::TValueSnapshot noFrequency = testing::ValuesWith({{"FrequencyEdit", "0"}});
   std::string error;
-  ASSERT_EQ(GenerateModel("Elliptic", noFrequency, error), nullptr);
+  ASSERT_EQ(app::GenerateModel("Elliptic", noFrequency, error), nullptr);
   const app::TPreviewContent failed = ComputePreview("Elliptic", noFrequency, '.', Grouped);
   EXPECT_EQ(failed.scene, nullptr);
   EXPECT_EQ(failed.error, error);

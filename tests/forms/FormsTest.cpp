@@ -53,7 +53,7 @@ TEST(Forms, DesignedValuesAreConsistent) {
     case ControlKind::Float:
     case ControlKind::Int:
       EXPECT_LE(c->min, c->max) << c->name;
-      EXPECT_EQ(CorrectFieldValue(*c, c->value), c->value) << c->name;
+      EXPECT_EQ(app::CorrectFieldValue(*c, c->value), c->value) << c->name;
       EXPECT_GT(c->increment, 0) << c->name;
       EXPECT_GT(c->pageSize, 0) << c->name;
       if (c->kind == ControlKind::Float) {
@@ -162,7 +162,7 @@ TEST(Forms, EveryPageGeneratesWithItsDesignedValues) {
   const TValueSnapshot values = TValueSnapshot::Designed();
   for (const PageDesign& page : AntennaPages()) {
     std::string error;
-    auto model = GenerateModel(page.name, values, error);
+    auto model = app::GenerateModel(page.name, values, error);
     ASSERT_NE(model, nullptr) << page.name << ": " << error;
     EXPECT_EQ(model->Wires().size(), FindGenerator(page.name)->wireCount(values)) << page.name;
     EXPECT_FALSE(model->Sources().empty()) << page.name;

@@ -282,7 +282,7 @@ TEST(Helix, OversizedModelsAreRefusedWithTheirCount) {
     const std::uint64_t count = CountHelixWires(values);
     EXPECT_GT(count, kMaxModelWires);
     std::string error;
-    EXPECT_EQ(GenerateModel("Helix", values, error), nullptr);
+    EXPECT_EQ(app::GenerateModel("Helix", values, error), nullptr);
     EXPECT_NE(error.find(std::to_string(count)), std::string::npos) << error;
     EXPECT_NE(error.find(std::to_string(kMaxModelWires)), std::string::npos) << error;
   }

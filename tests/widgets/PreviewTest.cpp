@@ -276,7 +276,7 @@ protected:
 
   std::string Expected() const {
     std::string error;
-    const auto built = GenerateModel(model.ActivePageName(), model.Snapshot(), error);
+    const auto built = app::GenerateModel(model.ActivePageName(), model.Snapshot(), error);
     return built ? Joined(app::SummaryLines(app::SummariseModel(*built), '.')) : error;
   }
 

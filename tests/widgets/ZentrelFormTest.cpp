@@ -358,7 +358,7 @@ TEST(MainWindowSettings, AnswerNoLeavesNothing) {
 
 std::string ExpectedSummary(TZentrelForm& window) {
   std::string error;
-  const auto model = GenerateModel(window.Model().ActivePageName(), window.Model().Snapshot(), error);
+  const auto model = app::GenerateModel(window.Model().ActivePageName(), window.Model().Snapshot(), error);
   if (!model) {
     return error;
   }
