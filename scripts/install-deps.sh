@@ -3,6 +3,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev)
+packages+=(clang-format) # version 14 on bookworm, for the formatting check of .ci/run
 
 missing=()
 for p in "${packages[@]}"; do
