@@ -116,7 +116,7 @@ void BM_RenderMillionWireModel(benchmark::State& state) {
   FillModel(model, 1'000'000);
   std::size_t bytes = 0;
   for (auto _ : state) {
-    const std::string text = ModelFileBytes(model);
+    const std::string text = app::ModelFileBytes(model);
     bytes = text.size();
     benchmark::DoNotOptimize(text.data());
   }
@@ -135,9 +135,9 @@ void BM_WriteMillionWireModel(benchmark::State& state) {
   const auto target = BenchFile("zentrel-bench-model.maa");
   std::size_t bytes = 0;
   for (auto _ : state) {
-    const std::string text = ModelFileBytes(model);
+    const std::string text = app::ModelFileBytes(model);
     std::string error;
-    if (!SaveFileAtomically(target, text, error)) {
+    if (!app::SaveFileAtomically(target, text, error)) {
       state.SkipWithError(error.c_str());
       break;
     }
@@ -160,12 +160,12 @@ void BM_StreamMillionWireModelToNullSink(benchmark::State& state) {
   std::size_t bytes = 0;
   for (auto _ : state) {
     bytes = 0;
-    const WriteResult result = WriteModelFile(model, [&](std::string_view chunk) {
+    const app::WriteResult result = app::WriteModelFile(model, [&](std::string_view chunk) {
       bytes += chunk.size();
       benchmark::DoNotOptimize(chunk.data());
       return true;
     });
-    if (result != WriteResult::Done) {
+    if (result != app::WriteResult::Done) {
       state.SkipWithError("the write did not finish");
       break;
     }
@@ -185,7 +185,7 @@ void BM_StreamMillionWireModelToFile(benchmark::State& state) {
   const auto target = BenchFile("zentrel-bench-streamed.maa");
   for (auto _ : state) {
     std::string error;
-    if (SaveModelFile(target, model, {}, nullptr, error) != WriteResult::Done) {
+    if (app::SaveModelFile(target, model, {}, nullptr, error) != app::WriteResult::Done) {
       state.SkipWithError(error.c_str());
       break;
     }
@@ -205,7 +205,7 @@ void BM_CopyFileOfSameSize(benchmark::State& state) {
   FillModel(model, 1'000'000);
   const auto source = BenchFile("zentrel-bench-source.maa");
   const auto target = BenchFile("zentrel-bench-copy.maa");
-  { std::ofstream(source, std::ios::binary) << ModelFileBytes(model); }
+  { std::ofstream(source, std::ios::binary) << app::ModelFileBytes(model); }
   for (auto _ : state) {
     std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing);
   }

@@ -37,7 +37,7 @@ const std::string& ModelBytes(std::size_t lines) {
                     coordinate(rng), 0.0008);
     }
     model.AddSource(0, plCentre, 1.0, 0.0, 0);
-    bytes = ModelFileBytes(model);
+    bytes = app::ModelFileBytes(model);
   }
   return bytes;
 }

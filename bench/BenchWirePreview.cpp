@@ -1,4 +1,5 @@
 #include "app/Generate.h"
+#include "app/PreviewContent.h"
 #include "forms/ValueSnapshot.h"
 #include "generators/Generators.h"
 #include "widgets/PreviewPanel.h"
@@ -69,7 +70,8 @@ void BM_ComputePreview(benchmark::State& state) {
   values.SetNumber("TWACascadeDistanceEdit", 30);
   const std::uint64_t wires = CountTWAWires(values);
   for (auto _ : state) {
-    widgets::TPreviewResult result = widgets::ComputePreview("TWA", values, '.');
+    app::TPreviewContent result =
+        app::ComputePreview("TWA", values, '.', [](std::uint64_t n) { return std::to_string(n); });
     if (!result.scene || result.scene->wires.size() != wires) {
       state.SkipWithError("the model was not built");
       break;

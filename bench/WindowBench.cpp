@@ -8,10 +8,10 @@
 //                                  ticks of a 10 ms timer meanwhile (how long the event loop was blocked)
 // The script times the processes from the outside, so loading the libraries counts for both.
 
-#include "widgets/ZentrelForm.h"
-
 #include "app/ModelText.h"
+#include "app/QtSettingsStore.h"
 #include "widgets/ModelTextView.h"
+#include "widgets/ZentrelForm.h"
 
 #include <QCheckBox>
 
@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
     return Usage();
   }
   QApplication app(argc, argv);
-  QApplication::setOrganizationName("Orvana");
+  QApplication::setOrganizationName(zentrel::app::TQtSettingsStore::kOrganisation);
   QApplication::setApplicationName("ZentrelBench");
   if (generate) {
     return RunGenerate();

@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev nec2c)
 # Qt's own texts (message box buttons, file dialogs) in Russian.
 packages+=(qt6-translations-l10n)
+packages+=(clang-format) # version 14 on bookworm, for the formatting check of .ci/run
 
 missing=()
 for p in "${packages[@]}"; do

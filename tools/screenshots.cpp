@@ -4,8 +4,8 @@
 //   xvfb-run -a build/tools/zentrel_screenshots docs/screenshots
 
 #include "forms/Pages.h"
-#include "widgets/ZentrelForm.h"
 #include "widgets/PreviewPanel.h"
+#include "widgets/ZentrelForm.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -1,7 +1,7 @@
 #include "app/AutoCaption.h"
 
-#include "forms/Pages.h"
 #include "forms/MainLists.h"
+#include "forms/Pages.h"
 #include "model/NumberFormat.h"
 
 #include <charconv>
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <stdexcept>
 
-namespace zentrel {
+namespace zentrel::app {
 
 using forms::ControlDesign;
 using forms::ControlKind;
@@ -393,4 +393,4 @@ std::optional<std::string> ComposeModelName(std::string_view page, const forms::
   return std::nullopt;
 }
 
-} // namespace zentrel
+} // namespace zentrel::app

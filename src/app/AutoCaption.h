@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace zentrel {
+namespace zentrel::app {
 
 // The automatic model name of a page, composed from the antenna type and the values that
 // distinguish the model. Number fields appear as they show their values, with the given decimal
@@ -20,4 +20,4 @@ std::string StripAmpersands(std::string_view text);
 // A number in the general format with up to 15 significant digits.
 std::string FormatGeneral(double value, char decimalSeparator);
 
-} // namespace zentrel
+} // namespace zentrel::app

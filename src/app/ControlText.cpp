@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace zentrel {
+namespace zentrel::app {
 
 namespace {
 
@@ -129,4 +129,4 @@ bool AssignControlText(forms::TValueSnapshot& values, std::string_view name, std
   return true;
 }
 
-} // namespace zentrel
+} // namespace zentrel::app

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace zentrel {
+namespace zentrel::app {
 
 // Gives a control a value from text, as the number fields would take it: numbers are corrected
 // into the field's limits, radio items and check boxes must be valid. Returns false with a message
@@ -23,4 +23,4 @@ bool ParseControlText(const forms::ControlDesign& control, std::string_view text
 // limited field (the fields of the main window never wrap).
 double CorrectFieldValue(const forms::ControlDesign& control, double value);
 
-} // namespace zentrel
+} // namespace zentrel::app

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-namespace zentrel {
+namespace zentrel::app {
 
 namespace {
 
@@ -82,4 +82,4 @@ std::unique_ptr<TMAAFile> GenerateModel(std::string_view page, const forms::TVal
   return model;
 }
 
-} // namespace zentrel
+} // namespace zentrel::app

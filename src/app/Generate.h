@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace zentrel {
+namespace zentrel::app {
 
 // Builds the model of one page from the values: refuses a frequency that leaves the wavelength
 // undefined and a model above the wire ceiling before allocating anything, and a model that holds a
@@ -21,4 +21,4 @@ std::unique_ptr<TMAAFile> GenerateModel(std::string_view page, const forms::TVal
 // be held (the generators' counts stop at the largest integer rather than overflow).
 std::string WireCountText(std::uint64_t wires);
 
-} // namespace zentrel
+} // namespace zentrel::app

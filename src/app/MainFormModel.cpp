@@ -1,6 +1,7 @@
 #include "app/MainFormModel.h"
 
 #include "app/AutoCaption.h"
+#include "app/ModelFileName.h"
 #include "forms/MainLists.h"
 #include "forms/Pages.h"
 #include "generators/Generators.h"
@@ -107,24 +108,6 @@ std::optional<double> Wavelength(double frequency) {
 }
 
 } // namespace
-
-std::string ReplaceModelExtension(std::string_view fileName) {
-#ifdef _WIN32
-  const auto dirEnd = fileName.find_last_of("\\/:");
-#else
-  const auto dirEnd = fileName.find_last_of('/');
-#endif
-  const std::size_t nameStart = dirEnd == std::string_view::npos ? 0 : dirEnd + 1;
-  std::string_view name = fileName.substr(nameStart);
-  const auto dot = name.find_last_of('.');
-  if (dot != std::string_view::npos) {
-    name = name.substr(0, dot);
-  }
-  std::string out(fileName.substr(0, nameStart));
-  out += name;
-  out += ".maa";
-  return out;
-}
 
 TMainFormModel::TMainFormModel(char decimalSeparator) : separator_(decimalSeparator) {
   view_ = &nullView_;
@@ -339,10 +322,6 @@ void TMainFormModel::Fire(std::string_view control) {
   } else {
     AutoCaptionUpdate();
   }
-}
-
-void TMainFormModel::RunHandler(std::string_view control) {
-  Fire(control);
 }
 
 void TMainFormModel::Notify(std::string_view name) {

@@ -58,7 +58,6 @@ public:
     return Read(name, forms::SettingType::String);
   }
   void Write(std::string_view name, const TStoredValue& value) override;
-  void Remove(std::string_view name) { values_.erase(std::string(name)); }
   std::size_t Size() const { return values_.size(); }
   const std::map<std::string, TStoredValue, std::less<>>& Values() const { return values_; }
   void SetExists(bool exists) { exists_ = exists; }
@@ -163,8 +162,6 @@ public:
   void ValueGroupClick(std::string_view group);
   void ValueEditEnter(std::string_view field);
   void FileNameEditExit();
-  // Runs the show/hide or linked-value handler of a control as its event would.
-  void RunHandler(std::string_view control);
   void ScaleLengthEdits(double factor);
 
   // The values the generators read.
@@ -222,9 +219,5 @@ private:
   bool helixPairBusy_ = false;
   bool scaling_ = false;
 };
-
-// The model file name rules: the extension of the file-name part replaced by ".maa" (appended when
-// it has none); a dot in the directory part is not an extension.
-std::string ReplaceModelExtension(std::string_view fileName);
 
 } // namespace zentrel::app

@@ -20,7 +20,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace zentrel {
+namespace zentrel::app {
 
 namespace {
 
@@ -732,4 +732,4 @@ std::string ModelSavedMessage(const fs::path& file) {
   return "Модель успешно создана!\nФайл: " + file.string();
 }
 
-} // namespace zentrel
+} // namespace zentrel::app

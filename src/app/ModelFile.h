@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace zentrel {
+namespace zentrel::app {
 
 // Converts UTF-8 text to the Windows Cyrillic code page (windows-1251), the encoding MMANA reads.
 // A character the code page lacks, or a malformed byte, becomes "?"; *lossless tells whether that
@@ -111,4 +111,4 @@ std::string ModelFileNameRefusal(std::string_view fileName);
 // The message after a successful save, naming the file written.
 std::string ModelSavedMessage(const std::filesystem::path& file);
 
-} // namespace zentrel
+} // namespace zentrel::app

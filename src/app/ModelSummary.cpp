@@ -140,7 +140,7 @@ std::string ExcessText(const std::vector<TLimitExcess>& exceeded) {
   return text;
 }
 
-std::vector<std::string> SummaryLines(const TModelSummary& summary, char decimalSeparator) {
+TSummaryText SummaryText(const TModelSummary& summary, char decimalSeparator) {
   static const FixedPattern kMetres = ParseFixedPattern("0.0###");
   static const FixedPattern kWavelengths = ParseFixedPattern("0.0###");
   const auto sizes = [&](double scale, const FixedPattern& pattern) {
@@ -161,6 +161,7 @@ std::vector<std::string> SummaryLines(const TModelSummary& summary, char decimal
     lines.push_back("Длина волны: " + FormatFixed(summary.wavelength, kMetres, decimalSeparator) + " м");
   }
   lines.push_back("Сегментов (оценка): " + Count(summary.segments));
+  std::vector<bool> marks(lines.size(), false);
   for (const TMmanaLimits* limits : {&kBasic, &kPro}) {
     const std::vector<TLimitExcess> exceeded = ExceededLimits(summary, *limits);
     std::string line(limits->edition);
@@ -170,8 +171,13 @@ std::vector<std::string> SummaryLines(const TModelSummary& summary, char decimal
       line += ": превышены ограничения — " + ExcessText(exceeded);
     }
     lines.push_back(std::move(line));
+    marks.push_back(!exceeded.empty());
   }
-  return lines;
+  return {std::move(lines), std::move(marks)};
+}
+
+std::vector<std::string> SummaryLines(const TModelSummary& summary, char decimalSeparator) {
+  return SummaryText(summary, decimalSeparator).lines;
 }
 
 } // namespace zentrel::app

@@ -68,7 +68,14 @@ std::vector<TLimitExcess> ExceededLimits(const TModelSummary& summary, const TMm
 std::string ExcessText(const std::vector<TLimitExcess>& exceeded);
 
 // The summary as the user reads it: one line per entry, then the limit check of both editions, one
-// line each. Numbers are written with the given decimal separator.
+// line each, marked when that edition's limits are exceeded. Numbers are written with the given
+// decimal separator.
+struct TSummaryText {
+  std::vector<std::string> lines;
+  std::vector<bool> exceeded; // per line: it reports limits the model exceeds
+};
+TSummaryText SummaryText(const TModelSummary& summary, char decimalSeparator = '.');
+// The lines of SummaryText.
 std::vector<std::string> SummaryLines(const TModelSummary& summary, char decimalSeparator = '.');
 
 } // namespace zentrel::app

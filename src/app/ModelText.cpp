@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <fstream>
 
 namespace zentrel::app {
 
@@ -200,6 +201,24 @@ std::optional<TTextMatch> TModelText::Find(std::string_view utf8Needle, std::siz
     return std::nullopt;
   }
   return TTextMatch{at, needle.size(), wrapped};
+}
+
+std::shared_ptr<const TModelText> LoadModelFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    return nullptr;
+  }
+  std::string bytes;
+  file.seekg(0, std::ios::end);
+  const std::streamoff size = file.tellg();
+  file.seekg(0, std::ios::beg);
+  if (size > 0) {
+    bytes.resize(static_cast<std::size_t>(size));
+    file.read(bytes.data(), size);
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
+  }
+  // The page shows the file's own bytes; only the lines in view are ever decoded.
+  return std::make_shared<const TModelText>(std::move(bytes));
 }
 
 } // namespace zentrel::app

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,5 +63,9 @@ private:
   std::size_t longest_ = 0;
   std::size_t longestLine_ = 0;
 };
+
+// The text of a model file as the model-text page shows it, read whole; nullptr when the file
+// cannot be read. A big file takes a while: the window calls this off its own thread.
+std::shared_ptr<const TModelText> LoadModelFile(const std::filesystem::path& path);
 
 } // namespace zentrel::app

@@ -17,53 +17,53 @@ constexpr int kMaxBracketsDrawn = 5;
 
 } // namespace
 
-CalculatorEngine::CalculatorEngine(CalcSeparators separators) : FSeparators(std::move(separators)) {
-  FDisplayText = FormatCurrentValue();
+CalculatorEngine::CalculatorEngine(CalcSeparators separators) : separators_(std::move(separators)) {
+  displayText_ = FormatCurrentValue();
 }
 
 // --- Small operations ---------------------------------------------------------------------------
 
 int CalculatorEngine::MaxDigits() const {
-  if (FEngineerView) {
+  if (engineerView_) {
     return 16;
   }
-  return FSeparateThousands ? 12 : 14;
+  return separateThousands_ ? 12 : 14;
 }
 
 bool CalculatorEngine::EntryFull() const {
-  return (FDecimalEntered ? 1 : 0) + FIntDigits + FFracDigits >= MaxDigits();
+  return (decimalEntered_ ? 1 : 0) + intDigits_ + fracDigits_ >= MaxDigits();
 }
 
 long double CalculatorEngine::CurrentValue() const {
-  switch (FCurrentRegister) {
+  switch (currentRegister_) {
   case crgFirst:
-    return FFirstOperand;
+    return firstOperand_;
   case crgSecond:
-    return FSecondOperand;
+    return secondOperand_;
   case crgResult:
     break;
   }
-  return FResultValue;
+  return resultValue_;
 }
 
 void CalculatorEngine::SetOperand(long double v) {
-  if (FCurrentRegister == crgFirst) {
-    FFirstOperand = v;
-  } else if (FCurrentRegister == crgSecond) {
-    FSecondOperand = v;
+  if (currentRegister_ == crgFirst) {
+    firstOperand_ = v;
+  } else if (currentRegister_ == crgSecond) {
+    secondOperand_ = v;
   }
 }
 
 void CalculatorEngine::ApplyExponent() {
-  if (FExponentEntry) {
-    if (FCurrentRegister == crgFirst) {
-      FFirstOperand = ScaleByPowerOfTen(FFirstOperand, FExponent);
-    } else if (FCurrentRegister == crgSecond) {
-      FSecondOperand = ScaleByPowerOfTen(FSecondOperand, FExponent);
+  if (exponentEntry_) {
+    if (currentRegister_ == crgFirst) {
+      firstOperand_ = ScaleByPowerOfTen(firstOperand_, exponent_);
+    } else if (currentRegister_ == crgSecond) {
+      secondOperand_ = ScaleByPowerOfTen(secondOperand_, exponent_);
     }
   }
-  FExponentEntry = false;
-  FExponent = 0;
+  exponentEntry_ = false;
+  exponent_ = 0;
 }
 
 long double CalculatorEngine::OperandValue() {
@@ -75,33 +75,33 @@ void CalculatorEngine::BeginEntry() {
   if (InEntry()) {
     return;
   }
-  switch (FCurrentRegister) {
+  switch (currentRegister_) {
   case crgFirst:
-    FCurrentRegister = crgSecond;
-    FSecondOperand = 0.0L;
+    currentRegister_ = crgSecond;
+    secondOperand_ = 0.0L;
     break;
   case crgSecond:
-    FSecondOperand = 0.0L;
+    secondOperand_ = 0.0L;
     break;
   case crgResult:
-    FCurrentRegister = crgFirst;
-    FFirstOperand = 0.0L;
+    currentRegister_ = crgFirst;
+    firstOperand_ = 0.0L;
     break;
   }
-  FIntDigits = 0;
+  intDigits_ = 0;
 }
 
 void CalculatorEngine::ResetEntry() {
-  FExponentEntry = false;
-  FDecimalEntered = false;
-  FIntDigits = -1;
-  FFracDigits = 0;
-  FExponent = 0;
+  exponentEntry_ = false;
+  decimalEntered_ = false;
+  intDigits_ = -1;
+  fracDigits_ = 0;
+  exponent_ = 0;
 }
 
 void CalculatorEngine::Beep() {
-  if (FObserver != nullptr) {
-    FObserver->Beep();
+  if (observer_ != nullptr) {
+    observer_->Beep();
   }
 }
 
@@ -109,20 +109,20 @@ void CalculatorEngine::SetSwitch(CalcSwitch which, bool on) {
   bool* flag = nullptr;
   switch (which) {
   case CalcSwitch::Inv:
-    flag = &FInv;
+    flag = &inv_;
     break;
   case CalcSwitch::Hyp:
-    flag = &FHyp;
+    flag = &hyp_;
     break;
   case CalcSwitch::Radians:
   case CalcSwitch::Degrees: {
     // One of the two angle units is always on.
     const bool degrees = (which == CalcSwitch::Degrees) == on;
-    if (degrees != FDegrees) {
-      FDegrees = degrees;
-      if (FObserver != nullptr) {
-        FObserver->SwitchChanged(CalcSwitch::Radians, !degrees);
-        FObserver->SwitchChanged(CalcSwitch::Degrees, degrees);
+    if (degrees != degrees_) {
+      degrees_ = degrees;
+      if (observer_ != nullptr) {
+        observer_->SwitchChanged(CalcSwitch::Radians, !degrees);
+        observer_->SwitchChanged(CalcSwitch::Degrees, degrees);
       }
     }
     return;
@@ -130,17 +130,17 @@ void CalculatorEngine::SetSwitch(CalcSwitch which, bool on) {
   }
   if (*flag != on) {
     *flag = on;
-    if (FObserver != nullptr) {
-      FObserver->SwitchChanged(which, on);
+    if (observer_ != nullptr) {
+      observer_->SwitchChanged(which, on);
     }
   }
 }
 
 void CalculatorEngine::Inv() {
-  SetSwitch(CalcSwitch::Inv, !FInv);
+  SetSwitch(CalcSwitch::Inv, !inv_);
 }
 void CalculatorEngine::Hyp() {
-  SetSwitch(CalcSwitch::Hyp, !FHyp);
+  SetSwitch(CalcSwitch::Hyp, !hyp_);
 }
 void CalculatorEngine::Radians() {
   SetSwitch(CalcSwitch::Radians, true);
@@ -150,10 +150,10 @@ void CalculatorEngine::Degrees() {
 }
 
 long double CalculatorEngine::ToRadians(long double v) const {
-  return FDegrees ? v * kDegreesToRadians : v;
+  return degrees_ ? v * kDegreesToRadians : v;
 }
 long double CalculatorEngine::FromRadians(long double v) const {
-  return FDegrees ? v * kRadiansToDegrees : v;
+  return degrees_ ? v * kRadiansToDegrees : v;
 }
 
 // --- Display ------------------------------------------------------------------------------------
@@ -161,19 +161,19 @@ long double CalculatorEngine::FromRadians(long double v) const {
 std::string CalculatorEngine::FormatCurrentValue() const {
   const int maxDigits = MaxDigits();
   const long double value = CurrentValue();
-  std::string pattern = FSeparateThousands ? "," : "";
+  std::string pattern = separateThousands_ ? "," : "";
   if (InEntry()) {
     // The typed digits exactly as typed, leading zeros included.
-    pattern.append(static_cast<std::size_t>(FIntDigits > 1 ? FIntDigits : 1), '0');
+    pattern.append(static_cast<std::size_t>(intDigits_ > 1 ? intDigits_ : 1), '0');
     pattern += '.';
-    pattern.append(static_cast<std::size_t>(FFracDigits), '0');
-    std::string text = FormatWithSeparator(pattern, value, FSeparators);
-    if (FExponentEntry) {
+    pattern.append(static_cast<std::size_t>(fracDigits_), '0');
+    std::string text = FormatWithSeparator(pattern, value, separators_);
+    if (exponentEntry_) {
       text += 'e';
-      if (FExponent >= 0) {
+      if (exponent_ >= 0) {
         text += '+';
       }
-      text += std::to_string(FExponent);
+      text += std::to_string(exponent_);
     }
     return text;
   }
@@ -192,35 +192,35 @@ std::string CalculatorEngine::FormatCurrentValue() const {
       pattern += "e+0";
     }
   }
-  return FormatWithSeparator(pattern, value, FSeparators);
+  return FormatWithSeparator(pattern, value, separators_);
 }
 
 void CalculatorEngine::UpdateDisplay() {
   // A redisplay (a view or separator change) keeps an error message until "CE" or "C".
-  if (FErrorShown) {
+  if (errorShown_) {
     return;
   }
-  FDisplayText = FormatCurrentValue();
-  if (FObserver != nullptr) {
-    FObserver->DisplayChanged(FDisplayText, false);
+  displayText_ = FormatCurrentValue();
+  if (observer_ != nullptr) {
+    observer_->DisplayChanged(displayText_, false);
   }
 }
 
 void CalculatorEngine::ShowError(std::string_view text) {
-  FDisplayText = std::string(text);
-  FErrorShown = true;
-  if (FObserver != nullptr) {
-    FObserver->DisplayChanged(FDisplayText, true);
+  displayText_ = std::string(text);
+  errorShown_ = true;
+  if (observer_ != nullptr) {
+    observer_->DisplayChanged(displayText_, true);
   }
 }
 
 void CalculatorEngine::ClearError() {
-  FErrorShown = false;
+  errorShown_ = false;
   UpdateDisplay();
 }
 
 void CalculatorEngine::UpdateBracketInfo() {
-  const std::size_t depth = FBracketStack.size();
+  const std::size_t depth = bracketStack_.size();
   std::string text;
   if (depth > kMaxBracketsDrawn) {
     text = "( x " + std::to_string(depth);
@@ -230,33 +230,33 @@ void CalculatorEngine::UpdateBracketInfo() {
       text += " (";
     }
   }
-  FBracketInfoText = std::move(text);
-  if (FObserver != nullptr) {
-    FObserver->BracketInfoChanged(FBracketInfoText);
+  bracketInfoText_ = std::move(text);
+  if (observer_ != nullptr) {
+    observer_->BracketInfoChanged(bracketInfoText_);
   }
 }
 
 void CalculatorEngine::SetEngineerView(bool on) {
-  if (FEngineerView != on) {
-    FEngineerView = on;
+  if (engineerView_ != on) {
+    engineerView_ = on;
     UpdateDisplay();
   }
 }
 
 void CalculatorEngine::SetViewSwitchEnabled(bool on) {
-  FViewSwitchEnabled = on;
+  viewSwitchEnabled_ = on;
 }
 
 void CalculatorEngine::SetSeparateThousands(bool on) {
-  if (FSeparateThousands != on) {
-    FSeparateThousands = on;
+  if (separateThousands_ != on) {
+    separateThousands_ = on;
     UpdateDisplay();
   }
 }
 
 void CalculatorEngine::SetSeparators(CalcSeparators separators) {
-  if (!(FSeparators == separators)) {
-    FSeparators = std::move(separators);
+  if (!(separators_ == separators)) {
+    separators_ = std::move(separators);
     UpdateDisplay();
   }
 }
@@ -264,30 +264,30 @@ void CalculatorEngine::SetSeparators(CalcSeparators separators) {
 // --- Number entry -------------------------------------------------------------------------------
 
 void CalculatorEngine::Digit(int digit) {
-  if (FErrorShown || digit < 0 || digit > 9) {
+  if (errorShown_ || digit < 0 || digit > 9) {
     Beep();
     return;
   }
   BeginEntry();
-  if (FExponentEntry) {
-    const int next = FExponent >= 0 ? FExponent * 10 + digit : FExponent * 10 - digit;
+  if (exponentEntry_) {
+    const int next = exponent_ >= 0 ? exponent_ * 10 + digit : exponent_ * 10 - digit;
     if (std::abs(next + DecimalExponent(CurrentValue())) >= kExponentLimit) {
       Beep();
       return;
     }
-    FExponent = next;
+    exponent_ = next;
   } else {
-    if (FIntDigits + FFracDigits >= MaxDigits()) {
+    if (intDigits_ + fracDigits_ >= MaxDigits()) {
       Beep();
       return;
     }
     long double c = OperandValue();
-    if (FDecimalEntered) {
-      ++FFracDigits;
-      const long double weight = digit * IntPower(0.1L, FFracDigits);
+    if (decimalEntered_) {
+      ++fracDigits_;
+      const long double weight = digit * IntPower(0.1L, fracDigits_);
       c = c >= 0.0L ? c + weight : c - weight;
     } else {
-      ++FIntDigits;
+      ++intDigits_;
       c = c * 10.0L >= 0.0L ? c * 10.0L + digit : c * 10.0L - digit;
     }
     SetOperand(c);
@@ -296,35 +296,35 @@ void CalculatorEngine::Digit(int digit) {
 }
 
 void CalculatorEngine::DecimalSeparator() {
-  if (FErrorShown || FDecimalEntered || FExponentEntry || EntryFull()) {
+  if (errorShown_ || decimalEntered_ || exponentEntry_ || EntryFull()) {
     Beep();
     return;
   }
   BeginEntry();
-  FDecimalEntered = true;
-  if (FIntDigits == 0) {
-    FIntDigits = 1; // the leading "0" is implied
+  decimalEntered_ = true;
+  if (intDigits_ == 0) {
+    intDigits_ = 1; // the leading "0" is implied
   }
   UpdateDisplay();
 }
 
 void CalculatorEngine::Sign() {
-  if (FErrorShown) {
+  if (errorShown_) {
     Beep();
     return;
   }
   if (InEntry()) {
-    if (FExponentEntry) {
+    if (exponentEntry_) {
       // The typed exponent keeps the finished number in range with either sign.
-      if (std::abs(-FExponent + DecimalExponent(CurrentValue())) >= kExponentLimit) {
+      if (std::abs(-exponent_ + DecimalExponent(CurrentValue())) >= kExponentLimit) {
         Beep();
         return;
       }
-      FExponent = -FExponent;
+      exponent_ = -exponent_;
     } else {
       SetOperand(-CurrentValue());
     }
-  } else if (FCurrentRegister == crgResult) {
+  } else if (currentRegister_ == crgResult) {
     SetFunctionResult(-OperandValue());
   } else {
     BeginEntry(); // a new operand starting at 0
@@ -333,29 +333,29 @@ void CalculatorEngine::Sign() {
 }
 
 void CalculatorEngine::Backspace() {
-  if (FErrorShown || !InEntry()) {
+  if (errorShown_ || !InEntry()) {
     Beep();
     return;
   }
-  if (FExponentEntry) {
-    if (FExponent != 0) {
-      FExponent /= 10;
+  if (exponentEntry_) {
+    if (exponent_ != 0) {
+      exponent_ /= 10;
     } else {
-      FExponentEntry = false;
+      exponentEntry_ = false;
     }
   } else {
     long double a = CurrentValue();
-    if (FDecimalEntered && FFracDigits > 0) {
+    if (decimalEntered_ && fracDigits_ > 0) {
       // The typed value is the typed decimals up to a tiny binary error, which may lie on either
       // side: truncating a * 10^(FracDigits - 1) directly can lose a digit (0.1330 gave 0.132).
       // So recover the typed digits as a whole number first and drop the last one exactly.
-      const long double typed = std::nearbyint(a * IntPower(10.0L, FFracDigits));
-      --FFracDigits;
-      a = (typed - std::fmod(typed, 10.0L)) / 10.0L / IntPower(10.0L, FFracDigits);
-    } else if (FDecimalEntered) {
-      FDecimalEntered = false;
-    } else if (FIntDigits > 0) {
-      --FIntDigits;
+      const long double typed = std::nearbyint(a * IntPower(10.0L, fracDigits_));
+      --fracDigits_;
+      a = (typed - std::fmod(typed, 10.0L)) / 10.0L / IntPower(10.0L, fracDigits_);
+    } else if (decimalEntered_) {
+      decimalEntered_ = false;
+    } else if (intDigits_ > 0) {
+      --intDigits_;
       a = std::trunc(a * 0.1L);
     } else {
       Beep();
@@ -367,22 +367,22 @@ void CalculatorEngine::Backspace() {
 }
 
 void CalculatorEngine::Exp() {
-  if (FErrorShown || FExponentEntry || !InEntry() || CurrentValue() == 0.0L) {
+  if (errorShown_ || exponentEntry_ || !InEntry() || CurrentValue() == 0.0L) {
     Beep();
     return;
   }
-  FExponentEntry = true;
+  exponentEntry_ = true;
   UpdateDisplay();
 }
 
 // --- Operations ---------------------------------------------------------------------------------
 
 bool CalculatorEngine::Compute() {
-  const long double x = FFirstOperand;
-  const long double y = FSecondOperand;
+  const long double x = firstOperand_;
+  const long double y = secondOperand_;
   long double r = x;
   std::string_view error;
-  switch (FPendingOperation) {
+  switch (pendingOperation_) {
   case coNone:
     break;
   case coDivide:
@@ -432,55 +432,55 @@ bool CalculatorEngine::Compute() {
     ShowError(error);
     return false;
   }
-  FResultValue = r;
-  FCurrentRegister = crgResult;
-  FFirstOperand = FResultValue; // so "=" again repeats the operation on the result
+  resultValue_ = r;
+  currentRegister_ = crgResult;
+  firstOperand_ = resultValue_; // so "=" again repeats the operation on the result
   ResetEntry();
   UpdateDisplay();
   return true;
 }
 
 void CalculatorEngine::StartOperation(TCalcOperation operation) {
-  if (FErrorShown) {
+  if (errorShown_) {
     Beep();
     return;
   }
   ApplyExponent();
-  switch (FCurrentRegister) {
+  switch (currentRegister_) {
   case crgSecond:
     Compute();
     [[fallthrough]];
   case crgResult:
-    FCurrentRegister = crgFirst;
-    FFirstOperand = FResultValue;
+    currentRegister_ = crgFirst;
+    firstOperand_ = resultValue_;
     break;
   case crgFirst:
     break; // a second operator in a row only replaces the pending one
   }
-  FPendingOperation = operation;
+  pendingOperation_ = operation;
   ResetEntry();
 }
 
 void CalculatorEngine::Result() {
-  if (FErrorShown) {
+  if (errorShown_) {
     Beep();
     return;
   }
   ApplyExponent();
-  if (FCurrentRegister == crgFirst) {
-    FSecondOperand = FFirstOperand;
+  if (currentRegister_ == crgFirst) {
+    secondOperand_ = firstOperand_;
   }
   Compute();
 }
 
 void CalculatorEngine::ResetEnd() {
-  FResultValue = 0.0L;
-  FSecondOperand = 0.0L;
-  FFirstOperand = 0.0L;
-  FCurrentRegister = crgResult;
-  FPendingOperation = coNone;
+  resultValue_ = 0.0L;
+  secondOperand_ = 0.0L;
+  firstOperand_ = 0.0L;
+  currentRegister_ = crgResult;
+  pendingOperation_ = coNone;
   ResetEntry();
-  if (FErrorShown) {
+  if (errorShown_) {
     ClearError();
   } else {
     UpdateDisplay();
@@ -489,32 +489,32 @@ void CalculatorEngine::ResetEnd() {
 
 void CalculatorEngine::Reset() {
   ResetEnd();
-  FBracketStack.clear();
+  bracketStack_.clear();
   UpdateBracketInfo();
 }
 
 void CalculatorEngine::SetFunctionResult(long double v) {
-  if (FErrorShown) {
+  if (errorShown_) {
     Beep();
     return;
   }
-  switch (FCurrentRegister) {
+  switch (currentRegister_) {
   case crgFirst:
-    if (FPendingOperation != coNone) {
-      FSecondOperand = v;
-      FCurrentRegister = crgSecond;
+    if (pendingOperation_ != coNone) {
+      secondOperand_ = v;
+      currentRegister_ = crgSecond;
     } else {
-      FResultValue = v;
-      FCurrentRegister = crgResult;
+      resultValue_ = v;
+      currentRegister_ = crgResult;
     }
     break;
   case crgSecond:
-    FSecondOperand = v;
+    secondOperand_ = v;
     break;
   case crgResult:
-    FResultValue = v;
-    if (FPendingOperation != coNone) {
-      FSecondOperand = FResultValue;
+    resultValue_ = v;
+    if (pendingOperation_ != coNone) {
+      secondOperand_ = resultValue_;
     }
     break;
   }
@@ -523,15 +523,15 @@ void CalculatorEngine::SetFunctionResult(long double v) {
 }
 
 void CalculatorEngine::SetValue(long double v) {
-  if (v != FResultValue) {
-    FResultValue = v;
-    FCurrentRegister = crgResult;
+  if (v != resultValue_) {
+    resultValue_ = v;
+    currentRegister_ = crgResult;
     UpdateDisplay();
   }
 }
 
 void CalculatorEngine::Round() {
-  if (FErrorShown) {
+  if (errorShown_) {
     Beep();
     return;
   }
@@ -539,7 +539,7 @@ void CalculatorEngine::Round() {
 }
 
 void CalculatorEngine::Pi() {
-  if (FErrorShown) {
+  if (errorShown_) {
     Beep();
     return;
   }
@@ -547,40 +547,40 @@ void CalculatorEngine::Pi() {
 }
 
 void CalculatorEngine::LeftBracket() {
-  if (FErrorShown) {
+  if (errorShown_) {
     Beep();
     return;
   }
   BeginEntry();
   TBracketFrame frame;
-  frame.SavedOperation = FPendingOperation;
-  frame.SavedRegister = FCurrentRegister;
-  if (FCurrentRegister == crgSecond) {
-    frame.SavedFirst = FFirstOperand;
+  frame.SavedOperation = pendingOperation_;
+  frame.SavedRegister = currentRegister_;
+  if (currentRegister_ == crgSecond) {
+    frame.SavedFirst = firstOperand_;
   }
-  FBracketStack.push_back(frame);
+  bracketStack_.push_back(frame);
   UpdateBracketInfo();
   ResetEnd(); // the bracket starts from a cleared calculator
 }
 
 void CalculatorEngine::RightBracket() {
-  if (FErrorShown || FBracketStack.empty()) {
+  if (errorShown_ || bracketStack_.empty()) {
     Beep();
     return;
   }
   Result();
-  if (FErrorShown) {
+  if (errorShown_) {
     return; // the bracket stays open
   }
-  const TBracketFrame frame = FBracketStack.back();
-  FBracketStack.pop_back();
-  FPendingOperation = frame.SavedOperation;
-  FCurrentRegister = frame.SavedRegister;
-  if (FCurrentRegister == crgFirst) {
-    FFirstOperand = FResultValue;
-  } else if (FCurrentRegister == crgSecond) {
-    FFirstOperand = frame.SavedFirst;
-    FSecondOperand = FResultValue;
+  const TBracketFrame frame = bracketStack_.back();
+  bracketStack_.pop_back();
+  pendingOperation_ = frame.SavedOperation;
+  currentRegister_ = frame.SavedRegister;
+  if (currentRegister_ == crgFirst) {
+    firstOperand_ = resultValue_;
+  } else if (currentRegister_ == crgSecond) {
+    firstOperand_ = frame.SavedFirst;
+    secondOperand_ = resultValue_;
   }
   UpdateBracketInfo();
   UpdateDisplay();
@@ -603,13 +603,13 @@ void CalculatorEngine::StoreFunctionValue(long double value, std::string_view er
 void CalculatorEngine::RunSwitchedFunction(
     const std::function<void(long double v, bool inv, bool hyp, long double& r, std::string_view& error)>&
         compute) {
-  if (FErrorShown) {
+  if (errorShown_) {
     Beep();
     return;
   }
   const long double v = OperandValue();
-  const bool inv = FInv;
-  const bool hyp = FHyp;
+  const bool inv = inv_;
+  const bool hyp = hyp_;
   long double r = 0.0L;
   std::string_view error;
   compute(v, inv, hyp, r, error);
@@ -690,12 +690,12 @@ void CalculatorEngine::Tan() {
 }
 
 void CalculatorEngine::XTo2() {
-  if (FErrorShown) {
+  if (errorShown_) {
     Beep();
     return;
   }
   const long double v = OperandValue();
-  const bool inv = FInv;
+  const bool inv = inv_;
   if (inv) {
     if (v >= 0.0L) {
       StoreFunctionValue(std::sqrt(v), {});
@@ -709,12 +709,12 @@ void CalculatorEngine::XTo2() {
 }
 
 void CalculatorEngine::XTo3() {
-  if (FErrorShown) {
+  if (errorShown_) {
     Beep();
     return;
   }
   const long double v = OperandValue();
-  const bool inv = FInv;
+  const bool inv = inv_;
   if (inv) {
     // The real cube root, also of a negative number.
     const long double third = 1.0L / 3.0L;
@@ -726,7 +726,7 @@ void CalculatorEngine::XTo3() {
 }
 
 void CalculatorEngine::Factorial() {
-  if (FErrorShown) {
+  if (errorShown_) {
     Beep();
     return;
   }
@@ -739,7 +739,7 @@ void CalculatorEngine::Factorial() {
 }
 
 void CalculatorEngine::OneDivideByX() {
-  if (FErrorShown) {
+  if (errorShown_) {
     Beep();
     return;
   }
@@ -752,12 +752,12 @@ void CalculatorEngine::OneDivideByX() {
 }
 
 void CalculatorEngine::Ln() {
-  if (FErrorShown) {
+  if (errorShown_) {
     Beep();
     return;
   }
   const long double v = OperandValue();
-  const bool inv = FInv;
+  const bool inv = inv_;
   if (inv) {
     StoreFunctionValue(std::exp(v), {});
     SetSwitch(CalcSwitch::Inv, false);
@@ -769,12 +769,12 @@ void CalculatorEngine::Ln() {
 }
 
 void CalculatorEngine::Log() {
-  if (FErrorShown) {
+  if (errorShown_) {
     Beep();
     return;
   }
   const long double v = OperandValue();
-  const bool inv = FInv;
+  const bool inv = inv_;
   if (inv) {
     StoreFunctionValue(Power(10.0L, v), {});
     SetSwitch(CalcSwitch::Inv, false);
@@ -789,7 +789,7 @@ void CalculatorEngine::Log() {
 
 std::string CalculatorEngine::SaveState() const {
   // The codes are the tags of the two switches: 0 radians, 1 degrees.
-  return std::string(1, FDegrees ? '\x01' : '\x00');
+  return std::string(1, degrees_ ? '\x01' : '\x00');
 }
 
 void CalculatorEngine::LoadState(std::string_view state) {

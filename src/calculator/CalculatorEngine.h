@@ -67,7 +67,7 @@ public:
   explicit CalculatorEngine(CalcSeparators separators = {});
 
   // The observer is not owned and may be null.
-  void SetObserver(CalculatorObserver* observer) { FObserver = observer; }
+  void SetObserver(CalculatorObserver* observer) { observer_ = observer; }
 
   // --- Keys ---------------------------------------------------------------------------------
   void Digit(int digit);
@@ -98,10 +98,10 @@ public:
   void Hyp();
   void Radians();
   void Degrees();
-  bool InvOn() const { return FInv; }
-  bool HypOn() const { return FHyp; }
-  bool DegreesOn() const { return FDegrees; }
-  bool RadiansOn() const { return !FDegrees; }
+  bool InvOn() const { return inv_; }
+  bool HypOn() const { return hyp_; }
+  bool DegreesOn() const { return degrees_; }
+  bool RadiansOn() const { return !degrees_; }
 
   // --- Values and state ---------------------------------------------------------------------
   // Stores a value produced outside the keys (a paste); beeps and does nothing while an error
@@ -110,37 +110,37 @@ public:
   // Loads a start value: when v differs from R, R = v becomes the shown register.
   void SetValue(long double v);
 
-  long double ResultValue() const { return FResultValue; }
-  long double FirstOperand() const { return FFirstOperand; }
-  long double SecondOperand() const { return FSecondOperand; }
-  TCalcRegister CurrentRegister() const { return FCurrentRegister; }
-  TCalcOperation PendingOperation() const { return FPendingOperation; }
+  long double ResultValue() const { return resultValue_; }
+  long double FirstOperand() const { return firstOperand_; }
+  long double SecondOperand() const { return secondOperand_; }
+  TCalcRegister CurrentRegister() const { return currentRegister_; }
+  TCalcOperation PendingOperation() const { return pendingOperation_; }
   long double CurrentValue() const;
-  bool ErrorShown() const { return FErrorShown; }
-  bool DecimalEntered() const { return FDecimalEntered; }
-  int IntDigits() const { return FIntDigits; }
-  int FracDigits() const { return FFracDigits; }
-  bool ExponentEntry() const { return FExponentEntry; }
-  int Exponent() const { return FExponent; }
-  const std::vector<TBracketFrame>& BracketStack() const { return FBracketStack; }
+  bool ErrorShown() const { return errorShown_; }
+  bool DecimalEntered() const { return decimalEntered_; }
+  int IntDigits() const { return intDigits_; }
+  int FracDigits() const { return fracDigits_; }
+  bool ExponentEntry() const { return exponentEntry_; }
+  int Exponent() const { return exponent_; }
+  const std::vector<TBracketFrame>& BracketStack() const { return bracketStack_; }
 
   // The digit limit of an entry: 16 in the engineering view, else 12 with grouping and 14 without.
   int MaxDigits() const;
-  bool InEntry() const { return FIntDigits != -1; }
+  bool InEntry() const { return intDigits_ != -1; }
   bool EntryFull() const;
 
   // The display text (the formatted current value, or the error message) and the bracket
   // indicator ("( ( (" up to five brackets, "( x 6" beyond).
-  const std::string& DisplayText() const { return FDisplayText; }
-  const std::string& BracketInfoText() const { return FBracketInfoText; }
+  const std::string& DisplayText() const { return displayText_; }
+  const std::string& BracketInfoText() const { return bracketInfoText_; }
 
-  bool EngineerView() const { return FEngineerView; }
-  bool ViewSwitchEnabled() const { return FViewSwitchEnabled; }
-  bool SeparateThousands() const { return FSeparateThousands; }
+  bool EngineerView() const { return engineerView_; }
+  bool ViewSwitchEnabled() const { return viewSwitchEnabled_; }
+  bool SeparateThousands() const { return separateThousands_; }
   void SetEngineerView(bool on);
   void SetViewSwitchEnabled(bool on);
   void SetSeparateThousands(bool on);
-  const CalcSeparators& Separators() const { return FSeparators; }
+  const CalcSeparators& Separators() const { return separators_; }
   void SetSeparators(CalcSeparators separators);
 
   // The remembered angle unit: one character, code 0 for radians and 1 for degrees.
@@ -168,31 +168,31 @@ private:
   long double ToRadians(long double v) const;
   long double FromRadians(long double v) const;
 
-  CalculatorObserver* FObserver = nullptr;
-  CalcSeparators FSeparators;
+  CalculatorObserver* observer_ = nullptr;
+  CalcSeparators separators_;
 
-  bool FEngineerView = true;
-  bool FViewSwitchEnabled = true;
-  bool FSeparateThousands = true;
-  long double FResultValue = 0.0L;
-  long double FFirstOperand = 0.0L;
-  long double FSecondOperand = 0.0L;
-  TCalcRegister FCurrentRegister = crgResult;
-  std::vector<TBracketFrame> FBracketStack; // the top is the last element
-  bool FDecimalEntered = false;
-  int FIntDigits = -1;
-  int FFracDigits = 0;
-  bool FExponentEntry = false;
-  int FExponent = 0;
-  TCalcOperation FPendingOperation = coNone;
-  bool FErrorShown = false;
+  bool engineerView_ = true;
+  bool viewSwitchEnabled_ = true;
+  bool separateThousands_ = true;
+  long double resultValue_ = 0.0L;
+  long double firstOperand_ = 0.0L;
+  long double secondOperand_ = 0.0L;
+  TCalcRegister currentRegister_ = crgResult;
+  std::vector<TBracketFrame> bracketStack_; // the top is the last element
+  bool decimalEntered_ = false;
+  int intDigits_ = -1;
+  int fracDigits_ = 0;
+  bool exponentEntry_ = false;
+  int exponent_ = 0;
+  TCalcOperation pendingOperation_ = coNone;
+  bool errorShown_ = false;
 
-  bool FInv = false;
-  bool FHyp = false;
-  bool FDegrees = false;
+  bool inv_ = false;
+  bool hyp_ = false;
+  bool degrees_ = false;
 
-  std::string FDisplayText;
-  std::string FBracketInfoText;
+  std::string displayText_;
+  std::string bracketInfoText_;
 };
 
 } // namespace zentrel::calculator

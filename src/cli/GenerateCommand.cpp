@@ -39,7 +39,7 @@ public:
   TProgressLine& operator=(const TProgressLine&) = delete;
   ~TProgressLine() { Finish(); }
 
-  WriteProgress Callback() {
+  app::WriteProgress Callback() {
     if (!shown_) {
       return {};
     }
@@ -73,7 +73,7 @@ int WriteNecDeck(const TMAAFile& model, const std::string* outputFile, std::ostr
       analysis::NecDeckText(model, analysis::SegmentModel(model, model.Frequency), options);
   if (outputFile != nullptr) {
     std::string error;
-    if (!SaveFileAtomically(*outputFile, deck, error)) {
+    if (!app::SaveFileAtomically(*outputFile, deck, error)) {
       err << "Невозможно сохранить файл! " << error << '\n';
       return kExitRefused;
     }
@@ -156,7 +156,7 @@ int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostre
   if (!model) {
     return kExitRefused;
   }
-  if (const std::string warning = ModelNameEncodingWarning(model->ModelName); !warning.empty()) {
+  if (const std::string warning = app::ModelNameEncodingWarning(model->ModelName); !warning.empty()) {
     err << warning << '\n';
   }
   if (summary) {
@@ -171,12 +171,12 @@ int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostre
   }
   // The text is streamed in chunks, so memory holds the model but never its whole text.
   TProgressLine progress(err, progressBar && context.errIsTerminal);
-  WriteResult result = WriteResult::Done;
+  app::WriteResult result = app::WriteResult::Done;
   std::string error;
   if (toFile) {
-    result = SaveModelFile(outputFile, *model, progress.Callback(), context.interrupted, error);
+    result = app::SaveModelFile(outputFile, *model, progress.Callback(), context.interrupted, error);
   } else {
-    result = WriteModelFile(
+    result = app::WriteModelFile(
         *model,
         [&](std::string_view chunk) {
           out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
@@ -185,17 +185,17 @@ int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostre
         progress.Callback(), context.interrupted);
     out.flush();
     if (!out) {
-      result = WriteResult::Failed;
+      result = app::WriteResult::Failed;
     }
   }
   progress.Finish();
   switch (result) {
-  case WriteResult::Done:
+  case app::WriteResult::Done:
     return kExitOk;
-  case WriteResult::Cancelled:
+  case app::WriteResult::Cancelled:
     err << (toFile ? "Запись прервана, файл не изменён\n" : "Запись прервана\n");
     return kExitRefused;
-  case WriteResult::Failed:
+  case app::WriteResult::Failed:
     break;
   }
   if (toFile) {

@@ -80,7 +80,7 @@ bool AssignSetting(app::TMemorySettings& store, std::string_view name, std::stri
     return false;
   }
   double number = 0;
-  if (!ParseControlText(*control, value, number, error)) {
+  if (!app::ParseControlText(*control, value, number, error)) {
     return false;
   }
   switch (entry->type) {
@@ -169,7 +169,7 @@ std::unique_ptr<TMAAFile> BuildRequestedModel(const TModelRequest& request, std:
   }
 
   std::string error;
-  auto model = GenerateModel(request.page, form.Snapshot(), error);
+  auto model = app::GenerateModel(request.page, form.Snapshot(), error);
   if (!model) {
     err << error << '\n';
   }

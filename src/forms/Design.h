@@ -33,6 +33,14 @@ struct ControlDesign {
   std::span<const std::string_view> items = {}; // radio items
   int columns = 1;                              // radio columns
   std::string_view text = {};                   // designed text of a text field
+  // A length: wavelengths while InLambdaBox is checked, metres otherwise.
+  bool length = false;
+  std::string_view unit = {};  // the fixed unit of the automatic model name, empty for none
+  std::string_view label = {}; // the label's component name when it is not the field's with "Label"
+  // A field placed beside an item of this radio group rather than on a row of its own; item -1 is
+  // the group's last.
+  std::string_view besideGroup = {};
+  int besideItem = -1;
 };
 
 struct PageDesign {

@@ -1,101 +1,12 @@
 #include "forms/MainLists.h"
 
+#include "forms/Pages.h"
+
+#include <vector>
+
 namespace zentrel::forms {
 
 namespace {
-
-constexpr std::string_view kLengthEdits[] = {
-    "SRALengthEdit",
-    "SRADistanceEdit",
-    "RLengthEdit",
-    "RDistanceEdit",
-    "RHorOffsetEdit",
-    "RVertOffsetEdit",
-    "RCascadeDistanceEdit",
-    "RRombDeltaEdit",
-    "RHeightDeltaEdit",
-    "CGDLengthEdit",
-    "CGDDipoleDistanceEdit",
-    "CGDStageDistanceEdit",
-    "CGDScreenStepEdit",
-    "CGDScreenOutEdit",
-    "CGDScreenDistanceEdit",
-    "LLLengthEdit",
-    "LLLoopDiameterEdit",
-    "LLDirectorLengthEdit",
-    "LLFirstDistanceEdit",
-    "LLDirectorDistanceEdit",
-    "LLDistanceEdit",
-    "LLScreenDistanceEdit",
-    "LLScreenSizeEdit",
-    "LLScreenLengthEdit",
-    "ERadiusAEdit",
-    "ERadiusBEdit",
-    "ELengthEdit",
-    "ROSLengthEdit",
-    "ROSHeightEdit",
-    "ROSScreenStepEdit",
-    "ROSScreenOutEdit",
-    "ROSScreenShiftEdit",
-    "ZZLengthEdit",
-    "ZZLineWidthEdit",
-    "ZZOffsetEdit",
-    "ZZScreenDistanceEdit",
-    "ZZScreenStepEdit",
-    "ZZScreenOutEdit",
-    "ZZStageDistanceEdit",
-    "ZZElementDistanceEdit",
-    "ZZDistanceEdit",
-    "HXRadiusEdit",
-    "HXStepEdit",
-    "HXLengthEdit",
-    "HXEndRadiusEdit",
-    "HXEndStepEdit",
-    "HXScreenStepEdit",
-    "HXScreenOutEdit",
-    "HXScreenDistanceEdit",
-    "HXTDistanceEdit",
-    "HXSDistanceEdit",
-    "TWAHeightEdit",
-    "TWALengthEdit",
-    "TWADistanceEdit",
-    "TWACascadeDistanceEdit",
-    "TWAParallelDistanceEdit",
-};
-
-constexpr EditUnit kEditUnits[] = {
-    {"FrequencyEdit", "МГц"},
-    {"RadiusEdit", "мм"},
-    {"SRAPhiEdit", "град."},
-    {"SRABetaEdit", "град."},
-    {"SRALineWidthEdit", "мм"},
-    {"SRAResistanceEdit", "Ом"},
-    {"RPhiEdit", "град."},
-    {"RLineWidthEdit", "мм"},
-    {"RResistanceEdit", "Ом"},
-    {"CGDScreenPhaseEdit", "град."},
-    {"LLPhaseEdit", "град."},
-    {"ELineWidthEdit", "мм"},
-    {"EResistanceEdit", "Ом"},
-    {"EPhiEdit", "град."},
-    {"ROSPhiEdit", "град."},
-    {"ROSDeltaEdit", "град."},
-    {"ROSLineWidthEdit", "мм"},
-    {"ROSResistanceEdit", "Ом"},
-    {"ZZPhiEdit", "град."},
-    {"TWAMatchingResistanceEdit", "Ом"},
-    {"TWAMatchingCapacityEdit", "пФ"},
-    {"TWAMatchingInductanceEdit", "мГн"},
-    {"TWALineWidthEdit", "мм"},
-    {"TWALineResistanceEdit", "Ом"},
-    {"TWACascadePhaseEdit", "град."},
-};
-
-constexpr ValuePair kValuePairs[] = {
-    {"SRALengthGroup", "SRALengthEdit"},     {"SRABetaGroup", "SRABetaEdit"},
-    {"SRADistanceGroup", "SRADistanceEdit"}, {"RLengthGroup", "RLengthEdit"},
-    {"ROSLengthGroup", "ROSLengthEdit"},     {"ROSHeightGroup", "ROSHeightEdit"},
-};
 
 constexpr CalculateButton kCalculateButtons[] = {
     {"SRALengthCalculateBtn", "Вычислить длину стороны ромба", "SRALengthEdit"},
@@ -114,182 +25,214 @@ constexpr CalculateButton kCalculateButtons[] = {
     {"TWALineWidthCalculateBtn", "Вычислить ширину линии питания", "TWALineWidthEdit"},
 };
 
-constexpr SettingEntry kSettings[] = {
-    {"Pages", SettingType::Integer},
-    {"CalculatorDlg", SettingType::String},
-    {"FileNameEdit", SettingType::String},
-    {"FrequencyEdit", SettingType::Double},
-    {"RadiusEdit", SettingType::Double},
-    {"InLambdaBox", SettingType::Bool},
-    {"AutoCaptionBox", SettingType::Bool},
-    {"CaptionEdit", SettingType::String},
-    {"SRAPhiEdit", SettingType::Double},
-    {"SRALengthGroup", SettingType::Integer},
-    {"SRALengthEdit", SettingType::Double},
-    {"SRABetaGroup", SettingType::Integer},
-    {"SRABetaEdit", SettingType::Double},
-    {"SRALineWidthEdit", SettingType::Double},
-    {"SRAResistanceEdit", SettingType::Double},
-    {"SRACountEdit", SettingType::Integer},
-    {"SRADistanceGroup", SettingType::Integer},
-    {"SRADistanceEdit", SettingType::Double},
-    {"SRAUsePowerLineBox", SettingType::Bool},
-    {"SRAModifiedBox", SettingType::Bool},
-    {"RPhiEdit", SettingType::Double},
-    {"RLengthGroup", SettingType::Integer},
-    {"RLengthEdit", SettingType::Double},
-    {"RLineWidthEdit", SettingType::Double},
-    {"RResistanceEdit", SettingType::Double},
-    {"RCountEdit", SettingType::Integer},
-    {"RDistanceEdit", SettingType::Double},
-    {"RAdditionBox", SettingType::Bool},
-    {"RHorOffsetEdit", SettingType::Double},
-    {"RVertOffsetEdit", SettingType::Double},
-    {"RModifiedGroup", SettingType::Integer},
-    {"RCascadeDistanceEdit", SettingType::Double},
-    {"RCascadeCountEdit", SettingType::Integer},
-    {"RInvertPowerBox", SettingType::Bool},
-    {"RRombDeltaEdit", SettingType::Double},
-    {"RHeightDeltaEdit", SettingType::Double},
-    {"CGDTypeGroup", SettingType::Integer},
-    {"CGDLengthEdit", SettingType::Double},
-    {"CGDDipoleCountEdit", SettingType::Integer},
-    {"CGDDipoleDistanceEdit", SettingType::Double},
-    {"CGDStageCountEdit", SettingType::Integer},
-    {"CGDStageDistanceEdit", SettingType::Double},
-    {"CGDScreenGroup", SettingType::Integer},
-    {"CGDScreenStepEdit", SettingType::Double},
-    {"CGDScreenOutEdit", SettingType::Double},
-    {"CGDScreenPhaseEdit", SettingType::Double},
-    {"CGDScreenDistanceEdit", SettingType::Double},
-    {"LLTypeGroup", SettingType::Integer},
-    {"LLLengthEdit", SettingType::Double},
-    {"LLCountEdit", SettingType::Integer},
-    {"LLFoldedDipoleBox", SettingType::Bool},
-    {"LLLoopDiameterEdit", SettingType::Double},
-    {"LLLoopCountEdit", SettingType::Integer},
-    {"LLDipoleGroup", SettingType::Integer},
-    {"LLDirectorLengthEdit", SettingType::Double},
-    {"LLFirstDistanceEdit", SettingType::Double},
-    {"LLDirectorDistanceEdit", SettingType::Double},
-    {"LLDistanceEdit", SettingType::Double},
-    {"LLPhaseEdit", SettingType::Double},
-    {"LLScreenBox", SettingType::Bool},
-    {"LLScreenDistanceEdit", SettingType::Double},
-    {"LLScreenCountEdit", SettingType::Integer},
-    {"LLScreenSizeEdit", SettingType::Double},
-    {"LLScreenLengthEdit", SettingType::Double},
-    {"ECurrencyEdit", SettingType::Integer},
-    {"ELineWidthEdit", SettingType::Double},
-    {"EResistanceEdit", SettingType::Double},
-    {"ERadiusAEdit", SettingType::Double},
-    {"ERadiusBEdit", SettingType::Double},
-    {"EPhiEdit", SettingType::Double},
-    {"ELengthEdit", SettingType::Double},
-    {"ROSPhiEdit", SettingType::Double},
-    {"ROSTypeGroup", SettingType::Integer},
-    {"ROSDeltaEdit", SettingType::Double},
-    {"ROSLengthGroup", SettingType::Integer},
-    {"ROSLengthEdit", SettingType::Double},
-    {"ROSHeightGroup", SettingType::Integer},
-    {"ROSHeightEdit", SettingType::Double},
-    {"ROSLineWidthEdit", SettingType::Double},
-    {"ROSResistanceEdit", SettingType::Double},
-    {"ROSScreenStepEdit", SettingType::Double},
-    {"ROSScreenOutEdit", SettingType::Double},
-    {"ROSScreenShiftEdit", SettingType::Double},
-    {"ZZWindCountEdit", SettingType::Integer},
-    {"ZZLengthEdit", SettingType::Double},
-    {"ZZPhiEdit", SettingType::Double},
-    {"ZZLineWidthEdit", SettingType::Double},
-    {"ZZOffsetEdit", SettingType::Double},
-    {"ZZOpenEndedBox", SettingType::Bool},
-    {"ZZExtendedBox", SettingType::Bool},
-    {"ZZScreenBox", SettingType::Bool},
-    {"ZZScreenDistanceEdit", SettingType::Double},
-    {"ZZScreenStepEdit", SettingType::Double},
-    {"ZZScreenOutEdit", SettingType::Double},
-    {"ZZArrayGroup", SettingType::Integer},
-    {"ZZStageCountEdit", SettingType::Integer},
-    {"ZZStageDistanceEdit", SettingType::Double},
-    {"ZZElementCountEdit", SettingType::Integer},
-    {"ZZElementDistanceEdit", SettingType::Double},
-    {"ZZCountEdit", SettingType::Integer},
-    {"ZZDistanceEdit", SettingType::Double},
-    {"ZZUsePowerLineBox", SettingType::Bool},
-    {"HXCurrencyEdit", SettingType::Integer},
-    {"HXRadiusEdit", SettingType::Double},
-    {"HXLengthEdit", SettingType::Double},
-    {"HXStepEdit", SettingType::Double},
-    {"HXVaryRadiusBox", SettingType::Bool},
-    {"HXEndRadiusEdit", SettingType::Double},
-    {"HXVaryStepBox", SettingType::Bool},
-    {"HXEndStepEdit", SettingType::Double},
-    {"HXCountEdit", SettingType::Integer},
-    {"HXScreenStepEdit", SettingType::Double},
-    {"HXScreenOutEdit", SettingType::Double},
-    {"HXScreenDistanceEdit", SettingType::Double},
-    {"HXPowerTypeGroup", SettingType::Integer},
-    {"HXArrayGroup", SettingType::Integer},
-    {"HXTDistanceEdit", SettingType::Double},
-    {"HXSDistanceEdit", SettingType::Double},
-    {"HXSCountEdit", SettingType::Integer},
-    {"TWATypeGroup", SettingType::Integer},
-    {"TWAHeightEdit", SettingType::Double},
-    {"TWALoadGroup", SettingType::Integer},
-    {"TWAMatchingResistanceEdit", SettingType::Double},
-    {"TWAMatchingCapacityEdit", SettingType::Double},
-    {"TWAMatchingInductanceEdit", SettingType::Double},
-    {"TWACountEdit", SettingType::Integer},
-    {"TWALengthEdit", SettingType::Double},
-    {"TWADistanceEdit", SettingType::Double},
-    {"TWALineWidthEdit", SettingType::Double},
-    {"TWALineResistanceEdit", SettingType::Double},
-    {"TWAParallelCountEdit", SettingType::Integer},
-    {"TWAParallelDistanceEdit", SettingType::Double},
-    {"TWACascadeCountEdit", SettingType::Integer},
-    {"TWACascadeDistanceEdit", SettingType::Double},
-    {"TWACascadePhaseEdit", SettingType::Double},
+// The stored control values in the order they are read and written; their types follow from the
+// controls' kinds.
+constexpr std::string_view kSettings[] = {
+    "Pages",
+    "CalculatorDlg",
+    "FileNameEdit",
+    "FrequencyEdit",
+    "RadiusEdit",
+    "InLambdaBox",
+    "AutoCaptionBox",
+    "CaptionEdit",
+    "SRAPhiEdit",
+    "SRALengthGroup",
+    "SRALengthEdit",
+    "SRABetaGroup",
+    "SRABetaEdit",
+    "SRALineWidthEdit",
+    "SRAResistanceEdit",
+    "SRACountEdit",
+    "SRADistanceGroup",
+    "SRADistanceEdit",
+    "SRAUsePowerLineBox",
+    "SRAModifiedBox",
+    "RPhiEdit",
+    "RLengthGroup",
+    "RLengthEdit",
+    "RLineWidthEdit",
+    "RResistanceEdit",
+    "RCountEdit",
+    "RDistanceEdit",
+    "RAdditionBox",
+    "RHorOffsetEdit",
+    "RVertOffsetEdit",
+    "RModifiedGroup",
+    "RCascadeDistanceEdit",
+    "RCascadeCountEdit",
+    "RInvertPowerBox",
+    "RRombDeltaEdit",
+    "RHeightDeltaEdit",
+    "CGDTypeGroup",
+    "CGDLengthEdit",
+    "CGDDipoleCountEdit",
+    "CGDDipoleDistanceEdit",
+    "CGDStageCountEdit",
+    "CGDStageDistanceEdit",
+    "CGDScreenGroup",
+    "CGDScreenStepEdit",
+    "CGDScreenOutEdit",
+    "CGDScreenPhaseEdit",
+    "CGDScreenDistanceEdit",
+    "LLTypeGroup",
+    "LLLengthEdit",
+    "LLCountEdit",
+    "LLFoldedDipoleBox",
+    "LLLoopDiameterEdit",
+    "LLLoopCountEdit",
+    "LLDipoleGroup",
+    "LLDirectorLengthEdit",
+    "LLFirstDistanceEdit",
+    "LLDirectorDistanceEdit",
+    "LLDistanceEdit",
+    "LLPhaseEdit",
+    "LLScreenBox",
+    "LLScreenDistanceEdit",
+    "LLScreenCountEdit",
+    "LLScreenSizeEdit",
+    "LLScreenLengthEdit",
+    "ECurrencyEdit",
+    "ELineWidthEdit",
+    "EResistanceEdit",
+    "ERadiusAEdit",
+    "ERadiusBEdit",
+    "EPhiEdit",
+    "ELengthEdit",
+    "ROSPhiEdit",
+    "ROSTypeGroup",
+    "ROSDeltaEdit",
+    "ROSLengthGroup",
+    "ROSLengthEdit",
+    "ROSHeightGroup",
+    "ROSHeightEdit",
+    "ROSLineWidthEdit",
+    "ROSResistanceEdit",
+    "ROSScreenStepEdit",
+    "ROSScreenOutEdit",
+    "ROSScreenShiftEdit",
+    "ZZWindCountEdit",
+    "ZZLengthEdit",
+    "ZZPhiEdit",
+    "ZZLineWidthEdit",
+    "ZZOffsetEdit",
+    "ZZOpenEndedBox",
+    "ZZExtendedBox",
+    "ZZScreenBox",
+    "ZZScreenDistanceEdit",
+    "ZZScreenStepEdit",
+    "ZZScreenOutEdit",
+    "ZZArrayGroup",
+    "ZZStageCountEdit",
+    "ZZStageDistanceEdit",
+    "ZZElementCountEdit",
+    "ZZElementDistanceEdit",
+    "ZZCountEdit",
+    "ZZDistanceEdit",
+    "ZZUsePowerLineBox",
+    "HXCurrencyEdit",
+    "HXRadiusEdit",
+    "HXLengthEdit",
+    "HXStepEdit",
+    "HXVaryRadiusBox",
+    "HXEndRadiusEdit",
+    "HXVaryStepBox",
+    "HXEndStepEdit",
+    "HXCountEdit",
+    "HXScreenStepEdit",
+    "HXScreenOutEdit",
+    "HXScreenDistanceEdit",
+    "HXPowerTypeGroup",
+    "HXArrayGroup",
+    "HXTDistanceEdit",
+    "HXSDistanceEdit",
+    "HXSCountEdit",
+    "TWATypeGroup",
+    "TWAHeightEdit",
+    "TWALoadGroup",
+    "TWAMatchingResistanceEdit",
+    "TWAMatchingCapacityEdit",
+    "TWAMatchingInductanceEdit",
+    "TWACountEdit",
+    "TWALengthEdit",
+    "TWADistanceEdit",
+    "TWALineWidthEdit",
+    "TWALineResistanceEdit",
+    "TWAParallelCountEdit",
+    "TWAParallelDistanceEdit",
+    "TWACascadeCountEdit",
+    "TWACascadeDistanceEdit",
+    "TWACascadePhaseEdit",
 };
 
-constexpr std::string_view kPlacement[] = {
-    "WindowState",        "Flags",
-    "MinPositionX",       "MinPositionY",
-    "MaxPositionX",       "MaxPositionY",
-    "NormalPositionLeft", "NormalPositionRight",
-    "NormalPositionTop",  "NormalPositionBottom",
-};
+SettingType TypeOf(std::string_view name) {
+  const ControlDesign* c = FindControl(name);
+  if (c == nullptr) {
+    // Not a control: the active page and the calculator's angle unit.
+    return name == "Pages" ? SettingType::Integer : SettingType::String;
+  }
+  switch (c->kind) {
+  case ControlKind::Float:
+    return SettingType::Double;
+  case ControlKind::Int:
+  case ControlKind::RadioGroup:
+    return SettingType::Integer;
+  case ControlKind::CheckBox:
+    return SettingType::Bool;
+  case ControlKind::Text:
+    return SettingType::String;
+  }
+  return SettingType::String;
+}
+
+// Every control of the header and the pages, in tab order.
+template <class F> void ForEachControl(F f) {
+  for (const ControlDesign& c : HeaderControls()) {
+    f(c);
+  }
+  for (const PageDesign& page : AntennaPages()) {
+    for (const ControlDesign& c : page.controls) {
+      f(c);
+    }
+  }
+}
 
 } // namespace
 
 std::span<const std::string_view> LengthEdits() {
-  return kLengthEdits;
+  static const std::vector<std::string_view> lengths = [] {
+    std::vector<std::string_view> out;
+    ForEachControl([&](const ControlDesign& c) {
+      if (c.length) {
+        out.push_back(c.name);
+      }
+    });
+    return out;
+  }();
+  return lengths;
 }
 
 bool IsLengthEdit(std::string_view name) {
-  for (std::string_view field : kLengthEdits) {
-    if (field == name) {
-      return true;
-    }
-  }
-  return false;
-}
-
-std::span<const EditUnit> EditUnits() {
-  return kEditUnits;
+  const ControlDesign* c = FindControl(name);
+  return c != nullptr && c->length;
 }
 
 std::string_view EditUnitOf(std::string_view field) {
-  for (const EditUnit& entry : kEditUnits) {
-    if (entry.field == field) {
-      return entry.unit;
-    }
-  }
-  return {};
+  const ControlDesign* c = FindControl(field);
+  return c == nullptr ? std::string_view() : c->unit;
 }
 
 std::span<const ValuePair> ValuePairs() {
-  return kValuePairs;
+  static const std::vector<ValuePair> pairs = [] {
+    std::vector<ValuePair> out;
+    ForEachControl([&](const ControlDesign& c) {
+      if (!c.besideGroup.empty() && c.besideItem < 0) {
+        out.push_back({c.besideGroup, c.name});
+      }
+    });
+    return out;
+  }();
+  return pairs;
 }
 
 std::span<const CalculateButton> CalculateButtons() {
@@ -297,11 +240,14 @@ std::span<const CalculateButton> CalculateButtons() {
 }
 
 std::span<const SettingEntry> SettingsOrder() {
-  return kSettings;
-}
-
-std::span<const std::string_view> PlacementValueNames() {
-  return kPlacement;
+  static const std::vector<SettingEntry> order = [] {
+    std::vector<SettingEntry> out;
+    for (std::string_view name : kSettings) {
+      out.push_back({name, TypeOf(name)});
+    }
+    return out;
+  }();
+  return order;
 }
 
 } // namespace zentrel::forms

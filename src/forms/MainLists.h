@@ -5,21 +5,17 @@
 
 namespace zentrel::forms {
 
-// The fixed lists of the main window, by component name.
+// The lists of the main window, by component name; most of them are columns of the control tables.
 
-// The 56 length fields: wavelengths while InLambdaBox is checked, metres otherwise.
+// The 56 length fields (the controls marked as lengths, in tab order): wavelengths while
+// InLambdaBox is checked, metres otherwise.
 std::span<const std::string_view> LengthEdits();
 bool IsLengthEdit(std::string_view name);
 
-struct EditUnit {
-  std::string_view field;
-  std::string_view unit;
-};
-// The fixed units of the automatic model name (25 fields).
-std::span<const EditUnit> EditUnits();
 // The unit of a field for the automatic name, empty when it has none.
 std::string_view EditUnitOf(std::string_view field);
 
+// The automatic/manual value pairs: the fields placed beside the last item of a radio group.
 struct ValuePair {
   std::string_view group; // radio group whose last item means "entered by hand"
   std::string_view field;
@@ -38,10 +34,8 @@ struct SettingEntry {
   std::string_view name;
   SettingType type;
 };
-// The 135 stored control values, in the order they are read and written.
+// The 135 stored control values, in the order they are read and written, with the type each
+// control's kind gives.
 std::span<const SettingEntry> SettingsOrder();
-
-// The ten window placement values, in the order they are written.
-std::span<const std::string_view> PlacementValueNames();
 
 } // namespace zentrel::forms

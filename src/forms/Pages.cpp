@@ -22,7 +22,8 @@ const ControlDesign kHeader[] = {
      .isSigned = false,
      .increment = 1.0,
      .pageSize = 5.0,
-     .floatFormat = "#######0.0##"},
+     .floatFormat = "#######0.0##",
+     .unit = "МГц"},
     {.name = "RadiusEdit",
      .kind = K::Float,
      .caption = "Ради&ус проводов (мм):",
@@ -34,7 +35,8 @@ const ControlDesign kHeader[] = {
      .isSigned = false,
      .increment = 0.05,
      .pageSize = 5.0,
-     .floatFormat = "#0.0####"},
+     .floatFormat = "#0.0####",
+     .unit = "мм"},
     {.name = "InLambdaBox",
      .kind = K::CheckBox,
      .caption = "Значения параметров в &длинах волн",
@@ -55,18 +57,11 @@ const ControlDesign kHeader[] = {
      .hint = "Введите имя генерируемой модели"},
 };
 
-// Pages in tab order; a page joins this list when its design exists.
+// Pages in tab order.
 using PageFn = const PageDesign& (*)();
 const PageFn kPages[] = {
-    &SpaceRhombicPage,
-    &RhombicPage,
-    &CGDPage,
-    &LinearLatticePage,
-    &EllipticPage,
-    &RhombOnScreenPage,
-    &ZigzagPage,
-    &HelixPage,
-    &TWAPage,
+    &SpaceRhombicPage,  &RhombicPage, &CGDPage,   &LinearLatticePage, &EllipticPage,
+    &RhombOnScreenPage, &ZigzagPage,  &HelixPage, &TWAPage,
 };
 
 std::span<const PageDesign> BuildPages() {

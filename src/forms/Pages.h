@@ -11,8 +11,7 @@ namespace zentrel::forms {
 // switches and the model name).
 std::span<const ControlDesign> HeaderControls();
 
-// The nine antenna pages in tab order (the model-text page is not among them). Only pages whose
-// designs exist are listed.
+// The nine antenna pages in tab order (the model-text page is not among them).
 std::span<const PageDesign> AntennaPages();
 
 // Page by tab sheet name, nullptr when there is none.

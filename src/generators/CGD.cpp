@@ -52,29 +52,24 @@ std::uint64_t CountCGDWires(const TValueSnapshot& values) {
 void GenerateCGD(TMAAFile& model, const TValueSnapshot& values) {
   const HeaderValues header = ReadHeader(values);
   const int orientation = values.Index("CGDTypeGroup");
-  const double arm = values.Float("CGDLengthEdit");
+  const double arm = ReadLength(values, header, "CGDLengthEdit");
   const int dipoleCount = values.Int("CGDDipoleCountEdit");
-  double dipoleGap = values.Float("CGDDipoleDistanceEdit");
+  const double dipoleGap = ReadLength(values, header, "CGDDipoleDistanceEdit");
   const int stageCount = values.Int("CGDStageCountEdit");
-  double stageDistance = values.Float("CGDStageDistanceEdit");
+  const double stageSpacing = values.Float("CGDStageDistanceEdit");
   const int screen = values.Index("CGDScreenGroup");
-  double gridStep = values.Float("CGDScreenStepEdit");
-  double out = values.Float("CGDScreenOutEdit");
+  const double gridSpacing = values.Float("CGDScreenStepEdit");
+  const double gridOut = values.Float("CGDScreenOutEdit");
   const double screenPhase = values.Float("CGDScreenPhaseEdit");
-  double screenDistance = values.Float("CGDScreenDistanceEdit");
+  const double screenDistance = ReadLength(values, header, "CGDScreenDistanceEdit");
 
   const double r = header.radius;
-  double dipole = 2.0 * arm;
-  const std::uint64_t gridWires = GridWireCount(stageCount, stageDistance, out, gridStep);
-  if (header.inLambda) {
-    const double lambda = header.wavelength;
-    dipole *= lambda;
-    dipoleGap *= lambda;
-    stageDistance *= lambda;
-    gridStep *= lambda;
-    screenDistance *= lambda;
-    out *= lambda;
-  }
+  const double dipole = 2.0 * arm;
+  // The grid is counted in the page's own units, as CountCGDWires counts it.
+  const std::uint64_t gridWires = GridWireCount(stageCount, stageSpacing, gridOut, gridSpacing);
+  const double stageDistance = Metres(stageSpacing, header);
+  const double gridStep = Metres(gridSpacing, header);
+  const double out = Metres(gridOut, header);
   model.SetEqualizeSources(false);
   const bool active = screen == csActive;
   const bool reflectorDipoles = screen == csPassive || active;

@@ -16,6 +16,15 @@ HeaderValues ReadHeader(const TValueSnapshot& values) {
                       .inLambda = values.Bool("InLambdaBox")};
 }
 
+double ReadLength(const TValueSnapshot& values, const HeaderValues& header, std::string_view field) {
+  return Metres(values.Float(field), header);
+}
+
+double ReadLength(const TValueSnapshot& values, const HeaderValues& header, std::string_view field,
+                  bool inWavelengths) {
+  return Metres(values.Float(field), header, inWavelengths);
+}
+
 void SetLineImpedance(TMAAFile& model, double halfGap, double radius) {
   if (halfGap > radius) {
     model.Environment.SetR(LineImpedance(halfGap, radius));

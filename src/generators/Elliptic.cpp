@@ -14,12 +14,8 @@ void GenerateElliptic(TMAAFile& model, const TValueSnapshot& values) {
   const int n = values.Int("ECurrencyEdit");
   const double delta = values.Float("ELineWidthEdit");
   const double resistance = values.Float("EResistanceEdit");
-  double a = values.Float("ERadiusAEdit");
-  double b = values.Float("ERadiusBEdit");
-  if (header.inLambda) {
-    a *= header.wavelength;
-    b *= header.wavelength;
-  }
+  const double a = ReadLength(values, header, "ERadiusAEdit");
+  const double b = ReadLength(values, header, "ERadiusBEdit");
   const double r = header.radius;
   const double g = delta * kGapToHalfGap;
   SetLineImpedance(model, g, r);

@@ -35,6 +35,19 @@ struct HeaderValues {
 };
 HeaderValues ReadHeader(const TValueSnapshot& values);
 
+// A length in metres: the value times the wavelength when it is in wavelengths (by default while
+// the page's lengths are, as the header says).
+inline double Metres(double value, const HeaderValues& header) {
+  return header.inLambda ? value * header.wavelength : value;
+}
+inline double Metres(double value, const HeaderValues& header, bool inWavelengths) {
+  return inWavelengths ? value * header.wavelength : value;
+}
+// A length field of the page, read in metres (in wavelengths as the header says, or as given).
+double ReadLength(const TValueSnapshot& values, const HeaderValues& header, std::string_view field);
+double ReadLength(const TValueSnapshot& values, const HeaderValues& header, std::string_view field,
+                  bool inWavelengths);
+
 // Sets the environment's reference impedance to the line impedance when the half gap exceeds the
 // wire radius (otherwise it stays 50 ohms).
 void SetLineImpedance(TMAAFile& model, double halfGap, double radius);

@@ -49,35 +49,24 @@ HelixParams ReadHelix(const TValueSnapshot& values) {
   const HeaderValues header = ReadHeader(values);
   HelixParams p{};
   p.points = values.Int("HXCurrencyEdit");
-  p.rh = values.Float("HXRadiusEdit");
-  p.s = values.Float("HXStepEdit");
+  p.rh = ReadLength(values, header, "HXRadiusEdit");
+  p.s = ReadLength(values, header, "HXStepEdit");
   p.varyRadius = values.Bool("HXVaryRadiusBox");
-  p.r2 = values.Float("HXEndRadiusEdit");
+  p.r2 = ReadLength(values, header, "HXEndRadiusEdit");
   p.varyStep = values.Bool("HXVaryStepBox");
-  p.s2 = values.Float("HXEndStepEdit");
+  p.s2 = ReadLength(values, header, "HXEndStepEdit");
   p.turns = values.Int("HXCountEdit");
-  p.h = values.Float("HXScreenStepEdit");
-  p.dl = values.Float("HXScreenOutEdit");
-  p.dp = values.Float("HXScreenDistanceEdit");
+  p.h = ReadLength(values, header, "HXScreenStepEdit");
+  p.dl = ReadLength(values, header, "HXScreenOutEdit");
+  p.dp = ReadLength(values, header, "HXScreenDistanceEdit");
   p.feed = values.Index("HXPowerTypeGroup");
   p.array = values.Index("HXArrayGroup");
-  const double tDistance = values.Float("HXTDistanceEdit");
-  const double sDistance = values.Float("HXSDistanceEdit");
+  const double tDistance = ReadLength(values, header, "HXTDistanceEdit");
+  const double sDistance = ReadLength(values, header, "HXSDistanceEdit");
   p.side = values.Int("HXSCountEdit");
 
   p.r = header.radius;
   p.d = p.array == haTriangle ? tDistance : p.array == haSquare ? sDistance : 0.0;
-  if (header.inLambda) {
-    const double lambda = header.wavelength;
-    p.rh *= lambda;
-    p.r2 *= lambda;
-    p.s *= lambda;
-    p.s2 *= lambda;
-    p.d *= lambda;
-    p.dl *= lambda;
-    p.h *= lambda;
-    p.dp *= lambda;
-  }
   // The end radius counts even when the radius does not vary.
   p.rr = std::max(p.rh, p.r2) + p.dl;
   switch (p.array) {

@@ -80,41 +80,30 @@ std::uint64_t CountLinearLatticeWires(const TValueSnapshot& values) {
 void GenerateLinearLattice(TMAAFile& model, const TValueSnapshot& values) {
   const HeaderValues header = ReadHeader(values);
   const int orientation = values.Index("LLTypeGroup");
-  const double activeLength = values.Float("LLLengthEdit");
+  const double activeLength = ReadLength(values, header, "LLLengthEdit");
   const bool foldedBox = values.Bool("LLFoldedDipoleBox");
-  const double loopDiameter = values.Float("LLLoopDiameterEdit");
+  const double loopDiameter = ReadLength(values, header, "LLLoopDiameterEdit");
   const int loopPoints = values.Int("LLLoopCountEdit");
   const int rowType = values.Index("LLDipoleGroup");
   const int count = values.Int("LLCountEdit");
-  const double directorLength = values.Float("LLDirectorLengthEdit");
-  double firstDistance = values.Float("LLFirstDistanceEdit");
-  const double directorDistance = values.Float("LLDirectorDistanceEdit");
-  const double elementDistance = values.Float("LLDistanceEdit");
+  const double directorLength = ReadLength(values, header, "LLDirectorLengthEdit");
+  const double firstDistance = ReadLength(values, header, "LLFirstDistanceEdit");
+  const double directorDistance = ReadLength(values, header, "LLDirectorDistanceEdit");
+  const double elementDistance = ReadLength(values, header, "LLDistanceEdit");
   const double phaseStep = values.Float("LLPhaseEdit");
   const bool screen = values.Bool("LLScreenBox");
-  double screenDistance = values.Float("LLScreenDistanceEdit");
+  const double screenDistance = ReadLength(values, header, "LLScreenDistanceEdit");
   const int screenCount = values.Int("LLScreenCountEdit");
-  double screenSize = values.Float("LLScreenSizeEdit");
-  const double screenLength = values.Float("LLScreenLengthEdit");
+  const double screenSize = ReadLength(values, header, "LLScreenSizeEdit");
+  const double screenLength = ReadLength(values, header, "LLScreenLengthEdit");
 
   const double r = header.radius;
-  double ha = 0.5 * activeLength;
-  double hd = 0.5 * directorLength;
-  double hp = 0.5 * screenLength;
-  double rho = 0.5 * loopDiameter;
+  const double ha = 0.5 * activeLength;
+  const double hd = 0.5 * directorLength;
+  const double hp = 0.5 * screenLength;
+  const double rho = 0.5 * loopDiameter;
   const bool active = rowType == lrActive;
-  double spacing = active ? elementDistance : directorDistance;
-  if (header.inLambda) {
-    const double lambda = header.wavelength;
-    ha *= lambda;
-    rho *= lambda;
-    hd *= lambda;
-    firstDistance *= lambda;
-    spacing *= lambda;
-    screenDistance *= lambda;
-    screenSize *= lambda;
-    hp *= lambda;
-  }
+  const double spacing = active ? elementDistance : directorDistance;
   // The passive row has one fed element; the active row keeps its own amplitudes and phases.
   model.SetEqualizeSources(!active);
   if (orientation != loHorizontal && orientation != loVertical) {

@@ -52,9 +52,9 @@ Geometry Derive(const TValueSnapshot& values) {
   const int heightMode = values.Index("ROSHeightGroup");
   const double gap = values.Float("ROSLineWidthEdit");
   const double resistance = values.Float("ROSResistanceEdit");
-  double h = values.Float("ROSScreenStepEdit");
-  double dL = values.Float("ROSScreenOutEdit");
-  double dH = values.Float("ROSScreenShiftEdit");
+  const double h = ReadLength(values, header, "ROSScreenStepEdit");
+  const double dL = ReadLength(values, header, "ROSScreenOutEdit");
+  const double dH = ReadLength(values, header, "ROSScreenShiftEdit");
   const double manualLength = values.Float("ROSLengthEdit");
   const double manualHeight = values.Float("ROSHeightEdit");
   if (variant < rvHorizontal || variant > rvBackward) {
@@ -68,22 +68,11 @@ Geometry Derive(const TValueSnapshot& values) {
   p.delta = betaDegrees * kDegToRad;
   const bool autoLength = lengthMode == 0;
   const bool autoHeight = heightMode == 0;
-  double length = autoLength ? 0.5 / (1.0 - std::cos(p.delta) * std::sin(p.phi)) : manualLength;
-  double height = autoHeight ? 0.25 / std::sin(p.delta) : manualHeight;
-
   // An automatic value is in wavelengths whatever the header says, but scales only itself.
-  const double lambda = header.wavelength;
-  if (header.inLambda || autoLength) {
-    length *= lambda;
-  }
-  if (header.inLambda || autoHeight) {
-    height *= lambda;
-  }
-  if (header.inLambda) {
-    h *= lambda;
-    dL *= lambda;
-    dH *= lambda;
-  }
+  const double length = Metres(autoLength ? 0.5 / (1.0 - std::cos(p.delta) * std::sin(p.phi)) : manualLength,
+                               header, header.inLambda || autoLength);
+  const double height =
+      Metres(autoHeight ? 0.25 / std::sin(p.delta) : manualHeight, header, header.inLambda || autoHeight);
   p.length = length;
   p.height = height;
   p.h = h;

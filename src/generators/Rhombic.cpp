@@ -154,36 +154,28 @@ void GenerateRhombic(TMAAFile& model, const TValueSnapshot& values) {
   const HeaderValues header = ReadHeader(values);
   const double phiDegrees = values.Float("RPhiEdit");
   const int lengthMode = values.Index("RLengthGroup");
+  // An automatic side is a wavelength value, and then every length of the page is one too.
+  const bool inWavelengths = header.inLambda || lengthMode == 0 || lengthMode == 1;
   const double delta = values.Float("RLineWidthEdit");
   const double resistance = values.Float("RResistanceEdit");
   const int storeys = values.Int("RCountEdit");
-  double d = values.Float("RDistanceEdit");
+  const double d = ReadLength(values, header, "RDistanceEdit", inWavelengths);
   const bool addition = values.Bool("RAdditionBox");
-  double dy = values.Float("RHorOffsetEdit");
-  double dz = values.Float("RVertOffsetEdit");
+  const double dy = ReadLength(values, header, "RHorOffsetEdit", inWavelengths);
+  const double dz = ReadLength(values, header, "RVertOffsetEdit", inWavelengths);
   const int construction = values.Index("RModifiedGroup");
-  double dl = values.Float("RCascadeDistanceEdit");
+  const double dl = ReadLength(values, header, "RCascadeDistanceEdit", inWavelengths);
   const int cascades = values.Int("RCascadeCountEdit");
   const bool invertPower = values.Bool("RInvertPowerBox");
-  double hy = values.Float("RRombDeltaEdit");
-  double hz = values.Float("RHeightDeltaEdit");
+  const double hy = ReadLength(values, header, "RRombDeltaEdit", inWavelengths);
+  const double hz = ReadLength(values, header, "RHeightDeltaEdit", inWavelengths);
   const double manualLength = values.Float("RLengthEdit");
 
   const double phi = phiDegrees * kDegToRad;
-  double length = lengthMode == 0   ? 0.5 / (1.0 - std::sin(phi))
-                  : lengthMode == 1 ? 1.0 / (1.0 - std::sin(phi))
-                                    : manualLength;
-  // An automatic side is a wavelength value, and then every length of the page is one too.
-  if (header.inLambda || lengthMode == 0 || lengthMode == 1) {
-    const double lambda = header.wavelength;
-    length *= lambda;
-    d *= lambda;
-    dl *= lambda;
-    dz *= lambda;
-    dy *= lambda;
-    hy *= lambda;
-    hz *= lambda;
-  }
+  const double length = Metres(lengthMode == 0   ? 0.5 / (1.0 - std::sin(phi))
+                               : lengthMode == 1 ? 1.0 / (1.0 - std::sin(phi))
+                                                 : manualLength,
+                               header, inWavelengths);
 
   RhombicParams p{};
   p.construction = construction;

@@ -124,32 +124,24 @@ void GenerateTWA(TMAAFile& model, const TValueSnapshot& values) {
   const HeaderValues header = ReadHeader(values);
   TWAParams p{};
   p.orientation = values.Index("TWATypeGroup");
-  double height = values.Float("TWAHeightEdit");
+  const double height = ReadLength(values, header, "TWAHeightEdit");
   p.load = values.Index("TWALoadGroup");
   p.resistance = values.Float("TWAMatchingResistanceEdit");
   p.capacity = values.Float("TWAMatchingCapacityEdit");
   p.inductance = values.Float("TWAMatchingInductanceEdit");
   p.dipoles = values.Int("TWACountEdit");
-  p.l = values.Float("TWALengthEdit");
-  p.l1 = values.Float("TWADistanceEdit");
+  p.l = ReadLength(values, header, "TWALengthEdit");
+  p.l1 = ReadLength(values, header, "TWADistanceEdit");
   const double lineWidth = values.Float("TWALineWidthEdit");
   p.lineResistance = values.Float("TWALineResistanceEdit");
   const int parallel = values.Int("TWAParallelCountEdit");
-  double parallelDistance = values.Float("TWAParallelDistanceEdit");
+  const double parallelDistance = ReadLength(values, header, "TWAParallelDistanceEdit");
   const int cascades = values.Int("TWACascadeCountEdit");
-  double cascadeDistance = values.Float("TWACascadeDistanceEdit");
+  const double cascadeDistance = ReadLength(values, header, "TWACascadeDistanceEdit");
   const double cascadePhase = values.Float("TWACascadePhaseEdit");
 
   p.r = header.radius;
   p.g = lineWidth * kGapToHalfGap;
-  if (header.inLambda) {
-    const double lambda = header.wavelength;
-    height *= lambda;
-    p.l *= lambda;
-    p.l1 *= lambda;
-    parallelDistance *= lambda;
-    cascadeDistance *= lambda;
-  }
   model.Environment.G = 1;
   SetLineImpedance(model, p.g, p.r);
   p.e = p.g + p.l;

@@ -42,23 +42,24 @@ struct Geometry {
 Geometry Derive(const TValueSnapshot& values) {
   const HeaderValues header = ReadHeader(values);
   const int windCount = values.Int("ZZWindCountEdit");
-  double length = values.Float("ZZLengthEdit");
+  const double length = ReadLength(values, header, "ZZLengthEdit");
   const double phiDegrees = values.Float("ZZPhiEdit");
-  const double lineWidth = values.Float("ZZLineWidthEdit");
-  double offset = values.Float("ZZOffsetEdit");
+  const double lineWidth = ReadLength(values, header, "ZZLineWidthEdit");
+  const double offset = ReadLength(values, header, "ZZOffsetEdit");
   const bool openEnded = values.Bool("ZZOpenEndedBox");
   const bool extended = values.Bool("ZZExtendedBox");
   const bool screen = values.Bool("ZZScreenBox");
-  double screenDistance = values.Float("ZZScreenDistanceEdit");
-  double step = values.Float("ZZScreenStepEdit");
-  double out = values.Float("ZZScreenOutEdit");
+  const double screenDistance = ReadLength(values, header, "ZZScreenDistanceEdit");
+  const double step = ReadLength(values, header, "ZZScreenStepEdit");
+  const double out = ReadLength(values, header, "ZZScreenOutEdit");
   const int array = values.Index("ZZArrayGroup");
   const int stages = values.Int("ZZStageCountEdit");
-  double stageDistance = values.Float("ZZStageDistanceEdit");
+  const double stageDistance = ReadLength(values, header, "ZZStageDistanceEdit");
   const int elements = values.Int("ZZElementCountEdit");
   const int axialCount = values.Int("ZZCountEdit");
   const bool powerLine = values.Bool("ZZUsePowerLineBox");
-  double spacing = values.Float(array == zaAxial ? "ZZDistanceEdit" : "ZZElementDistanceEdit");
+  const double spacing =
+      ReadLength(values, header, array == zaAxial ? "ZZDistanceEdit" : "ZZElementDistanceEdit");
 
   Geometry p{};
   p.array = array;
@@ -71,19 +72,8 @@ Geometry Derive(const TValueSnapshot& values) {
   p.axialCount = CountOf(axialCount);
   p.r = header.radius;
   const double phi = phiDegrees * kDegToRad;
-  double w = 0.5 * lineWidth;
+  const double w = 0.5 * lineWidth;
   p.lambda = header.wavelength;
-  if (header.inLambda) {
-    const double lambda = p.lambda;
-    length *= lambda;
-    w *= lambda;
-    offset *= lambda;
-    screenDistance *= lambda;
-    step *= lambda;
-    out *= lambda;
-    stageDistance *= lambda;
-    spacing *= lambda;
-  }
   p.w = w;
   p.offset = offset;
   p.screenDistance = screenDistance;

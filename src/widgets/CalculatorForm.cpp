@@ -1,5 +1,6 @@
 #include "widgets/CalculatorForm.h"
 
+#include "calculator/CalcKeys.h"
 #include "controls/NumberField.h"
 #include "widgets/CalculatorKeypad.h"
 #include "widgets/CalculatorText.h"
@@ -137,8 +138,17 @@ void TCalculatorForm::CreateActions() {
       }
     }
     action->setCheckable(design.group != TActionGroup::None);
-    connect(action, &QAction::triggered, this,
-            [this, action, handler = design.handler] { (this->*handler)(action); });
+    connect(action, &QAction::triggered, this, [this, command = design.command, group = design.group] {
+      if (command.handler != nullptr) {
+        (this->*command.handler)();
+        return;
+      }
+      PressKey(command.key);
+      if (group != TActionGroup::None) {
+        // Qt has already toggled the action; the engine says which switches are on.
+        SyncSwitches();
+      }
+    });
     addAction(action);
     actions_.push_back(action);
   }
@@ -196,8 +206,7 @@ void TCalculatorForm::CreateControls() {
     button->setPalette(palette);
     if (design.action.empty()) {
       button->setText(Text(design.caption));
-      connect(button, &QToolButton::clicked, this,
-              [this, button, handler = design.click] { (this->*handler)(button); });
+      connect(button, &QToolButton::clicked, this, [this, key = design.key] { PressKey(key); });
     } else {
       BindButton(button, Action(design.action));
     }
@@ -660,124 +669,22 @@ void TCalculatorForm::LoadState(const QString& state) {
 
 // --- Action handlers ----------------------------------------------------------------------------
 
-void TCalculatorForm::ACopyExecute(QObject* /*sender*/) {
+void TCalculatorForm::PressKey(std::string_view key) {
+  if (const calculator::CalcKey* k = calculator::FindCalcKey(key)) {
+    k->press(engine_);
+  }
+}
+
+void TCalculatorForm::ACopyExecute() {
   QGuiApplication::clipboard()->setText(valueEdit_->selectedText());
 }
 
-void TCalculatorForm::APasteExecute(QObject* /*sender*/) {
+void TCalculatorForm::APasteExecute() {
   const QString text = QGuiApplication::clipboard()->text();
   engine_.SetFunctionResult(ParseCalculatorNumber(text, DecimalSeparatorOf(locale())).value_or(0.0L));
 }
 
-void TCalculatorForm::ADigitsExecute(QObject* sender) {
-  if (auto* action = qobject_cast<QAction*>(sender)) {
-    engine_.Digit(action->data().toInt());
-  }
-}
-
-void TCalculatorForm::ADecimalSeparatorExecute(QObject* /*sender*/) {
-  engine_.DecimalSeparator();
-}
-void TCalculatorForm::ASignExecute(QObject* /*sender*/) {
-  engine_.Sign();
-}
-void TCalculatorForm::ADivideExecute(QObject* /*sender*/) {
-  engine_.StartOperation(calculator::coDivide);
-}
-void TCalculatorForm::AMultiplyExecute(QObject* /*sender*/) {
-  engine_.StartOperation(calculator::coMultiply);
-}
-void TCalculatorForm::ASubtractExecute(QObject* /*sender*/) {
-  engine_.StartOperation(calculator::coSubtract);
-}
-void TCalculatorForm::AAddExecute(QObject* /*sender*/) {
-  engine_.StartOperation(calculator::coAdd);
-}
-void TCalculatorForm::ADivExecute(QObject* /*sender*/) {
-  engine_.StartOperation(calculator::coDiv);
-}
-void TCalculatorForm::AModExecute(QObject* /*sender*/) {
-  engine_.StartOperation(calculator::coMod);
-}
-void TCalculatorForm::ARoundExecute(QObject* /*sender*/) {
-  engine_.Round();
-}
-void TCalculatorForm::AResultExecute(QObject* /*sender*/) {
-  engine_.Result();
-}
-void TCalculatorForm::ABackspaceExecute(QObject* /*sender*/) {
-  engine_.Backspace();
-}
-void TCalculatorForm::AResetEndExecute(QObject* /*sender*/) {
-  engine_.ResetEnd();
-}
-void TCalculatorForm::AResetExecute(QObject* /*sender*/) {
-  engine_.Reset();
-}
-
-void TCalculatorForm::AFlagsExecute(QObject* sender) {
-  if (sender == inv_) {
-    engine_.Inv();
-  } else if (sender == hyp_) {
-    engine_.Hyp();
-  }
-  SyncSwitches();
-}
-
-void TCalculatorForm::ASwitchesExecute(QObject* sender) {
-  if (sender == radians_) {
-    engine_.Radians();
-  } else if (sender == degrees_) {
-    engine_.Degrees();
-  }
-  // Qt has already toggled the action; the engine says which unit is on.
-  SyncSwitches();
-}
-
-void TCalculatorForm::ALeftBracketExecute(QObject* /*sender*/) {
-  engine_.LeftBracket();
-}
-void TCalculatorForm::ARightBracketExecute(QObject* /*sender*/) {
-  engine_.RightBracket();
-}
-void TCalculatorForm::ASinExecute(QObject* /*sender*/) {
-  engine_.Sin();
-}
-void TCalculatorForm::ACosExecute(QObject* /*sender*/) {
-  engine_.Cos();
-}
-void TCalculatorForm::ATanExecute(QObject* /*sender*/) {
-  engine_.Tan();
-}
-void TCalculatorForm::AXToYExecute(QObject* /*sender*/) {
-  engine_.StartOperation(calculator::coPower);
-}
-void TCalculatorForm::AXTo3Execute(QObject* /*sender*/) {
-  engine_.XTo3();
-}
-void TCalculatorForm::AXTo2Execute(QObject* /*sender*/) {
-  engine_.XTo2();
-}
-void TCalculatorForm::AExpExecute(QObject* /*sender*/) {
-  engine_.Exp();
-}
-void TCalculatorForm::AFactorialExecute(QObject* /*sender*/) {
-  engine_.Factorial();
-}
-void TCalculatorForm::AOneDivideByXExecute(QObject* /*sender*/) {
-  engine_.OneDivideByX();
-}
-void TCalculatorForm::ALnExecute(QObject* /*sender*/) {
-  engine_.Ln();
-}
-void TCalculatorForm::ALogExecute(QObject* /*sender*/) {
-  engine_.Log();
-}
-void TCalculatorForm::APiExecute(QObject* /*sender*/) {
-  engine_.Pi();
-}
-
-void TCalculatorForm::ASimpleToEngineerExecute(QObject* /*sender*/) {
+void TCalculatorForm::ASimpleToEngineerExecute() {
   if (ViewSwitchEnabled()) {
     SetEngineerView(!EngineerView());
   }

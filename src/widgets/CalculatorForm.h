@@ -91,40 +91,12 @@ public:
   // The action with this name ("ADigit7").
   QAction* Action(std::string_view name) const;
 
-  // --- Action handlers ----------------------------------------------------------------------
-  void ACopyExecute(QObject* sender);
-  void APasteExecute(QObject* sender);
-  void ADigitsExecute(QObject* sender);
-  void ADecimalSeparatorExecute(QObject* sender);
-  void ASignExecute(QObject* sender);
-  void ADivideExecute(QObject* sender);
-  void AMultiplyExecute(QObject* sender);
-  void ASubtractExecute(QObject* sender);
-  void AAddExecute(QObject* sender);
-  void ADivExecute(QObject* sender);
-  void AModExecute(QObject* sender);
-  void ARoundExecute(QObject* sender);
-  void AResultExecute(QObject* sender);
-  void ABackspaceExecute(QObject* sender);
-  void AResetEndExecute(QObject* sender);
-  void AResetExecute(QObject* sender);
-  void AFlagsExecute(QObject* sender);
-  void ASwitchesExecute(QObject* sender);
-  void ALeftBracketExecute(QObject* sender);
-  void ARightBracketExecute(QObject* sender);
-  void ASinExecute(QObject* sender);
-  void ACosExecute(QObject* sender);
-  void ATanExecute(QObject* sender);
-  void AXToYExecute(QObject* sender);
-  void AXTo3Execute(QObject* sender);
-  void AXTo2Execute(QObject* sender);
-  void AExpExecute(QObject* sender);
-  void AFactorialExecute(QObject* sender);
-  void AOneDivideByXExecute(QObject* sender);
-  void ALnExecute(QObject* sender);
-  void ALogExecute(QObject* sender);
-  void APiExecute(QObject* sender);
-  void ASimpleToEngineerExecute(QObject* sender);
+  // The window's own action handlers; every other action presses a key of the calculator.
+  void ACopyExecute();
+  void APasteExecute();
+  void ASimpleToEngineerExecute();
+  // Presses a key of the calculator by its caption in the key map (calculator/CalcKeys).
+  void PressKey(std::string_view key);
 
 signals:
   // The window is about to appear.

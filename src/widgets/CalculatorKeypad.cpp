@@ -12,6 +12,15 @@ using F = TCalculatorForm;
 using G = TActionGroup;
 using C = TKeyColour;
 
+// What an action runs: a key of the calculator, through the same key map as the command line, or
+// one of the window's own handlers.
+constexpr TCalculatorCommand Press(std::string_view key) {
+  return {key, nullptr};
+}
+constexpr TCalculatorCommand Own(TCalculatorHandler handler) {
+  return {{}, handler};
+}
+
 constexpr std::string_view kPopup = "Всплывающее меню";
 constexpr std::string_view kDigits = "Цифры и знаки";
 constexpr std::string_view kOperations = "Операции";
@@ -19,70 +28,65 @@ constexpr std::string_view kService = "Служебные действия";
 
 // R is designed for both "rnd" and "1/x"; "rnd" comes first and keeps it.
 const std::array kActions{
-    TCalculatorActionDesign{"ACopy", "К&опировать", kPopup, "", "Ctrl+C", &F::ACopyExecute, 0, G::None},
-    TCalculatorActionDesign{"APaste", "Вс&тавить", kPopup, "", "Ctrl+V", &F::APasteExecute, 0, G::None},
-    TCalculatorActionDesign{"ADigit0", "0", kDigits, "", "0", &F::ADigitsExecute, 0, G::None},
-    TCalculatorActionDesign{"ADigit1", "1", kDigits, "", "1", &F::ADigitsExecute, 1, G::None},
-    TCalculatorActionDesign{"ADigit2", "2", kDigits, "", "2", &F::ADigitsExecute, 2, G::None},
-    TCalculatorActionDesign{"ADigit3", "3", kDigits, "", "3", &F::ADigitsExecute, 3, G::None},
-    TCalculatorActionDesign{"ADigit4", "4", kDigits, "", "4", &F::ADigitsExecute, 4, G::None},
-    TCalculatorActionDesign{"ADigit5", "5", kDigits, "", "5", &F::ADigitsExecute, 5, G::None},
-    TCalculatorActionDesign{"ADigit6", "6", kDigits, "", "6", &F::ADigitsExecute, 6, G::None},
-    TCalculatorActionDesign{"ADigit7", "7", kDigits, "", "7", &F::ADigitsExecute, 7, G::None},
-    TCalculatorActionDesign{"ADigit8", "8", kDigits, "", "8", &F::ADigitsExecute, 8, G::None},
-    TCalculatorActionDesign{"ADigit9", "9", kDigits, "", "9", &F::ADigitsExecute, 9, G::None},
-    TCalculatorActionDesign{"ADecimalSeparator", ".", kDigits, "", "", &F::ADecimalSeparatorExecute, 0,
+    TCalculatorActionDesign{"ACopy", "К&опировать", kPopup, "", "Ctrl+C", Own(&F::ACopyExecute), 0, G::None},
+    TCalculatorActionDesign{"APaste", "Вс&тавить", kPopup, "", "Ctrl+V", Own(&F::APasteExecute), 0, G::None},
+    TCalculatorActionDesign{"ADigit0", "0", kDigits, "", "0", Press("0"), 0, G::None},
+    TCalculatorActionDesign{"ADigit1", "1", kDigits, "", "1", Press("1"), 1, G::None},
+    TCalculatorActionDesign{"ADigit2", "2", kDigits, "", "2", Press("2"), 2, G::None},
+    TCalculatorActionDesign{"ADigit3", "3", kDigits, "", "3", Press("3"), 3, G::None},
+    TCalculatorActionDesign{"ADigit4", "4", kDigits, "", "4", Press("4"), 4, G::None},
+    TCalculatorActionDesign{"ADigit5", "5", kDigits, "", "5", Press("5"), 5, G::None},
+    TCalculatorActionDesign{"ADigit6", "6", kDigits, "", "6", Press("6"), 6, G::None},
+    TCalculatorActionDesign{"ADigit7", "7", kDigits, "", "7", Press("7"), 7, G::None},
+    TCalculatorActionDesign{"ADigit8", "8", kDigits, "", "8", Press("8"), 8, G::None},
+    TCalculatorActionDesign{"ADigit9", "9", kDigits, "", "9", Press("9"), 9, G::None},
+    TCalculatorActionDesign{"ADecimalSeparator", ".", kDigits, "", "", Press("."), 0, G::None},
+    TCalculatorActionDesign{"ASign", "+/-", kDigits, "", "F9", Press("+/-"), 0, G::None},
+    TCalculatorActionDesign{"ADivide", "/", kOperations, "Деление", "", Press("/"), 0, G::None},
+    TCalculatorActionDesign{"AMultiply", "x", kOperations, "Умножение", "", Press("x"), 0, G::None},
+    TCalculatorActionDesign{"ASubtract", "-", kOperations, "Вычитание", "", Press("-"), 0, G::None},
+    TCalculatorActionDesign{"AAdd", "+", kOperations, "Сложение ", "", Press("+"), 0, G::None},
+    TCalculatorActionDesign{"ADiv", "div", kOperations, "Целая часть от деления", "D", Press("div"), 0,
                             G::None},
-    TCalculatorActionDesign{"ASign", "+/-", kDigits, "", "F9", &F::ASignExecute, 0, G::None},
-    TCalculatorActionDesign{"ADivide", "/", kOperations, "Деление", "", &F::ADivideExecute, 0, G::None},
-    TCalculatorActionDesign{"AMultiply", "x", kOperations, "Умножение", "", &F::AMultiplyExecute, 0, G::None},
-    TCalculatorActionDesign{"ASubtract", "-", kOperations, "Вычитание", "", &F::ASubtractExecute, 0, G::None},
-    TCalculatorActionDesign{"AAdd", "+", kOperations, "Сложение ", "", &F::AAddExecute, 0, G::None},
-    TCalculatorActionDesign{"ADiv", "div", kOperations, "Целая часть от деления", "D", &F::ADivExecute, 0,
-                            G::None},
-    TCalculatorActionDesign{"AMod", "mod", kOperations, "Остаток от деления", "", &F::AModExecute, 0,
-                            G::None},
+    TCalculatorActionDesign{"AMod", "mod", kOperations, "Остаток от деления", "", Press("mod"), 0, G::None},
     TCalculatorActionDesign{"ARound", "rnd", kOperations, "Округление до ближайшего целого", "R",
-                            &F::ARoundExecute, 0, G::None},
-    TCalculatorActionDesign{"AResult", "=", kOperations, "", "", &F::AResultExecute, 0, G::None},
+                            Press("rnd"), 0, G::None},
+    TCalculatorActionDesign{"AResult", "=", kOperations, "", "", Press("="), 0, G::None},
     TCalculatorActionDesign{"ABackspace", "Back", kOperations, "Удалить последний символ", "Backspace",
-                            &F::ABackspaceExecute, 0, G::None},
+                            Press("Back"), 0, G::None},
     TCalculatorActionDesign{"AResetEnd", "CE", kOperations, "Сбросить последний результат", "Del",
-                            &F::AResetEndExecute, 0, G::None},
-    TCalculatorActionDesign{"AReset", "C", kOperations, "Сбросить все результаты", "Shift+Del",
-                            &F::AResetExecute, 0, G::None},
-    TCalculatorActionDesign{"AInv", "Inv", kEngineeringCategory, "Обратная функция", "I", &F::AFlagsExecute,
-                            0, G::Inv},
-    TCalculatorActionDesign{"AHyp", "Hyp", kEngineeringCategory, "Гиперболическая функция", "H",
-                            &F::AFlagsExecute, 0, G::Hyp},
-    TCalculatorActionDesign{"ARadians", "Rad", kEngineeringCategory, "Радианы", "F3", &F::ASwitchesExecute, 0,
+                            Press("CE"), 0, G::None},
+    TCalculatorActionDesign{"AReset", "C", kOperations, "Сбросить все результаты", "Shift+Del", Press("C"), 0,
+                            G::None},
+    TCalculatorActionDesign{"AInv", "Inv", kEngineeringCategory, "Обратная функция", "I", Press("Inv"), 0,
+                            G::Inv},
+    TCalculatorActionDesign{"AHyp", "Hyp", kEngineeringCategory, "Гиперболическая функция", "H", Press("Hyp"),
+                            0, G::Hyp},
+    TCalculatorActionDesign{"ARadians", "Rad", kEngineeringCategory, "Радианы", "F3", Press("Rad"), 0,
                             G::AngleUnit},
-    TCalculatorActionDesign{"ADegrees", "Deg", kEngineeringCategory, "Градусы", "F2", &F::ASwitchesExecute, 1,
+    TCalculatorActionDesign{"ADegrees", "Deg", kEngineeringCategory, "Градусы", "F2", Press("Deg"), 1,
                             G::AngleUnit},
-    TCalculatorActionDesign{"ALeftBracket", "(", kEngineeringCategory, "", "", &F::ALeftBracketExecute, 0,
+    TCalculatorActionDesign{"ALeftBracket", "(", kEngineeringCategory, "", "", Press("("), 0, G::None},
+    TCalculatorActionDesign{"ARightBracket", ")", kEngineeringCategory, "", "", Press(")"), 0, G::None},
+    TCalculatorActionDesign{"ASin", "sin", kEngineeringCategory, "", "S", Press("sin"), 0, G::None},
+    TCalculatorActionDesign{"ACos", "cos", kEngineeringCategory, "", "O", Press("cos"), 0, G::None},
+    TCalculatorActionDesign{"ATan", "tg", kEngineeringCategory, "", "T", Press("tg"), 0, G::None},
+    TCalculatorActionDesign{"AXToY", "x^y", kEngineeringCategory, "X в степени Y", "Y", Press("x^y"), 0,
                             G::None},
-    TCalculatorActionDesign{"ARightBracket", ")", kEngineeringCategory, "", "", &F::ARightBracketExecute, 0,
-                            G::None},
-    TCalculatorActionDesign{"ASin", "sin", kEngineeringCategory, "", "S", &F::ASinExecute, 0, G::None},
-    TCalculatorActionDesign{"ACos", "cos", kEngineeringCategory, "", "O", &F::ACosExecute, 0, G::None},
-    TCalculatorActionDesign{"ATan", "tg", kEngineeringCategory, "", "T", &F::ATanExecute, 0, G::None},
-    TCalculatorActionDesign{"AXToY", "x^y", kEngineeringCategory, "X в степени Y", "Y", &F::AXToYExecute, 0,
-                            G::None},
-    TCalculatorActionDesign{"AXTo3", "x^3", kEngineeringCategory, "", "", &F::AXTo3Execute, 0, G::None},
-    TCalculatorActionDesign{"AXTo2", "x^2", kEngineeringCategory, "", "", &F::AXTo2Execute, 0, G::None},
-    TCalculatorActionDesign{"AExp", " Exp ", kEngineeringCategory, "Научный формат числа", "X",
-                            &F::AExpExecute, 0, G::None},
-    TCalculatorActionDesign{"AFactorial", "n!", kEngineeringCategory, "Факториал числа", "",
-                            &F::AFactorialExecute, 0, G::None},
-    TCalculatorActionDesign{"AOneDivideByX", "1/x", kEngineeringCategory, "", "R", &F::AOneDivideByXExecute,
+    TCalculatorActionDesign{"AXTo3", "x^3", kEngineeringCategory, "", "", Press("x^3"), 0, G::None},
+    TCalculatorActionDesign{"AXTo2", "x^2", kEngineeringCategory, "", "", Press("x^2"), 0, G::None},
+    TCalculatorActionDesign{"AExp", " Exp ", kEngineeringCategory, "Научный формат числа", "X", Press("Exp"),
                             0, G::None},
-    TCalculatorActionDesign{"ALn", "ln", kEngineeringCategory, "Натуральный логарифм", "N", &F::ALnExecute, 0,
+    TCalculatorActionDesign{"AFactorial", "n!", kEngineeringCategory, "Факториал числа", "", Press("n!"), 0,
                             G::None},
-    TCalculatorActionDesign{"ALog", "log", kEngineeringCategory, "Десятичный логарифм", "L", &F::ALogExecute,
-                            0, G::None},
-    TCalculatorActionDesign{"APi", "pi", kEngineeringCategory, "Число Пи", "P", &F::APiExecute, 0, G::None},
+    TCalculatorActionDesign{"AOneDivideByX", "1/x", kEngineeringCategory, "", "R", Press("1/x"), 0, G::None},
+    TCalculatorActionDesign{"ALn", "ln", kEngineeringCategory, "Натуральный логарифм", "N", Press("ln"), 0,
+                            G::None},
+    TCalculatorActionDesign{"ALog", "log", kEngineeringCategory, "Десятичный логарифм", "L", Press("log"), 0,
+                            G::None},
+    TCalculatorActionDesign{"APi", "pi", kEngineeringCategory, "Число Пи", "P", Press("pi"), 0, G::None},
     TCalculatorActionDesign{"ASimpleToEngineer", ">", kService, "Переключение вида: обычный / инженерный",
-                            "F12", &F::ASimpleToEngineerExecute, 0, G::None},
+                            "F12", Own(&F::ASimpleToEngineerExecute), 0, G::None},
 };
 
 constexpr int kKeyWidth = 36;
@@ -93,12 +97,12 @@ constexpr int kSmallFont = 13;
 // An ordinary key of the grid.
 constexpr TCalculatorButtonDesign Key(std::string_view name, std::string_view action, int left, int top,
                                       TKeyColour colour, int font = kFont) {
-  return {name, action, {}, nullptr, left, top, kKeyWidth, kKeyHeight, colour, font, false};
+  return {name, action, {}, {}, left, top, kKeyWidth, kKeyHeight, colour, font, false};
 }
 
 constexpr TCalculatorButtonDesign WideKey(std::string_view name, std::string_view action, int left, int top,
                                           int width) {
-  return {name, action, {}, nullptr, left, top, width, kKeyHeight, C::Red, kFont, false};
+  return {name, action, {}, {}, left, top, width, kKeyHeight, C::Red, kFont, false};
 }
 
 const std::array kButtons{
@@ -110,28 +114,10 @@ const std::array kButtons{
     WideKey("ResetEndBtn", "AResetEnd", 270, 37, 56),
     WideKey("ResetBtn", "AReset", 330, 37, 56),
 
-    TCalculatorButtonDesign{"LeftBracketBtn",
-                            {},
-                            "(",
-                            &F::ALeftBracketExecute,
-                            25,
-                            69,
-                            kKeyWidth,
-                            kKeyHeight,
-                            C::Purple,
-                            kFont,
-                            false},
-    TCalculatorButtonDesign{"RightBracketBtn",
-                            {},
-                            ")",
-                            &F::ARightBracketExecute,
-                            65,
-                            69,
-                            kKeyWidth,
-                            kKeyHeight,
-                            C::Purple,
-                            kFont,
-                            false},
+    TCalculatorButtonDesign{
+        "LeftBracketBtn", {}, "(", "(", 25, 69, kKeyWidth, kKeyHeight, C::Purple, kFont, false},
+    TCalculatorButtonDesign{
+        "RightBracketBtn", {}, ")", ")", 65, 69, kKeyWidth, kKeyHeight, C::Purple, kFont, false},
     Key("Digit1Btn", "ADigit1", 190, 69, C::Blue),
     Key("Digit2Btn", "ADigit2", 230, 69, C::Blue),
     Key("Digit3Btn", "ADigit3", 270, 69, C::Blue),
@@ -169,7 +155,7 @@ const std::array kButtons{
     Key("ResultBtn", "AResult", 350, 165, C::Red),
 
     TCalculatorButtonDesign{
-        "SimpleToEngineerBtn", "ASimpleToEngineer", {}, nullptr, 5, 37, 15, 156, C::WindowText, 19, true},
+        "SimpleToEngineerBtn", "ASimpleToEngineer", {}, {}, 5, 37, 15, 156, C::WindowText, 19, true},
 };
 
 constexpr std::array kChars{

@@ -4,15 +4,20 @@
 #include <span>
 #include <string_view>
 
-class QObject;
-
 namespace zentrel::widgets {
 
 class TCalculatorForm;
 
-// An action handler of the calculator window. The sender is the action, or the button that calls
-// the handler directly.
-using TCalculatorHandler = void (TCalculatorForm::*)(QObject* sender);
+// A handler of the calculator window for what is not a key of the calculator (copy, paste, the view
+// switch).
+using TCalculatorHandler = void (TCalculatorForm::*)();
+
+// What an action or a button runs: a key of the calculator by its caption in the key map that
+// `zentrel-cli calc` uses (calculator/CalcKeys), or else a handler of the window.
+struct TCalculatorCommand {
+  std::string_view key;
+  TCalculatorHandler handler = nullptr;
+};
 
 // The category whose actions exist only in the engineering view.
 inline constexpr std::string_view kEngineeringCategory = "Инженерные функции";
@@ -35,7 +40,7 @@ struct TCalculatorActionDesign {
   std::string_view category;
   std::string_view hint;
   std::string_view shortcut; // portable key sequence text, empty for none
-  TCalculatorHandler handler;
+  TCalculatorCommand command;
   int tag;
   TActionGroup group;
 };
@@ -48,7 +53,7 @@ struct TCalculatorButtonDesign {
   std::string_view name;
   std::string_view action;  // the action the button shows and runs; empty for the bracket buttons
   std::string_view caption; // the caption of a button without an action
-  TCalculatorHandler click; // the click handler of a button without an action
+  std::string_view key;     // the calculator key of a button without an action
   int left;
   int top;
   int width;

@@ -1,7 +1,7 @@
 #include "widgets/HelpBook.h"
 
-#include "forms/Pages.h"
 #include "forms/MainLists.h"
+#include "forms/Pages.h"
 
 #include <QFile>
 #include <QLocale>
@@ -17,31 +17,36 @@ using forms::ControlKind;
 constexpr std::string_view kBookPrefix = "/help/";
 constexpr std::string_view kParametersMark = "<!--parameters-->";
 
-constexpr HelpTopic kTopics[] = {
-    {kWindowHelpContext, "window.html", "", true},
-    {kModelTextHelpContext, "model-text.html", "", false},
-    {301, "space-rhombic.html", "SpaceRhombic", false},
-    {302, "rhombic.html", "Rhombic", false},
-    {303, "cgd.html", "CGD", false},
-    {304, "linear-lattice.html", "LinearLattice", false},
-    {305, "elliptic.html", "Elliptic", false},
-    {306, "rhomb-on-screen.html", "RhombOnScreen", false},
-    {307, "zigzag.html", "Zigzag", false},
-    {308, "helix.html", "Helix", false},
-    {309, "twa.html", "TWA", false},
+// The book's file of each antenna page; the contexts come from the page tables.
+struct PageFile {
+  std::string_view page;
+  std::string_view file;
+};
+constexpr PageFile kPageFiles[] = {
+    {"SpaceRhombic", "space-rhombic.html"},
+    {"Rhombic", "rhombic.html"},
+    {"CGD", "cgd.html"},
+    {"LinearLattice", "linear-lattice.html"},
+    {"Elliptic", "elliptic.html"},
+    {"RhombOnScreen", "rhomb-on-screen.html"},
+    {"Zigzag", "zigzag.html"},
+    {"Helix", "helix.html"},
+    {"TWA", "twa.html"},
 };
 
-// Fields without a caption of their own that stand beside an item of a radio group.
-struct ItemField {
-  std::string_view field;
-  std::string_view group;
-  int item;
-};
-constexpr ItemField kItemFields[] = {
-    {"TWAMatchingResistanceEdit", "TWALoadGroup", 0},
-    {"TWAMatchingCapacityEdit", "TWALoadGroup", 1},
-    {"TWAMatchingInductanceEdit", "TWALoadGroup", 2},
-};
+const std::vector<HelpTopic>& Topics() {
+  static const std::vector<HelpTopic> topics = [] {
+    std::vector<HelpTopic> out = {{kWindowHelpContext, "window.html", "", true},
+                                  {kModelTextHelpContext, "model-text.html", "", false}};
+    for (const PageFile& entry : kPageFiles) {
+      if (const forms::PageDesign* page = forms::FindPage(entry.page)) {
+        out.push_back({page->helpContext, entry.file, entry.page, false});
+      }
+    }
+    return out;
+  }();
+  return topics;
+}
 
 QString Utf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -50,22 +55,15 @@ QString Utf8(std::string_view text) {
 // The group and item beside which a captionless field stands: the hand-entry item of a value pair, or
 // an item of the listed groups.
 const ControlDesign* GroupOfField(std::string_view field, int& item) {
-  for (const forms::ValuePair& pair : forms::ValuePairs()) {
-    if (pair.field == field) {
-      const ControlDesign* group = forms::FindControl(pair.group);
-      if (group != nullptr) {
-        item = static_cast<int>(group->items.size()) - 1;
-      }
-      return group;
-    }
+  const ControlDesign* control = forms::FindControl(field);
+  if (control == nullptr || control->besideGroup.empty()) {
+    return nullptr;
   }
-  for (const ItemField& entry : kItemFields) {
-    if (entry.field == field) {
-      item = entry.item;
-      return forms::FindControl(entry.group);
-    }
+  const ControlDesign* group = forms::FindControl(control->besideGroup);
+  if (group != nullptr) {
+    item = control->besideItem < 0 ? static_cast<int>(group->items.size()) - 1 : control->besideItem;
   }
-  return nullptr;
+  return group;
 }
 
 QString ItemCaption(const ControlDesign& group, int item) {
@@ -100,11 +98,11 @@ QString Escaped(const QString& text) {
 } // namespace
 
 std::span<const HelpTopic> HelpTopics() {
-  return kTopics;
+  return Topics();
 }
 
 const HelpTopic* FindHelpTopic(int context) {
-  for (const HelpTopic& topic : kTopics) {
+  for (const HelpTopic& topic : Topics()) {
     if (topic.context == context) {
       return &topic;
     }
@@ -249,7 +247,7 @@ QString HelpDocumentHtml(const QUrl& url) {
   }
   QString html = QString::fromUtf8(file.readAll());
   const QString fileName = url.path().mid(kBookPrefix.size());
-  for (const HelpTopic& topic : kTopics) {
+  for (const HelpTopic& topic : Topics()) {
     if (Utf8(topic.file) != fileName) {
       continue;
     }

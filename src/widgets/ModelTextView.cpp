@@ -40,7 +40,7 @@ const std::array<char16_t, 256>& CodePage() {
     std::array<char16_t, 256> t{};
     for (int b = 0; b < 256; ++b) {
       const char byte = static_cast<char>(b);
-      const QString ch = QString::fromStdString(DecodeWindows1251(std::string_view(&byte, 1)));
+      const QString ch = QString::fromStdString(app::DecodeWindows1251(std::string_view(&byte, 1)));
       t[b] = ch.size() == 1 ? ch.at(0).unicode() : u'\uFFFD';
     }
     return t;

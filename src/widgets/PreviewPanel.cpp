@@ -1,11 +1,8 @@
 #include "widgets/PreviewPanel.h"
 
-#include "app/Generate.h"
 #include "app/MainFormModel.h"
-#include "app/ModelSummary.h"
-#include "generators/Generators.h"
-#include "widgets/ZentrelForm.h"
 #include "widgets/WirePreview.h"
+#include "widgets/ZentrelForm.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -35,52 +32,7 @@ public:
   }
 };
 
-// Whether a summary line reports the limits of an edition the model exceeds.
-std::vector<bool> ExceededLines(const std::vector<std::string>& lines, const app::TModelSummary& summary) {
-  std::vector<bool> exceeded(lines.size(), false);
-  for (const app::TMmanaLimits* limits : {&app::BasicLimits(), &app::ProLimits()}) {
-    if (app::ExceededLimits(summary, *limits).empty()) {
-      continue;
-    }
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      if (lines[i].find(limits->edition) != std::string::npos) {
-        exceeded[i] = true;
-      }
-    }
-  }
-  return exceeded;
-}
-
 } // namespace
-
-TPreviewResult ComputePreview(std::string_view page, const forms::TValueSnapshot& values,
-                              char decimalSeparator) {
-  TPreviewResult result;
-  const GeneratorEntry* generator = FindGenerator(page);
-  if (generator == nullptr) {
-    result.note = "Рисунок модели показывается на страницах антенн";
-    return result;
-  }
-  const std::uint64_t wires = generator->wireCount(values);
-  if (wires > kPreviewWireLimit) {
-    const QString count = QLocale().toString(static_cast<qulonglong>(wires));
-    result.note = "Модель из " + count + " проводов слишком велика для рисунка";
-    result.summary = {"Проводов: " + count.toStdString()};
-    result.exceeded = {true}; // far beyond either edition
-    return result;
-  }
-  std::string error;
-  const std::unique_ptr<TMAAFile> model = GenerateModel(page, values, error);
-  if (!model) {
-    result.error = Q(error);
-    return result;
-  }
-  result.scene = std::make_shared<const app::TPreviewScene>(app::BuildPreviewScene(*model));
-  const app::TModelSummary summary = app::SummariseModel(*model);
-  result.summary = app::SummaryLines(summary, decimalSeparator);
-  result.exceeded = ExceededLines(result.summary, summary);
-  return result;
-}
 
 TPreviewPanel::TPreviewPanel(const app::TMainFormModel& model, QWidget* parent)
     : QWidget(parent), model_(model) {
@@ -196,9 +148,9 @@ void TPreviewPanel::Start() {
   const std::uint64_t sequence = sequence_;
   watcher_.setFuture(QtConcurrent::run([sequence, page = std::string(model_.ActivePageName()),
                                         values = model_.Snapshot(), separator = model_.DecimalSeparator()] {
-    TPreviewResult result = ComputePreview(page, values, separator);
-    result.sequence = sequence;
-    return result;
+    return TPreviewResult{sequence, app::ComputePreview(page, values, separator, [](std::uint64_t count) {
+                            return QLocale().toString(static_cast<qulonglong>(count)).toStdString();
+                          })};
   }));
 }
 
@@ -211,15 +163,15 @@ void TPreviewPanel::Finished() {
     return;
   }
   if (result.sequence == sequence_) {
-    Show(result);
+    Show(result.content);
   }
 }
 
-void TPreviewPanel::Show(const TPreviewResult& result) {
+void TPreviewPanel::Show(const app::TPreviewContent& result) {
   if (result.scene) {
     view_->SetScene(result.scene, fitNext_);
   } else {
-    view_->ClearScene(result.note);
+    view_->ClearScene(Q(result.note));
   }
   fitNext_ = false;
   QString html;
@@ -230,8 +182,8 @@ void TPreviewPanel::Show(const TPreviewResult& result) {
     html += line.toHtmlEscaped() + "</div>";
     summaryText_ += line + '\n';
   };
-  if (!result.error.isEmpty()) {
-    add(result.error, true);
+  if (!result.error.empty()) {
+    add(Q(result.error), true);
   } else {
     for (std::size_t i = 0; i < result.summary.size(); ++i) {
       add(Q(result.summary[i]), i < result.exceeded.size() && result.exceeded[i]);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ModelPreview.h"
+#include "app/PreviewContent.h"
 #include "forms/ValueSnapshot.h"
 
 #include <QFutureWatcher>
@@ -24,23 +24,11 @@ namespace zentrel::widgets {
 
 class TWirePreview;
 
-// What the preview shows of one page with one set of values.
+// A preview computed off the user-interface thread, with the number of the request it answers.
 struct TPreviewResult {
   std::uint64_t sequence = 0;
-  std::shared_ptr<const app::TPreviewScene> scene; // nullptr: nothing to draw
-  QString note;                                    // shown in an empty view
-  std::vector<std::string> summary;                // the summary lines
-  std::vector<bool> exceeded;                      // per summary line: a limit is exceeded
-  QString error;                                   // shown instead of the summary
+  app::TPreviewContent content;
 };
-
-// Models above this many wires are counted but not built for the preview.
-inline constexpr std::uint64_t kPreviewWireLimit = 1'000'000;
-
-// Builds the preview of a page from the values: the model, its scene and its summary, whose numbers
-// take the given decimal separator. Runs on a worker thread; touches nothing but its arguments.
-TPreviewResult ComputePreview(std::string_view page, const forms::TValueSnapshot& values,
-                              char decimalSeparator);
 
 // The panel beside the pages: the wire preview, its view buttons and the model summary. It follows
 // the active page and the values of the main window's model, computing off the user-interface
@@ -83,7 +71,7 @@ protected:
 private:
   void Start();
   void Finished();
-  void Show(const TPreviewResult& result);
+  void Show(const app::TPreviewContent& result);
 
   const app::TMainFormModel& model_;
   TWirePreview* view_ = nullptr;

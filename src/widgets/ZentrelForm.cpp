@@ -2,19 +2,22 @@
 
 #include "app/Generate.h"
 #include "app/ModelFile.h"
+#include "app/ModelFileName.h"
 #include "app/ModelSummary.h"
 #include "app/ModelText.h"
 #include "app/QtSettingsStore.h"
-#include "forms/Pages.h"
+#include "app/WindowPlacement.h"
 #include "forms/MainLists.h"
+#include "forms/Pages.h"
 #include "generators/Generators.h"
 #include "widgets/AboutDialog.h"
 #include "widgets/CalculatorDialog.h"
 #include "widgets/FloatEdit.h"
+#include "widgets/HelpBook.h"
 #include "widgets/HelpWindow.h"
-#include "widgets/IntEdit.h"
 #include "widgets/ModelTextView.h"
 #include "widgets/PreviewPanel.h"
+#include "widgets/QtText.h"
 #include "widgets/Version.h"
 #include "widgets/WirePreview.h"
 
@@ -22,94 +25,29 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFile>
 #include <QFileDialog>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QSettings>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 namespace zentrel::widgets {
 
 namespace {
-
-using forms::ControlDesign;
-using forms::ControlKind;
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string S(const QString& text) {
-  return text.toStdString();
-}
-
-// The label of a field: its name with "Label" for the last word "Edit" (one pair is irregular).
-std::string LabelName(std::string_view field) {
-  if (field == "TWALineResistanceEdit") {
-    return "TWALineResistorLabel";
-  }
-  std::string name(field);
-  if (name.size() > 4 && name.compare(name.size() - 4, 4, "Edit") == 0) {
-    name.replace(name.size() - 4, 4, "Label");
-  }
-  return name;
-}
-
-const forms::CalculateButton* CalculateButtonFor(std::string_view field) {
-  for (const forms::CalculateButton& b : forms::CalculateButtons()) {
-    if (b.field == field) {
-      return &b;
-    }
-  }
-  return nullptr;
-}
-
-bool IsValuePairField(std::string_view field) {
-  for (const forms::ValuePair& p : forms::ValuePairs()) {
-    if (p.field == field) {
-      return true;
-    }
-  }
-  return false;
-}
-
-// Fields entered beside an item of a radio group: the value pairs' last item, the matching loads.
-struct ItemField {
-  std::string_view group;
-  int item; // -1: the last item
-  std::string_view field;
-};
-std::vector<ItemField> ItemFields() {
-  std::vector<ItemField> out;
-  for (const forms::ValuePair& p : forms::ValuePairs()) {
-    out.push_back({p.group, -1, p.field});
-  }
-  out.push_back({"TWALoadGroup", 0, "TWAMatchingResistanceEdit"});
-  out.push_back({"TWALoadGroup", 1, "TWAMatchingCapacityEdit"});
-  out.push_back({"TWALoadGroup", 2, "TWAMatchingInductanceEdit"});
-  return out;
-}
 
 // The designed client area of the window, and the width the preview adds to it at first.
 constexpr int kClientWidth = 659;
@@ -119,19 +57,9 @@ constexpr int kPreviewClientHeight = 600;
 // The width of the pages beside the preview: the designed client area less its border.
 constexpr int kPagesWidth = kClientWidth - 2 * 5;
 
-int HelpContextOfPage(int index) {
-  return index == 0 ? 201 : 300 + index;
-}
-
 char LocaleDecimalPoint() {
   const QString point = QLocale().decimalPoint();
   return point.size() == 1 && point.at(0).unicode() < 0x80 ? static_cast<char>(point.at(0).unicode()) : '.';
-}
-
-// The directory part of a file name: everything up to and including the last separator.
-std::string DirectoryPart(const std::string& fileName) {
-  const auto slash = fileName.find_last_of("/\\");
-  return slash == std::string::npos ? std::string() : fileName.substr(0, slash + 1);
 }
 
 } // namespace
@@ -145,6 +73,7 @@ TZentrelForm::TZentrelForm(QSettings* settings, QWidget* parent)
   setObjectName("ZentrelForm");
   setWindowTitle(ApplicationTitle() + " " + FileVersionText());
   model_.SetView(this);
+  connect(&loader_, &QFutureWatcher<TLoadedText>::finished, this, &TZentrelForm::ShowLoadedText);
 
   ConfirmOverwrite = [this](const QString& fileName, const QString& caption) {
     QMessageBox box(QMessageBox::Information, caption,
@@ -193,7 +122,7 @@ TZentrelForm::TZentrelForm(QSettings* settings, QWidget* parent)
   splitter_->setStretchFactor(1, 1);
   layout->addWidget(splitter_, 1);
   BuildButtons(layout);
-  SetHelpContext(this, 100);
+  SetHelpContext(this, kWindowHelpContext);
   InstallHelpKey(this);
 
   calculatorDlg_ = new TCalculatorDialog(this);
@@ -234,300 +163,6 @@ TZentrelForm::~TZentrelForm() {
   // The fields show values the model owns: they go before the model does.
   const auto children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
   qDeleteAll(children);
-}
-
-void TZentrelForm::Register(const std::string& name, QWidget* widget) {
-  widget->setObjectName(Q(name));
-  controls_[name] = widget;
-}
-
-QWidget* TZentrelForm::Control(const std::string& name) const {
-  auto it = controls_.find(name);
-  return it == controls_.end() ? nullptr : it->second;
-}
-
-void TZentrelForm::BuildHeader(QVBoxLayout* layout) {
-  auto* header = new QWidget(this);
-  header->setObjectName("HeaderPanel");
-  auto* grid = new QGridLayout(header);
-  grid->setContentsMargins(0, 0, 0, 0);
-
-  auto label = [&](const std::string& name, std::string_view field) {
-    const ControlDesign* c = forms::FindControl(field);
-    auto* l = new QLabel(Q(c->caption), header);
-    Register(name, l);
-    return l;
-  };
-  auto tip = [](QWidget* w, std::string_view field) {
-    w->setToolTip(Q(forms::HintToolTip(forms::FindControl(field)->hint)));
-  };
-
-  // Row 1: the file name.
-  QLabel* fileLabel = label("FileNameLabel", "FileNameEdit");
-  fileNameEdit_ = new QLineEdit(header);
-  Register("FileNameEdit", fileNameEdit_);
-  tip(fileNameEdit_, "FileNameEdit");
-  fileLabel->setBuddy(fileNameEdit_);
-  auto* browse = new QPushButton("Вы&брать", header);
-  Register("BrowseBtn", browse);
-  browse->setToolTip("Выбрать файл модели");
-  grid->addWidget(fileLabel, 0, 0);
-  grid->addWidget(fileNameEdit_, 0, 1, 1, 3);
-  grid->addWidget(browse, 0, 4);
-  connect(fileNameEdit_, &QLineEdit::textEdited, this,
-          [this](const QString& text) { model_.SetText("FileNameEdit", S(text)); });
-  connect(fileNameEdit_, &QLineEdit::editingFinished, this, [this] { model_.FileNameEditExit(); });
-  connect(browse, &QPushButton::clicked, this, [this] { BrowseBtnClick(); });
-
-  // Row 2: frequency and wire radius.
-  int column = 0;
-  for (std::string_view field : {std::string_view("FrequencyEdit"), std::string_view("RadiusEdit")}) {
-    QLabel* l = label(LabelName(field), field);
-    auto* edit = new TFloatEdit(*model_.FloatField(field), header);
-    Register(std::string(field), edit);
-    tip(edit, field);
-    l->setBuddy(edit);
-    grid->addWidget(l, 1, column);
-    grid->addWidget(edit, 1, column + 1);
-    column += 2;
-  }
-
-  // Row 3: the two switches; the second reaches the right edge, so the long captions do not widen
-  // the window beyond its designed size.
-  column = 0;
-  for (std::string_view box : {std::string_view("InLambdaBox"), std::string_view("AutoCaptionBox")}) {
-    auto* check = new QCheckBox(Q(forms::FindControl(box)->caption), header);
-    Register(std::string(box), check);
-    tip(check, box);
-    check->setChecked(model_.Checked(box));
-    grid->addWidget(check, 2, column, 1, column == 0 ? 2 : 3);
-    const std::string name(box);
-    connect(check, &QCheckBox::toggled, this, [this, name](bool on) { model_.SetChecked(name, on); });
-    column += 2;
-  }
-
-  // Row 4: the model name.
-  QLabel* captionLabel = label("CaptionLabel", "CaptionEdit");
-  captionEdit_ = new QLineEdit(header);
-  Register("CaptionEdit", captionEdit_);
-  tip(captionEdit_, "CaptionEdit");
-  captionLabel->setBuddy(captionEdit_);
-  grid->addWidget(captionLabel, 3, 0);
-  grid->addWidget(captionEdit_, 3, 1, 1, 4);
-  connect(captionEdit_, &QLineEdit::textEdited, this,
-          [this](const QString& text) { model_.SetText("CaptionEdit", S(text)); });
-  grid->setColumnStretch(1, 1);
-  grid->setColumnStretch(3, 1);
-  layout->addWidget(header);
-}
-
-void TZentrelForm::BuildPages() {
-  pages_ = new QTabWidget(this);
-  pages_->setObjectName("Pages");
-  auto* modelPage = new QWidget(pages_);
-  modelPage->setObjectName("MAAFile");
-  auto* modelLayout = new QVBoxLayout(modelPage);
-  fileContent_ = new TModelTextView(modelPage);
-  fileContent_->setObjectName("FileContent");
-  modelLayout->addWidget(fileContent_);
-  SetHelpContext(modelPage, 201);
-  pages_->addTab(modelPage, "&Файл модели");
-  const auto designs = forms::AntennaPages();
-  for (std::size_t i = 0; i < designs.size(); ++i) {
-    pages_->addTab(BuildPage(static_cast<int>(i) + 1), Q(designs[i].caption));
-  }
-  connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
-    model_.PagesChange(index);
-    if (preview_ != nullptr) {
-      preview_->ScheduleUpdate(true);
-    }
-  });
-}
-
-QWidget* TZentrelForm::BuildPage(int index) {
-  const forms::PageDesign& design = forms::AntennaPages()[static_cast<std::size_t>(index) - 1];
-  auto* scroll = new QScrollArea(pages_);
-  scroll->setObjectName(Q(design.scrollName));
-  scroll->setWidgetResizable(true);
-  auto* page = new QWidget(scroll);
-  page->setObjectName(Q(design.name));
-  SetHelpContext(scroll, HelpContextOfPage(index));
-  auto* grid = new QGridLayout(page);
-  int row = 0;
-  const std::vector<ItemField> itemFields = ItemFields();
-  auto placedBesideItem = [&](std::string_view field) {
-    for (const ItemField& f : itemFields) {
-      if (f.field == field) {
-        return true;
-      }
-    }
-    return false;
-  };
-  auto makeEdit = [&](const ControlDesign& c, QWidget* parent) -> TNumberEdit* {
-    const std::string name(c.name);
-    TNumberEdit* edit = nullptr;
-    if (c.kind == ControlKind::Float) {
-      edit = new TFloatEdit(*model_.FloatField(name), parent);
-    } else {
-      edit = new TIntEdit(*model_.IntField(name), parent);
-      edit->SetButtonEnabled(true);
-    }
-    Register(name, edit);
-    edit->setToolTip(Q(forms::HintToolTip(c.hint)));
-    if (IsValuePairField(name)) {
-      edit->installEventFilter(this);
-    }
-    return edit;
-  };
-  auto addCalculateButton = [&](std::string_view field, QWidget* parent, QGridLayout* layout, int r,
-                                int col) {
-    if (const forms::CalculateButton* b = CalculateButtonFor(field)) {
-      auto* button = new QToolButton(parent);
-      button->setText(QStringLiteral("…"));
-      button->setToolTip(Q(b->hint));
-      const std::string buttonName(b->button);
-      Register(buttonName, button);
-      connect(button, &QToolButton::clicked, this, [this, buttonName] { CalculateBtnClick(buttonName); });
-      layout->addWidget(button, r, col);
-    }
-  };
-  for (const ControlDesign& c : design.controls) {
-    const std::string name(c.name);
-    if ((c.kind == ControlKind::Float || c.kind == ControlKind::Int) && placedBesideItem(name)) {
-      continue; // built with its radio group
-    }
-    switch (c.kind) {
-    case ControlKind::Float:
-    case ControlKind::Int: {
-      TNumberEdit* edit = makeEdit(c, page);
-      if (!c.caption.empty()) {
-        auto* l = new QLabel(Q(c.caption), page);
-        Register(LabelName(name), l);
-        l->setBuddy(edit);
-        grid->addWidget(l, row, 0);
-      }
-      grid->addWidget(edit, row, 1);
-      addCalculateButton(name, page, grid, row, 2);
-      ++row;
-      break;
-    }
-    case ControlKind::CheckBox: {
-      auto* check = new QCheckBox(Q(c.caption), page);
-      Register(name, check);
-      check->setToolTip(Q(forms::HintToolTip(c.hint)));
-      check->setChecked(model_.Checked(name));
-      connect(check, &QCheckBox::toggled, this, [this, name](bool on) { model_.SetChecked(name, on); });
-      grid->addWidget(check, row++, 0, 1, 3);
-      break;
-    }
-    case ControlKind::RadioGroup: {
-      auto* box = new QGroupBox(Q(c.caption), page);
-      Register(name, box);
-      box->setToolTip(Q(forms::HintToolTip(c.hint)));
-      auto* boxGrid = new QGridLayout(box);
-      auto* group = new QButtonGroup(box);
-      const int columns = c.columns < 1 ? 1 : c.columns;
-      const int perColumn = (static_cast<int>(c.items.size()) + columns - 1) / columns;
-      for (std::size_t i = 0; i < c.items.size(); ++i) {
-        auto* radio = new QRadioButton(Q(c.items[i]), box);
-        group->addButton(radio, static_cast<int>(i));
-        const int r = static_cast<int>(i) % perColumn;
-        const int col = 3 * (static_cast<int>(i) / perColumn);
-        boxGrid->addWidget(radio, r, col);
-        for (const ItemField& f : itemFields) {
-          const int item = f.item < 0 ? static_cast<int>(c.items.size()) - 1 : f.item;
-          if (f.group == c.name && item == static_cast<int>(i)) {
-            boxGrid->addWidget(makeEdit(*forms::FindControl(f.field), box), r, col + 1);
-            addCalculateButton(f.field, box, boxGrid, r, col + 2);
-          }
-        }
-      }
-      if (QAbstractButton* selected = group->button(model_.ItemIndex(name))) {
-        selected->setChecked(true);
-      }
-      groups_[name] = group;
-      connect(group, &QButtonGroup::idClicked, this, [this, name](int id) { model_.SetItemIndex(name, id); });
-      grid->addWidget(box, row++, 0, 1, 3);
-      break;
-    }
-    case ControlKind::Text:
-      break;
-    }
-  }
-  grid->setRowStretch(row, 1);
-  grid->setColumnStretch(0, 1);
-  scroll->setWidget(page);
-  return scroll;
-}
-
-void TZentrelForm::BuildButtons(QVBoxLayout* layout) {
-  auto* panel = new QWidget(this);
-  panel->setObjectName("ButtonsPanel");
-  auto* row = new QHBoxLayout(panel);
-  row->setContentsMargins(0, 0, 0, 0);
-  previewBox_ = new QCheckBox("Рисунок", panel);
-  previewBox_->setObjectName("PreviewBox");
-  previewBox_->setToolTip("Показать или скрыть рисунок модели и ее сводку");
-  previewBox_->setChecked(true);
-  connect(previewBox_, &QCheckBox::toggled, this, [this](bool on) { ShowPreview(on); });
-  row->addWidget(previewBox_);
-  BuildProgress(row);
-  row->addStretch(1);
-  struct Button {
-    const char* name;
-    const char* caption;
-    const char* hint;
-  };
-  const Button buttons[] = {{"AboutBtn", "&О программе", "О программе"},
-                            {"HelpBtn", "Помо&щь", "Вызвать файл справки"},
-                            {"GenerateBtn", "Со&здать модель", "Сгенерировать файл модели"},
-                            {"ExitBtn", "В&ыход", "Выйти из программы"}};
-  for (const Button& b : buttons) {
-    auto* button = new QPushButton(QString::fromUtf8(b.caption), panel);
-    Register(b.name, button);
-    button->setToolTip(QString::fromUtf8(b.hint));
-    row->addWidget(button);
-  }
-  generateBtn_ = static_cast<QPushButton*>(Control("GenerateBtn"));
-  connect(static_cast<QPushButton*>(Control("AboutBtn")), &QPushButton::clicked, this, [this] {
-    TAboutDialog about;
-    ConfigureAboutDlg(about);
-    if (about.ProductName().isEmpty()) {
-      about.SetProductName(ApplicationTitle());
-    }
-    about.Execute(this);
-  });
-  connect(static_cast<QPushButton*>(Control("HelpBtn")), &QPushButton::clicked, this,
-          [this] { ShowHelp(this, HelpContextOfPage(model_.ActivePage())); });
-  connect(generateBtn_, &QPushButton::clicked, this, [this] { GenerateBtnClick(); });
-  connect(static_cast<QPushButton*>(Control("ExitBtn")), &QPushButton::clicked, this, [this] { close(); });
-  layout->addWidget(panel);
-}
-
-// Shown while a big model is built or saved on its own thread.
-void TZentrelForm::BuildProgress(QHBoxLayout* row) {
-  progressPanel_ = new QWidget(this);
-  progressPanel_->setObjectName("ProgressPanel");
-  auto* layout = new QHBoxLayout(progressPanel_);
-  layout->setContentsMargins(0, 0, 0, 0);
-  progressLabel_ = new QLabel(progressPanel_);
-  progressBar_ = new QProgressBar(progressPanel_);
-  progressBar_->setObjectName("ProgressBar");
-  progressBar_->setRange(0, 1000);
-  progressBar_->setTextVisible(false);
-  progressBar_->setMinimumWidth(160);
-  auto* cancel = new QPushButton("Отмена", progressPanel_);
-  cancel->setObjectName("CancelBtn");
-  cancel->setToolTip("Прервать построение или запись модели; прежний файл останется как был");
-  layout->addWidget(progressLabel_);
-  layout->addWidget(progressBar_, 1);
-  layout->addWidget(cancel);
-  progressPanel_->hide();
-  row->addWidget(progressPanel_, 1);
-  connect(cancel, &QPushButton::clicked, this, [this] { CancelGenerate(); });
-  progressTimer_ = new QTimer(this);
-  progressTimer_->setInterval(50);
-  connect(progressTimer_, &QTimer::timeout, this, [this] { progressBar_->setValue(task_.Permille()); });
 }
 
 // ---- What the model tells the window ----
@@ -598,22 +233,37 @@ void TZentrelForm::GenerateEnabledChanged(bool enabled) {
 }
 
 void TZentrelForm::LoadModelFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    ShowMessage(false, "Невозможно прочитать файл " + QString::fromStdString(path.string()));
+  // Read off the window's thread: a big file does not stop the window meanwhile.
+  const std::uint64_t sequence = ++textSequence_;
+  loader_.setFuture(QtConcurrent::run([path, sequence] {
+    TLoadedText loaded{sequence, path, app::LoadModelFile(path)};
+    return loaded;
+  }));
+}
+
+void TZentrelForm::FinishLoading() {
+  if (loader_.isRunning()) {
+    loader_.waitForFinished();
+    ShowLoadedText();
+  }
+}
+
+void TZentrelForm::ShowLoadedText() {
+  if (!loader_.future().isValid() || loader_.future().resultCount() == 0) {
     return;
   }
-  std::string bytes;
-  file.seekg(0, std::ios::end);
-  const std::streamoff size = file.tellg();
-  file.seekg(0, std::ios::beg);
-  if (size > 0) {
-    bytes.resize(static_cast<std::size_t>(size));
-    file.read(bytes.data(), size);
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
+  TLoadedText loaded = loader_.result();
+  // Shown once, and only when no newer text (another file, a generated model) came meanwhile.
+  loader_.setFuture(QFuture<TLoadedText>());
+  if (loaded.sequence != textSequence_) {
+    return;
   }
-  // The page shows the file's own bytes; only the lines in view are ever decoded.
-  fileContent_->SetText(std::make_shared<const app::TModelText>(std::move(bytes)));
+  if (!loaded.text) {
+    ShowMessage(false, "Невозможно прочитать файл " + QString::fromStdString(loaded.path.string()));
+    return;
+  }
+  fileContent_->SetText(std::move(loaded.text));
+  emit ModelFileLoaded();
 }
 
 void TZentrelForm::SettingError(std::string_view name, std::string_view message) {
@@ -671,14 +321,14 @@ void TZentrelForm::GenerateBtnClick() {
       background, "Построение модели…",
       [page, values, built](TBackgroundTask::TControl& control) {
         std::string error;
-        auto model = GenerateModel(page, *values, error);
+        auto model = app::GenerateModel(page, *values, error);
         if (!model) {
           built->error = std::move(error);
           return;
         }
         control.permille = 100;
         built->summary = app::SummariseModel(*model);
-        std::optional<std::string> bytes = RenderModelFile(
+        std::optional<std::string> bytes = app::RenderModelFile(
             *model,
             [&control](std::size_t done, std::size_t total) {
               control.permille = 100 + static_cast<int>(850.0 * static_cast<double>(done) /
@@ -701,6 +351,7 @@ void TZentrelForm::GenerateBtnClick() {
           return;
         }
         // The page shows the very bytes that are saved.
+        ++textSequence_;
         fileContent_->SetText(built->text);
         const std::vector<app::TLimitExcess> excess = app::ExceededLimits(built->summary, app::BasicLimits());
         if (!excess.empty() &&
@@ -713,26 +364,19 @@ void TZentrelForm::GenerateBtnClick() {
 }
 
 void TZentrelForm::SaveShownText() {
+  FinishLoading();
   const std::shared_ptr<const app::TModelText> text = fileContent_->Text();
   const std::string fileName = app::ReplaceModelExtension(model_.Text("FileNameEdit"));
   model_.SetText("FileNameEdit", fileName);
-  const std::string directory = DirectoryPart(fileName);
-  const QString namePart = Q(fileName.substr(directory.size()));
-  std::error_code ec;
-  bool permitted = false;
-  if (!directory.empty() && std::filesystem::is_directory(directory, ec)) {
-    permitted = !std::filesystem::exists(fileName, ec) || ConfirmOverwrite(namePart, ApplicationTitle());
-  }
-  if (!permitted && !directory.empty()) {
-    // One level only: the parent must exist, and an existing folder is no success.
-    permitted = std::filesystem::create_directory(directory, ec) && !ec;
-  }
+  const bool permitted = app::PermitModelSave(fileName, [this](std::string_view namePart) {
+    return ConfirmOverwrite(Q(namePart), ApplicationTitle());
+  });
   if (!permitted) {
     ShowMessage(false, "Невозможно сохранить файл!");
     return;
   }
   struct TSaved {
-    WriteResult result = WriteResult::Failed;
+    app::WriteResult result = app::WriteResult::Failed;
     std::string error;
   };
   auto saved = std::make_shared<TSaved>();
@@ -740,7 +384,7 @@ void TZentrelForm::SaveShownText() {
   RunStep(
       bytes.size() > BackgroundBytes, "Запись файла…",
       [text, bytes, fileName, saved](TBackgroundTask::TControl& control) {
-        saved->result = SaveBytesFile(
+        saved->result = app::SaveBytesFile(
             fileName, bytes,
             [&control](std::size_t done, std::size_t total) {
               control.permille = static_cast<int>(1000.0 * static_cast<double>(done) /
@@ -750,12 +394,12 @@ void TZentrelForm::SaveShownText() {
       },
       [this, saved](bool) {
         switch (saved->result) {
-        case WriteResult::Done:
+        case app::WriteResult::Done:
           ShowMessage(true, "Модель успешно создана!");
           break;
-        case WriteResult::Cancelled:
+        case app::WriteResult::Cancelled:
           break; // the earlier file, if any, is as it was
-        case WriteResult::Failed:
+        case app::WriteResult::Failed:
           ShowMessage(false, "Невозможно сохранить файл!");
           break;
         }
@@ -792,17 +436,17 @@ void TZentrelForm::CancelGenerate() {
 
 void TZentrelForm::BrowseBtnClick() {
   const std::string current = app::ReplaceModelExtension(model_.Text("FileNameEdit"));
-  QFileDialog dialog(this, "Выбрать файл модели антенны", Q(DirectoryPart(current)),
+  QFileDialog dialog(this, "Выбрать файл модели антенны", Q(app::DirectoryPart(current)),
                      "Файл моделей MMANA (*.maa)");
   dialog.setDefaultSuffix("maa");
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-  dialog.selectFile(Q(current.substr(DirectoryPart(current).size())));
+  dialog.selectFile(Q(app::FileNamePart(current)));
   while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
     const std::string chosen = app::ReplaceModelExtension(S(dialog.selectedFiles().front()));
     std::error_code ec;
-    const std::string namePart = chosen.substr(DirectoryPart(chosen).size());
-    if (!std::filesystem::exists(chosen, ec) || ConfirmOverwrite(Q(namePart), dialog.windowTitle())) {
+    if (!std::filesystem::exists(chosen, ec) ||
+        ConfirmOverwrite(Q(app::FileNamePart(chosen)), dialog.windowTitle())) {
       model_.SetText("FileNameEdit", chosen);
       return;
     }
@@ -843,62 +487,22 @@ void TZentrelForm::SaveState() {
   settings_->sync();
 }
 
-namespace {
-
-QByteArray Int32Bytes(qint32 v) {
-  QByteArray bytes(4, '\0');
-  for (int i = 0; i < 4; ++i) {
-    bytes[i] = static_cast<char>((static_cast<quint32>(v) >> (8 * i)) & 0xFF);
-  }
-  return bytes;
-}
-
-qint32 BytesInt32(const QByteArray& bytes) {
-  quint32 v = 0;
-  for (int i = 0; i < 4 && i < bytes.size(); ++i) {
-    v |= static_cast<quint32>(static_cast<unsigned char>(bytes[i])) << (8 * i);
-  }
-  return static_cast<qint32>(v);
-}
-
-// The show states of the placement record: normal, minimised, maximised.
-constexpr qint32 kShowNormal = 1;
-constexpr qint32 kShowMinimized = 2;
-constexpr qint32 kShowMaximized = 3;
-
-} // namespace
-
 void TZentrelForm::SavePlacement() {
   const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
-  const qint32 state = isMaximized() ? kShowMaximized : (isMinimized() ? kShowMinimized : kShowNormal);
-  settings_->setValue("WindowState", Int32Bytes(state));
-  settings_->setValue("Flags", Int32Bytes(0));
-  settings_->setValue("MinPositionX", -1);
-  settings_->setValue("MinPositionY", -1);
-  settings_->setValue("MaxPositionX", -1);
-  settings_->setValue("MaxPositionY", -1);
-  settings_->setValue("NormalPositionLeft", normal.left());
-  settings_->setValue("NormalPositionRight", normal.right() + 1);
-  settings_->setValue("NormalPositionTop", normal.top());
-  settings_->setValue("NormalPositionBottom", normal.bottom() + 1);
+  app::TQtSettingsStore store(*settings_);
+  app::WritePlacement(store,
+                      {isMaximized() ? app::ssMaximized : (isMinimized() ? app::ssMinimized : app::ssNormal),
+                       normal.left(), normal.top(), normal.right() + 1, normal.bottom() + 1});
 }
 
 void TZentrelForm::LoadPlacement() {
-  QRect normal = geometry();
-  auto read = [this](const char* name, int fallback) {
-    bool ok = false;
-    const int v = settings_->value(name).toInt(&ok);
-    return ok ? v : fallback;
-  };
-  const int left = read("NormalPositionLeft", normal.left());
-  const int top = read("NormalPositionTop", normal.top());
-  const int right = read("NormalPositionRight", normal.right() + 1);
-  const int bottom = read("NormalPositionBottom", normal.bottom() + 1);
-  if (right > left && bottom > top) {
-    setGeometry(left, top, right - left, bottom - top);
-  }
-  if (BytesInt32(settings_->value("WindowState").toByteArray()) == kShowMaximized) {
-    setWindowState(windowState() | Qt::WindowMaximized);
+  const app::TQtSettingsStore store(*settings_);
+  if (const std::optional<app::TWindowPlacement> placement = app::ReadPlacement(store)) {
+    setGeometry(placement->left, placement->top, placement->right - placement->left,
+                placement->bottom - placement->top);
+    if (placement->showState == app::ssMaximized) {
+      setWindowState(windowState() | Qt::WindowMaximized);
+    }
   }
 }
 

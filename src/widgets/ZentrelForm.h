@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/MainFormModel.h"
+#include "app/ModelText.h"
 #include "widgets/BackgroundTask.h"
 
+#include <QFutureWatcher>
 #include <QWidget>
 
 #include <cstdint>
@@ -78,6 +80,8 @@ public:
 
 signals:
   void GenerateFinished();
+  // A model file read after leaving the file-name field is shown.
+  void ModelFileLoaded();
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -101,6 +105,9 @@ private:
   void BrowseBtnClick();
   void BuildProgress(QHBoxLayout* row);
   void SaveShownText();
+  // A model file being read is waited for and shown.
+  void FinishLoading();
+  void ShowLoadedText();
   // Runs work and then done, on a thread of its own with the progress bar when background is set,
   // else at once.
   void RunStep(bool background, const QString& what, TBackgroundTask::TWork work,
@@ -136,6 +143,14 @@ private:
   QLabel* progressLabel_ = nullptr;
   QProgressBar* progressBar_ = nullptr;
   QTimer* progressTimer_ = nullptr;
+  // A model file read off the window's thread; the number tells a text shown since from it.
+  struct TLoadedText {
+    std::uint64_t sequence = 0;
+    std::filesystem::path path;
+    std::shared_ptr<const app::TModelText> text;
+  };
+  QFutureWatcher<TLoadedText> loader_;
+  std::uint64_t textSequence_ = 0;
   // Last, so it is destroyed first: running work is stopped before anything it reports to goes.
   TBackgroundTask task_;
 };

@@ -1,6 +1,8 @@
 #include "widgets/QtTranslations.h"
 #include "widgets/ZentrelForm.h"
 
+#include "app/QtSettingsStore.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
@@ -20,7 +22,8 @@ namespace {
 // taken over), and a local socket tells it to come to the front.
 QString InstanceName() {
   const QString user = qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME", "user"));
-  return QStringLiteral("Orvana Zentrel ") + user;
+  return QString::fromLatin1(zentrel::app::TQtSettingsStore::kOrganisation) + ' ' +
+         QString::fromLatin1(zentrel::app::TQtSettingsStore::kApplication) + ' ' + user;
 }
 
 QString LockPath() {
@@ -47,8 +50,8 @@ bool AskRunningInstance() {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setOrganizationName("Orvana");
-  QApplication::setApplicationName("Zentrel");
+  QApplication::setOrganizationName(zentrel::app::TQtSettingsStore::kOrganisation);
+  QApplication::setApplicationName(zentrel::app::TQtSettingsStore::kApplication);
   // No display name: the platform would append it to the window caption, which already starts with
   // the title.
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/about/icon.png")));

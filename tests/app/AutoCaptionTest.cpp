@@ -20,8 +20,8 @@ class ModelNames : public ::testing::TestWithParam<NameRow> {};
 
 TEST_P(ModelNames, Compose) {
   const NameRow& row = GetParam();
-  const auto name =
-      ComposeModelName(row.page, ValuesWith(row.assignments.begin(), row.assignments.end()), row.separator);
+  const auto name = app::ComposeModelName(
+      row.page, ValuesWith(row.assignments.begin(), row.assignments.end()), row.separator);
   ASSERT_TRUE(name.has_value());
   EXPECT_EQ(*name, row.name);
 }
@@ -73,16 +73,16 @@ INSTANTIATE_TEST_SUITE_P(
         NameRow{"CGD", {{"CGDLengthEdit", "0.3"}}, ',', "Антенна СГД: Горизонтальная; L=0,6 wl"}));
 
 TEST(ModelNames, NoNameForModelTextPage) {
-  EXPECT_FALSE(ComposeModelName("MAAFile", ValuesWith({}), '.').has_value());
-  EXPECT_FALSE(ComposeModelName("Nowhere", ValuesWith({}), '.').has_value());
+  EXPECT_FALSE(app::ComposeModelName("MAAFile", ValuesWith({}), '.').has_value());
+  EXPECT_FALSE(app::ComposeModelName("Nowhere", ValuesWith({}), '.').has_value());
 }
 
 TEST(ModelNames, ZigzagArrayGrammar) {
   const auto one =
-      ComposeModelName("Zigzag", ValuesWith({{"ZZArrayGroup", "0"}, {"ZZStageCountEdit", "3"}}), '.');
+      app::ComposeModelName("Zigzag", ValuesWith({{"ZZArrayGroup", "0"}, {"ZZStageCountEdit", "3"}}), '.');
   ASSERT_TRUE(one.has_value());
   EXPECT_NE(one->find("; Синфазная решетка M=3; Dm="), std::string::npos) << *one;
-  const auto two = ComposeModelName(
+  const auto two = app::ComposeModelName(
       "Zigzag", ValuesWith({{"ZZArrayGroup", "0"}, {"ZZStageCountEdit", "3"}, {"ZZElementCountEdit", "2"}}),
       '.');
   ASSERT_TRUE(two.has_value());
@@ -91,24 +91,24 @@ TEST(ModelNames, ZigzagArrayGrammar) {
 }
 
 TEST(ModelNames, RhombOnScreenTypes) {
-  const auto back = ComposeModelName("RhombOnScreen", ValuesWith({{"ROSTypeGroup", "4"}}), '.');
+  const auto back = app::ComposeModelName("RhombOnScreen", ValuesWith({{"ROSTypeGroup", "4"}}), '.');
   ASSERT_TRUE(back.has_value());
   EXPECT_EQ(back->rfind("Ромбическая антенна обратного излучения: Phi=", 0), 0u) << *back;
   EXPECT_EQ(back->find("dH="), std::string::npos);
-  const auto shifted =
-      ComposeModelName("RhombOnScreen", ValuesWith({{"ROSTypeGroup", "3"}, {"ROSHeightGroup", "1"}}), '.');
+  const auto shifted = app::ComposeModelName(
+      "RhombOnScreen", ValuesWith({{"ROSTypeGroup", "3"}, {"ROSHeightGroup", "1"}}), '.');
   ASSERT_TRUE(shifted.has_value());
   EXPECT_NE(shifted->find("; dH="), std::string::npos) << *shifted;
   EXPECT_EQ(shifted->find("; H="), std::string::npos) << *shifted;
 }
 
 TEST(ModelNames, TravellingWaveLetters) {
-  const auto name = ComposeModelName("TWA",
-                                     ValuesWith({{"TWACascadeCountEdit", "3"},
-                                                 {"TWALoadGroup", "1"},
-                                                 {"TWATypeGroup", "1"},
-                                                 {"TWAParallelCountEdit", "2"}}),
-                                     '.');
+  const auto name = app::ComposeModelName("TWA",
+                                          ValuesWith({{"TWACascadeCountEdit", "3"},
+                                                      {"TWALoadGroup", "1"},
+                                                      {"TWATypeGroup", "1"},
+                                                      {"TWAParallelCountEdit", "2"}}),
+                                          '.');
   ASSERT_TRUE(name.has_value());
   EXPECT_EQ(name->rfind("Антенна бегущей волны: 3БЕВН2 N=", 0), 0u) << *name;
   EXPECT_NE(name->find("; Delta="), std::string::npos) << *name;
@@ -132,7 +132,7 @@ TEST(FormatGeneral, Table) {
               {123456789012345.0, '.', "123456789012345"},
               {0, '.', "0"}};
   for (const Row& row : rows) {
-    EXPECT_EQ(FormatGeneral(row.value, row.separator), row.text) << row.value;
+    EXPECT_EQ(app::FormatGeneral(row.value, row.separator), row.text) << row.value;
   }
 }
 

@@ -1,12 +1,14 @@
 #include "app/MainFormModel.h"
 
 #include "forms/MainLists.h"
+#include "forms/Pages.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -246,6 +248,92 @@ TEST_F(MainForm, ShowHideAndFocus) {
   EXPECT_EQ(view.focus, (std::vector<std::string>{"RHorOffsetEdit", "CGDScreenDistanceEdit", "ZZCountEdit",
                                                   "ZZStageCountEdit"}));
 }
+
+// The show/hide handlers, one row per item or state: what shows, what hides, and where the focus goes
+// (set only when something is shown for entry).
+struct ShowHideRow {
+  std::string_view control;
+  int value; // the item of a group, 0 or 1 for a box
+  std::vector<std::string_view> shown;
+  std::vector<std::string_view> hidden;
+  std::string_view focus;
+};
+
+void PrintTo(const ShowHideRow& row, std::ostream* os) {
+  *os << row.control << '=' << row.value;
+}
+
+class ShowHide : public ::testing::TestWithParam<ShowHideRow> {};
+
+TEST_P(ShowHide, ShowsHidesAndFocuses) {
+  const ShowHideRow& row = GetParam();
+  TMainFormModel model;
+  RecordingView view;
+  model.SetView(&view);
+  model.StartUp(nullptr);
+  const forms::ControlDesign* control = forms::FindControl(row.control);
+  ASSERT_NE(control, nullptr);
+  const bool box = control->kind == forms::ControlKind::CheckBox;
+  auto set = [&](int value) {
+    if (box) {
+      model.SetChecked(row.control, value != 0);
+    } else {
+      model.SetItemIndex(row.control, value);
+    }
+  };
+  // From another state, so the handler runs whatever the designed state is.
+  set(row.value == 0 ? 1 : 0);
+  view.focus.clear();
+  set(row.value);
+  for (std::string_view name : row.shown) {
+    EXPECT_TRUE(model.Visible(name)) << name;
+  }
+  for (std::string_view name : row.hidden) {
+    EXPECT_FALSE(model.Visible(name)) << name;
+  }
+  const std::vector<std::string> focus =
+      row.focus.empty() ? std::vector<std::string>{} : std::vector<std::string>{std::string(row.focus)};
+  EXPECT_EQ(view.focus, focus);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(AllHandlers, ShowHide, ::testing::Values(
+    ShowHideRow{"RAdditionBox", 1, {"RHorOffsetLabel", "RHorOffsetEdit", "RVertOffsetLabel", "RVertOffsetEdit"}, {}, "RHorOffsetEdit"},
+    ShowHideRow{"RAdditionBox", 0, {}, {"RHorOffsetLabel", "RHorOffsetEdit", "RVertOffsetLabel", "RVertOffsetEdit"}, ""},
+    ShowHideRow{"RModifiedGroup", 0, {}, {"RCascadeDistanceEdit", "RInvertPowerBox", "RRombDeltaEdit", "RHeightDeltaLabel"}, ""},
+    ShowHideRow{"RModifiedGroup", 1, {"RCascadeDistanceLabel", "RCascadeDistanceEdit", "RCascadeCountLabel", "RCascadeCountEdit", "RInvertPowerBox"}, {"RRombDeltaLabel", "RRombDeltaEdit", "RHeightDeltaLabel", "RHeightDeltaEdit"}, "RCascadeDistanceEdit"},
+    ShowHideRow{"RModifiedGroup", 2, {"RRombDeltaLabel", "RRombDeltaEdit", "RHeightDeltaLabel", "RHeightDeltaEdit"}, {"RCascadeDistanceLabel", "RCascadeDistanceEdit", "RCascadeCountLabel", "RCascadeCountEdit", "RInvertPowerBox"}, "RRombDeltaEdit"},
+    ShowHideRow{"CGDScreenGroup", 0, {}, {"CGDScreenStepEdit", "CGDScreenOutLabel", "CGDScreenDistanceEdit", "CGDScreenPhaseEdit", "CGDScreenPhaseCalculateBtn"}, ""},
+    ShowHideRow{"CGDScreenGroup", 1, {"CGDScreenStepLabel", "CGDScreenStepEdit", "CGDScreenOutLabel", "CGDScreenOutEdit", "CGDScreenDistanceLabel", "CGDScreenDistanceEdit"}, {"CGDScreenPhaseLabel", "CGDScreenPhaseEdit", "CGDScreenPhaseCalculateBtn"}, "CGDScreenStepEdit"},
+    ShowHideRow{"CGDScreenGroup", 2, {"CGDScreenDistanceLabel", "CGDScreenDistanceEdit"}, {"CGDScreenStepEdit", "CGDScreenOutEdit", "CGDScreenPhaseEdit"}, "CGDScreenDistanceEdit"},
+    ShowHideRow{"CGDScreenGroup", 3, {"CGDScreenDistanceEdit", "CGDScreenPhaseLabel", "CGDScreenPhaseEdit", "CGDScreenPhaseCalculateBtn"}, {"CGDScreenStepLabel", "CGDScreenOutEdit"}, "CGDScreenPhaseEdit"},
+    ShowHideRow{"LLFoldedDipoleBox", 1, {"LLLoopDiameterLabel", "LLLoopDiameterEdit", "LLLoopCountLabel", "LLLoopCountEdit"}, {}, "LLLoopDiameterEdit"},
+    ShowHideRow{"LLFoldedDipoleBox", 0, {}, {"LLLoopDiameterLabel", "LLLoopDiameterEdit", "LLLoopCountLabel", "LLLoopCountEdit"}, ""},
+    ShowHideRow{"LLDipoleGroup", 0, {"LLDirectorLengthLabel", "LLDirectorLengthEdit", "LLFirstDistanceEdit", "LLDirectorDistanceEdit"}, {"LLDistanceLabel", "LLDistanceEdit", "LLPhaseLabel", "LLPhaseEdit"}, "LLDirectorLengthEdit"},
+    ShowHideRow{"LLDipoleGroup", 1, {"LLDistanceLabel", "LLDistanceEdit", "LLPhaseLabel", "LLPhaseEdit"}, {"LLDirectorLengthEdit", "LLFirstDistanceLabel", "LLDirectorDistanceEdit"}, "LLDistanceEdit"},
+    ShowHideRow{"LLScreenBox", 1, {"LLScreenDistanceEdit", "LLScreenCountEdit", "LLScreenSizeLabel", "LLScreenLengthEdit"}, {}, "LLScreenDistanceEdit"},
+    ShowHideRow{"LLScreenBox", 0, {}, {"LLScreenDistanceLabel", "LLScreenDistanceEdit", "LLScreenCountEdit", "LLScreenSizeEdit", "LLScreenLengthLabel"}, ""},
+    ShowHideRow{"ROSTypeGroup", 0, {"ROSHeightGroup", "ROSHeightEdit", "ROSHeightCalculateBtn"}, {"ROSScreenShiftLabel", "ROSScreenShiftEdit"}, ""},
+    ShowHideRow{"ROSTypeGroup", 2, {"ROSHeightGroup", "ROSHeightEdit"}, {"ROSScreenShiftEdit"}, ""},
+    ShowHideRow{"ROSTypeGroup", 3, {"ROSScreenShiftLabel", "ROSScreenShiftEdit"}, {"ROSHeightGroup", "ROSHeightEdit", "ROSHeightCalculateBtn"}, ""},
+    ShowHideRow{"ROSTypeGroup", 4, {"ROSScreenShiftEdit"}, {"ROSHeightGroup"}, ""},
+    ShowHideRow{"ZZScreenBox", 1, {"ZZScreenDistanceLabel", "ZZScreenDistanceEdit", "ZZScreenStepEdit", "ZZScreenOutEdit"}, {}, "ZZScreenDistanceEdit"},
+    ShowHideRow{"ZZScreenBox", 0, {}, {"ZZScreenDistanceEdit", "ZZScreenStepLabel", "ZZScreenOutEdit"}, ""},
+    ShowHideRow{"ZZArrayGroup", 0, {"ZZStageCountEdit", "ZZStageDistanceEdit", "ZZElementCountLabel", "ZZElementDistanceEdit"}, {"ZZCountEdit", "ZZDistanceLabel", "ZZUsePowerLineBox"}, "ZZStageCountEdit"},
+    ShowHideRow{"ZZArrayGroup", 1, {"ZZCountLabel", "ZZCountEdit", "ZZDistanceEdit", "ZZUsePowerLineBox"}, {"ZZStageCountLabel", "ZZStageDistanceEdit", "ZZElementCountEdit"}, "ZZCountEdit"},
+    ShowHideRow{"HXVaryRadiusBox", 1, {"HXEndRadiusLabel", "HXEndRadiusEdit"}, {}, "HXEndRadiusEdit"},
+    ShowHideRow{"HXVaryRadiusBox", 0, {}, {"HXEndRadiusLabel", "HXEndRadiusEdit"}, ""},
+    ShowHideRow{"HXVaryStepBox", 1, {"HXEndStepLabel", "HXEndStepEdit"}, {}, "HXEndStepEdit"},
+    ShowHideRow{"HXVaryStepBox", 0, {}, {"HXEndStepLabel", "HXEndStepEdit"}, ""},
+    ShowHideRow{"HXArrayGroup", 0, {}, {"HXTDistanceEdit", "HXSDistanceLabel", "HXSDistanceEdit", "HXSCountEdit"}, ""},
+    ShowHideRow{"HXArrayGroup", 1, {"HXTDistanceLabel", "HXTDistanceEdit"}, {"HXSDistanceEdit", "HXSCountLabel"}, "HXTDistanceEdit"},
+    ShowHideRow{"HXArrayGroup", 2, {"HXSDistanceLabel", "HXSDistanceEdit", "HXSCountLabel", "HXSCountEdit"}, {"HXTDistanceEdit"}, "HXSDistanceEdit"},
+    ShowHideRow{"TWATypeGroup", 0, {"TWAHeightLabel", "TWAHeightEdit", "TWAHeightCalculateBtn"}, {}, "TWAHeightEdit"},
+    ShowHideRow{"TWATypeGroup", 1, {}, {"TWAHeightLabel", "TWAHeightEdit", "TWAHeightCalculateBtn"}, ""},
+    ShowHideRow{"TWALoadGroup", 0, {"TWAMatchingResistanceEdit"}, {"TWAMatchingCapacityEdit", "TWAMatchingInductanceEdit"}, "TWAMatchingResistanceEdit"},
+    ShowHideRow{"TWALoadGroup", 1, {"TWAMatchingCapacityEdit"}, {"TWAMatchingResistanceEdit", "TWAMatchingInductanceEdit"}, "TWAMatchingCapacityEdit"},
+    ShowHideRow{"TWALoadGroup", 2, {"TWAMatchingInductanceEdit"}, {"TWAMatchingResistanceEdit", "TWAMatchingCapacityEdit"}, "TWAMatchingInductanceEdit"}));
+// clang-format on
 
 TEST_F(MainForm, EllipseRadiiSetInscribedRhombus) {
   Start();

@@ -25,7 +25,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace zentrel {
+namespace zentrel::app {
 namespace {
 
 namespace fs = std::filesystem;
@@ -44,7 +44,7 @@ std::string ExpectedBytes(const TMAAFile& model) {
   for (std::size_t i = 0; i < model.Sources().size(); ++i) {
     lines.at(7 + wires + i) = model.Sources()[i].GetText();
   }
-  std::string bytes = EncodeWindows1251(lines.front()) + "\r\n";
+  std::string bytes = app::EncodeWindows1251(lines.front()) + "\r\n";
   for (std::size_t i = 1; i < lines.size(); ++i) {
     bytes += lines[i];
     bytes += "\r\n";
@@ -100,10 +100,10 @@ struct Recorded {
   }
 };
 
-WriteResult Record(const TMAAFile& model, std::size_t chunkSize, Recorded& rec,
-                   const std::atomic<bool>* cancel = nullptr,
-                   const std::function<void(std::size_t, std::size_t)>& onProgress = {}) {
-  return WriteModelFile(
+app::WriteResult Record(const TMAAFile& model, std::size_t chunkSize, Recorded& rec,
+                        const std::atomic<bool>* cancel = nullptr,
+                        const std::function<void(std::size_t, std::size_t)>& onProgress = {}) {
+  return app::WriteModelFile(
       model,
       [&](std::string_view chunk) {
         rec.chunks.emplace_back(chunk);
@@ -130,17 +130,17 @@ WriteResult Record(const TMAAFile& model, std::size_t chunkSize, Recorded& rec,
 
 TEST(ModelFileWriter, ChunksJoinToTheFileBytes) {
   // Sizes that cut lines everywhere, between CR and LF and inside numbers, and the real size.
-  const std::size_t sizes[] = {1, 2, 3, 7, 61, 64, 127, 128, 129, 250, 4096, kModelChunkSize};
+  const std::size_t sizes[] = {1, 2, 3, 7, 61, 64, 127, 128, 129, 250, 4096, app::kModelChunkSize};
   for (const ModelRow& row : kModels) {
     const auto model = NamedModel(row);
     ASSERT_NE(model, nullptr);
     const std::string expected = ExpectedBytes(*model);
-    ASSERT_TRUE(SameBytes(ModelFileBytes(*model), expected)) << row.page;
+    ASSERT_TRUE(SameBytes(app::ModelFileBytes(*model), expected)) << row.page;
     const std::size_t lines = model->TextLineCount();
     for (std::size_t size : sizes) {
       SCOPED_TRACE(std::string(row.page) + " chunk " + std::to_string(size));
       Recorded rec;
-      ASSERT_EQ(Record(*model, size, rec), WriteResult::Done);
+      ASSERT_EQ(Record(*model, size, rec), app::WriteResult::Done);
       ASSERT_TRUE(SameBytes(rec.Joined(), expected));
       EXPECT_TRUE(ChunksWithin(rec, size));
       // One progress call per chunk, never going back, ending at all lines.
@@ -160,10 +160,10 @@ TEST(ModelFileWriter, BigModelInRealChunks) {
                                         {"CaptionEdit", "Антенна СГД"}});
   ASSERT_NE(model, nullptr);
   const std::string expected = ExpectedBytes(*model);
-  ASSERT_GT(expected.size(), 2 * kModelChunkSize);
-  for (std::size_t size : {kModelChunkSize, std::size_t{1'000'003}, std::size_t{300'007}}) {
+  ASSERT_GT(expected.size(), 2 * app::kModelChunkSize);
+  for (std::size_t size : {app::kModelChunkSize, std::size_t{1'000'003}, std::size_t{300'007}}) {
     Recorded rec;
-    ASSERT_EQ(Record(*model, size, rec), WriteResult::Done);
+    ASSERT_EQ(Record(*model, size, rec), app::WriteResult::Done);
     EXPECT_TRUE(SameBytes(rec.Joined(), expected)) << size;
     EXPECT_TRUE(ChunksWithin(rec, size));
     // The writes stay large: each chunk holds many lines.
@@ -171,7 +171,7 @@ TEST(ModelFileWriter, BigModelInRealChunks) {
     EXPECT_EQ(rec.progress.size(), rec.chunks.size());
     EXPECT_LT(rec.progress.front().first, rec.progress.front().second);
   }
-  EXPECT_TRUE(SameBytes(ModelFileBytes(*model), expected));
+  EXPECT_TRUE(SameBytes(app::ModelFileBytes(*model), expected));
 }
 
 TEST(ModelFileWriter, CancelStopsBeforeTheNextChunk) {
@@ -179,7 +179,7 @@ TEST(ModelFileWriter, CancelStopsBeforeTheNextChunk) {
   const std::string expected = ExpectedBytes(*model);
   const std::size_t size = 100;
   Recorded whole;
-  ASSERT_EQ(Record(*model, size, whole), WriteResult::Done);
+  ASSERT_EQ(Record(*model, size, whole), app::WriteResult::Done);
   const std::size_t allChunks = whole.chunks.size();
   ASSERT_GT(allChunks, 6u);
   struct Row {
@@ -194,12 +194,12 @@ TEST(ModelFileWriter, CancelStopsBeforeTheNextChunk) {
   for (const Row& row : rows) {
     std::atomic<bool> cancel{row.cancelAtCall == 0};
     Recorded rec;
-    const WriteResult result = Record(*model, size, rec, &cancel, [&](std::size_t, std::size_t) {
+    const app::WriteResult result = Record(*model, size, rec, &cancel, [&](std::size_t, std::size_t) {
       if (rec.progress.size() == row.cancelAtCall) {
         cancel = true;
       }
     });
-    EXPECT_EQ(result, WriteResult::Cancelled) << row.what;
+    EXPECT_EQ(result, app::WriteResult::Cancelled) << row.what;
     EXPECT_EQ(rec.chunks.size(), row.cancelAtCall) << row.what;
     EXPECT_TRUE(SameBytes(rec.Joined(), expected.substr(0, rec.Joined().size()))) << row.what;
   }
@@ -208,9 +208,9 @@ TEST(ModelFileWriter, CancelStopsBeforeTheNextChunk) {
 TEST(ModelFileWriter, RefusedChunkFailsTheWrite) {
   const auto model = NamedModel(kModels[1]);
   int calls = 0;
-  const WriteResult result = WriteModelFile(
+  const app::WriteResult result = app::WriteModelFile(
       *model, [&](std::string_view) { return ++calls < 3; }, {}, nullptr, 50);
-  EXPECT_EQ(result, WriteResult::Failed);
+  EXPECT_EQ(result, app::WriteResult::Failed);
   EXPECT_EQ(calls, 3);
 }
 
@@ -231,7 +231,7 @@ protected:
                                 {"CGDStageCountEdit", "10"},
                                 {"AutoCaptionBox", "0"},
                                 {"CaptionEdit", "Сохранение"}});
-    bytes_ = ModelFileBytes(*model_);
+    bytes_ = app::ModelFileBytes(*model_);
   }
   void TearDown() override { fs::remove_all(dir_); }
 
@@ -245,18 +245,20 @@ protected:
   }
 
   // The two ways to save, over the same bytes; chunks of 1000 bytes make a handful of them.
-  using Save = std::function<WriteResult(const fs::path&, const WriteProgress&, const std::atomic<bool>*,
-                                         std::string&)>;
+  using Save = std::function<app::WriteResult(const fs::path&, const app::WriteProgress&,
+                                              const std::atomic<bool>*, std::string&)>;
   std::vector<std::pair<const char*, Save>> Saves() const {
     return {
         {"model",
-         [this](const fs::path& target, const WriteProgress& progress, const std::atomic<bool>* cancel,
+         [this](const fs::path& target, const app::WriteProgress& progress, const std::atomic<bool>* cancel,
                 std::string& error) {
-           return SaveModelFile(target, *model_, progress, cancel, error, 1000);
+           return app::SaveModelFile(target, *model_, progress, cancel, error, 1000);
          }},
         {"bytes",
-         [this](const fs::path& target, const WriteProgress& progress, const std::atomic<bool>* cancel,
-                std::string& error) { return SaveBytesFile(target, bytes_, progress, cancel, error, 1000); }},
+         [this](const fs::path& target, const app::WriteProgress& progress, const std::atomic<bool>* cancel,
+                std::string& error) {
+           return app::SaveBytesFile(target, bytes_, progress, cancel, error, 1000);
+         }},
     };
   }
 
@@ -274,7 +276,7 @@ TEST_F(SaveFiles, SavedFileReplacesTheEarlierOne) {
     EXPECT_EQ(save(
                   target, [&](std::size_t done, std::size_t total) { calls.emplace_back(done, total); },
                   nullptr, error),
-              WriteResult::Done)
+              app::WriteResult::Done)
         << what << error;
     EXPECT_TRUE(SameBytes(ReadFile(target), bytes_)) << what;
     EXPECT_EQ(Entries(), std::vector<fs::path>{"model.maa"}) << what;
@@ -282,7 +284,7 @@ TEST_F(SaveFiles, SavedFileReplacesTheEarlierOne) {
     EXPECT_EQ(calls.back().first, calls.back().second) << what;
   }
   std::string error;
-  EXPECT_TRUE(SaveFileAtomically(target, "plain", error));
+  EXPECT_TRUE(app::SaveFileAtomically(target, "plain", error));
   EXPECT_EQ(ReadFile(target), "plain");
 }
 
@@ -295,7 +297,7 @@ TEST_F(SaveFiles, CancelKeepsTheEarlierFileAndLeavesNoTemporary) {
       int calls = 0;
       std::vector<fs::path> during;
       std::string error;
-      const WriteResult result = save(
+      const app::WriteResult result = save(
           target,
           [&](std::size_t, std::size_t) {
             if (++calls == cancelAt) {
@@ -304,7 +306,7 @@ TEST_F(SaveFiles, CancelKeepsTheEarlierFileAndLeavesNoTemporary) {
             }
           },
           &cancel, error);
-      EXPECT_EQ(result, WriteResult::Cancelled) << what << cancelAt;
+      EXPECT_EQ(result, app::WriteResult::Cancelled) << what << cancelAt;
       EXPECT_EQ(calls, cancelAt) << what;
       EXPECT_EQ(ReadFile(target), "earlier model") << what << cancelAt;
       EXPECT_EQ(Entries(), std::vector<fs::path>{"model.maa"}) << what << cancelAt;
@@ -322,7 +324,7 @@ TEST_F(SaveFiles, FailingTargetKeepsEverythingAsItWas) {
     // A folder that does not exist, and a folder in the way of the rename.
     for (const fs::path& target : {dir_ / "missing" / "x.maa", dir_ / "taken.maa"}) {
       std::string error;
-      EXPECT_EQ(save(target, {}, nullptr, error), WriteResult::Failed) << what << target;
+      EXPECT_EQ(save(target, {}, nullptr, error), app::WriteResult::Failed) << what << target;
       EXPECT_FALSE(error.empty());
       EXPECT_EQ(Entries(), std::vector<fs::path>{"taken.maa"}) << what << target;
       EXPECT_TRUE(fs::is_directory(dir_ / "taken.maa" / "inside"));
@@ -590,4 +592,4 @@ TEST(ModelNames, FileNameNeedsABaseName) {
 }
 
 } // namespace
-} // namespace zentrel
+} // namespace zentrel::app

@@ -96,15 +96,15 @@ TEST(ModelText, LineAtAnOffset) {
 TEST(ModelText, ModelFileBytesAreShownLineByLine) {
   TMAAFile model;
   model.ModelName = "Диполь";
-  const TModelText text(ModelFileBytes(model));
+  const TModelText text(app::ModelFileBytes(model));
   ASSERT_EQ(text.LineCount(), 13U);
-  EXPECT_EQ(DecodeWindows1251(text.Line(0)), "Диполь");
+  EXPECT_EQ(app::DecodeWindows1251(text.Line(0)), "Диполь");
   EXPECT_EQ(text.Line(12), "0,\t20.0,\t0,\t50.0,\t120.0,\t0.0,\t0.0");
-  EXPECT_EQ(text.Bytes(), ModelFileBytes(model));
+  EXPECT_EQ(text.Bytes(), app::ModelFileBytes(model));
 }
 
 // "abc ABC abc a?" CR LF "Ромб РОМБ" CR LF, in windows-1251: the second line starts at 16, "РОМБ" at 21.
-const std::string kFindText = EncodeWindows1251("abc ABC abc a?\r\nРомб РОМБ\r\n");
+const std::string kFindText = app::EncodeWindows1251("abc ABC abc a?\r\nРомб РОМБ\r\n");
 
 struct FindRow {
   const char* needle;
@@ -162,11 +162,11 @@ INSTANTIATE_TEST_SUITE_P(Table, ModelTextFind, ::testing::Values(
 TEST(ModelText, CaseFoldingCoversTheCyrillicLettersOfTheCodePage) {
   const std::string lower = "абвгдеёжзийклмнопрстуфхцчшщъыьэюяђѓљњќћџўјґєїіѕ";
   const std::string upper = "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯЂЃЉЊЌЋЏЎЈҐЄЇІЅ";
-  const TModelText text(EncodeWindows1251(lower + "\r\n"));
+  const TModelText text(app::EncodeWindows1251(lower + "\r\n"));
   EXPECT_EQ(text.Find(upper, 0, true, false), (TTextMatch{0, 47, false}));
   EXPECT_EQ(text.Find(upper, 0, true, true), std::nullopt);
   // Е and Ё are different letters, not the same letter in two cases.
-  EXPECT_EQ(TModelText(EncodeWindows1251("елка\r\n")).Find("Ёлка", 0, true, false), std::nullopt);
+  EXPECT_EQ(TModelText(app::EncodeWindows1251("елка\r\n")).Find("Ёлка", 0, true, false), std::nullopt);
 }
 
 } // namespace

@@ -105,24 +105,24 @@ INSTANTIATE_TEST_SUITE_P(
 // Without --locale the separators follow the environment.
 class EnvironmentGuard {
 public:
-  explicit EnvironmentGuard(const char* name) : FName(name) {
+  explicit EnvironmentGuard(const char* name) : name_(name) {
     if (const char* value = std::getenv(name)) {
-      FSaved = value;
+      saved_ = value;
     }
   }
   ~EnvironmentGuard() {
-    if (FSaved) {
-      setenv(FName, FSaved->c_str(), 1);
+    if (saved_) {
+      setenv(name_, saved_->c_str(), 1);
     } else {
-      unsetenv(FName);
+      unsetenv(name_);
     }
   }
   EnvironmentGuard(const EnvironmentGuard&) = delete;
   EnvironmentGuard& operator=(const EnvironmentGuard&) = delete;
 
 private:
-  const char* FName;
-  std::optional<std::string> FSaved;
+  const char* name_;
+  std::optional<std::string> saved_;
 };
 
 TEST(CalcCommand, DefaultLocaleComesFromEnvironment) {

@@ -91,7 +91,8 @@ TEST(Cli, GenerateWritesModelToStandardOutput) {
   const CliRun run = RunWith(kEllipticExample);
   ASSERT_EQ(run.status, kExitOk) << run.err;
   // The automatic name, in the Windows Cyrillic code page.
-  const std::string name = EncodeWindows1251("Эллиптическая антенна: N=3; Phi=63.435 град.; L=2.236068 wl");
+  const std::string name =
+      app::EncodeWindows1251("Эллиптическая антенна: N=3; Phi=63.435 град.; L=2.236068 wl");
   const std::string head = name + "\r\n*\r\n299.8\r\n***Wires***\r\n10\r\n";
   EXPECT_EQ(run.out.substr(0, head.size()), head);
   EXPECT_NE(run.out.find("\r\n0,\t20.0,\t0,\t258.687467,\t120.0,\t0.0,\t0.0\r\n"), std::string::npos);
@@ -197,7 +198,7 @@ TEST_F(CliFiles, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
 }
 
 std::string NameLine(const std::string& bytes) {
-  return DecodeWindows1251(bytes.substr(0, bytes.find("\r\n")));
+  return app::DecodeWindows1251(bytes.substr(0, bytes.find("\r\n")));
 }
 
 TEST(Cli, AssignmentsActAsStoredSettings) {
@@ -382,7 +383,7 @@ TEST(Cli, ProgressBarOnlyWhenAskedForAndStandardErrorIsATerminal) {
     EXPECT_EQ(bar.substr(bar.size() - 7), "] 100%\n");
     EXPECT_EQ(std::count(bar.begin(), bar.end(), '\n'), 1);
   }
-  EXPECT_GT(plain.size(), 3 * kModelChunkSize);
+  EXPECT_GT(plain.size(), 3 * app::kModelChunkSize);
 }
 
 TEST_F(CliFiles, InterruptLeavesTheEarlierFile) {
@@ -415,7 +416,7 @@ TEST_F(CliFiles, StreamedFileEqualsStandardOutput) {
   ASSERT_EQ(toStdout.status, kExitOk);
   const std::string file = ReadFile(target);
   EXPECT_TRUE(file == toStdout.out) << "sizes " << file.size() << " and " << toStdout.out.size();
-  EXPECT_EQ(file.rfind(EncodeWindows1251("Решётка") + "\r\n*\r\n", 0), 0u);
+  EXPECT_EQ(file.rfind(app::EncodeWindows1251("Решётка") + "\r\n*\r\n", 0), 0u);
   EXPECT_EQ(Entries(), std::vector<fs::path>{"big.maa"});
 }
 
@@ -468,7 +469,7 @@ TEST(Cli, NameOutsideTheCodePageIsWarnedOf) {
   const CliRun run =
       RunWith({"generate", "Helix", "-s", "AutoCaptionBox=0", "-s", "CaptionEdit=Спираль 日本 €"});
   ASSERT_EQ(run.status, kExitOk) << run.err;
-  EXPECT_EQ(run.err, ModelNameEncodingWarning("Спираль 日本 €") + "\n");
+  EXPECT_EQ(run.err, app::ModelNameEncodingWarning("Спираль 日本 €") + "\n");
   EXPECT_NE(run.err.find(": 日本\n"), std::string::npos) << run.err;
   EXPECT_EQ(NameLine(run.out), "Спираль ?? €");
 }
@@ -516,13 +517,13 @@ TEST(Cli, HangUpAndTerminationInterruptLikeCtrlC) {
 
 TEST(ModelFile, Windows1251) {
   bool lossless = false;
-  EXPECT_EQ(EncodeWindows1251("Ромб №1 – ёЁ", &lossless), "\xD0\xEE\xEC\xE1 \xB9\x31 \x96 \xB8\xA8");
+  EXPECT_EQ(app::EncodeWindows1251("Ромб №1 – ёЁ", &lossless), "\xD0\xEE\xEC\xE1 \xB9\x31 \x96 \xB8\xA8");
   EXPECT_TRUE(lossless);
-  EXPECT_EQ(EncodeWindows1251("a\xE2\x82\xAC\xF0\x9F\x98\x80z", &lossless), "a\x88?z");
+  EXPECT_EQ(app::EncodeWindows1251("a\xE2\x82\xAC\xF0\x9F\x98\x80z", &lossless), "a\x88?z");
   EXPECT_FALSE(lossless);
-  EXPECT_EQ(EncodeWindows1251("\xC3(", &lossless), "?(");
+  EXPECT_EQ(app::EncodeWindows1251("\xC3(", &lossless), "?(");
   EXPECT_FALSE(lossless);
-  EXPECT_EQ(DecodeWindows1251("\xD0\xEE\xEC\xE1 \xB9"), "Ромб №");
+  EXPECT_EQ(app::DecodeWindows1251("\xD0\xEE\xEC\xE1 \xB9"), "Ромб №");
 }
 
 } // namespace

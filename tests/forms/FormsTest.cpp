@@ -1,5 +1,6 @@
 #include "app/ControlText.h"
 #include "app/Generate.h"
+#include "forms/MainLists.h"
 #include "forms/Pages.h"
 #include "forms/ValueSnapshot.h"
 #include "generators/Generators.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -51,7 +53,7 @@ TEST(Forms, DesignedValuesAreConsistent) {
     case ControlKind::Float:
     case ControlKind::Int:
       EXPECT_LE(c->min, c->max) << c->name;
-      EXPECT_EQ(CorrectFieldValue(*c, c->value), c->value) << c->name;
+      EXPECT_EQ(app::CorrectFieldValue(*c, c->value), c->value) << c->name;
       EXPECT_GT(c->increment, 0) << c->name;
       EXPECT_GT(c->pageSize, 0) << c->name;
       if (c->kind == ControlKind::Float) {
@@ -98,6 +100,49 @@ TEST(Forms, HeaderDesign) {
   EXPECT_EQ(FindControl("CaptionEdit")->kind, ControlKind::Text);
 }
 
+// The lists the window, the settings and the automatic name use are columns of the control tables.
+TEST(Forms, ListsFollowTheControlTables) {
+  EXPECT_EQ(LengthEdits().size(), 56u);
+  EXPECT_EQ(SettingsOrder().size(), 135u);
+  std::set<std::string_view> stored;
+  for (const SettingEntry& entry : SettingsOrder()) {
+    stored.insert(entry.name);
+  }
+  EXPECT_EQ(stored.size(), SettingsOrder().size());
+  for (const ControlDesign* c : AllControls()) {
+    EXPECT_EQ(stored.count(c->name), 1u) << c->name;
+    EXPECT_EQ(IsLengthEdit(c->name), c->length) << c->name;
+    // Only numbers have lengths and units; only captionless fields stand beside a group's item.
+    if (c->length || !c->unit.empty()) {
+      EXPECT_EQ(c->kind, ControlKind::Float) << c->name;
+    }
+    if (!c->besideGroup.empty()) {
+      ASSERT_NE(FindControl(c->besideGroup), nullptr) << c->name;
+      EXPECT_EQ(FindControl(c->besideGroup)->kind, ControlKind::RadioGroup) << c->name;
+      EXPECT_TRUE(c->caption.empty()) << c->name;
+    }
+  }
+  struct Case {
+    std::string_view name;
+    SettingType type;
+  };
+  const Case cases[] = {{"Pages", SettingType::Integer},       {"CalculatorDlg", SettingType::String},
+                        {"FileNameEdit", SettingType::String}, {"FrequencyEdit", SettingType::Double},
+                        {"InLambdaBox", SettingType::Bool},    {"SRALengthGroup", SettingType::Integer},
+                        {"SRACountEdit", SettingType::Integer}};
+  for (const Case& c : cases) {
+    const auto it = std::find_if(SettingsOrder().begin(), SettingsOrder().end(),
+                                 [&](const SettingEntry& e) { return e.name == c.name; });
+    ASSERT_NE(it, SettingsOrder().end()) << c.name;
+    EXPECT_EQ(it->type, c.type) << c.name;
+  }
+  EXPECT_EQ(SettingsOrder()[0].name, "Pages");
+  EXPECT_EQ(SettingsOrder().back().name, "TWACascadePhaseEdit");
+  EXPECT_EQ(EditUnitOf("TWAMatchingCapacityEdit"), "пФ");
+  EXPECT_EQ(EditUnitOf("SRACountEdit"), "");
+  EXPECT_EQ(ValuePairs().size(), 6u);
+}
+
 TEST(Forms, EveryPageHasItsGeneratorInTabOrder) {
   const auto pages = AntennaPages();
   const auto generators = PageGenerators();
@@ -117,7 +162,7 @@ TEST(Forms, EveryPageGeneratesWithItsDesignedValues) {
   const TValueSnapshot values = TValueSnapshot::Designed();
   for (const PageDesign& page : AntennaPages()) {
     std::string error;
-    auto model = GenerateModel(page.name, values, error);
+    auto model = app::GenerateModel(page.name, values, error);
     ASSERT_NE(model, nullptr) << page.name << ": " << error;
     EXPECT_EQ(model->Wires().size(), FindGenerator(page.name)->wireCount(values)) << page.name;
     EXPECT_FALSE(model->Sources().empty()) << page.name;

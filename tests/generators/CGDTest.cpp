@@ -255,15 +255,15 @@ TEST(CGD, HugeGridIsRefusedWithItsWireCount) {
   const std::uint64_t count = CountCGDWires(values);
   EXPECT_EQ(count, 1000u + 100100001u);
   std::string error;
-  EXPECT_EQ(GenerateModel("CGD", values, error), nullptr);
-  EXPECT_NE(error.find(WireCountText(count)), std::string::npos) << error;
+  EXPECT_EQ(app::GenerateModel("CGD", values, error), nullptr);
+  EXPECT_NE(error.find(app::WireCountText(count)), std::string::npos) << error;
   EXPECT_NE(error.find(std::to_string(kMaxModelWires)), std::string::npos) << error;
 
   // The overhang has no upper limit; a count beyond every integer saturates and is refused too.
   const forms::TValueSnapshot endless =
       ValuesWith({{"CGDScreenGroup", "1"}, {"CGDScreenOutEdit", "1" + std::string(300, '0')}});
   EXPECT_EQ(CountCGDWires(endless), std::numeric_limits<std::uint64_t>::max());
-  EXPECT_EQ(GenerateModel("CGD", endless, error), nullptr);
+  EXPECT_EQ(app::GenerateModel("CGD", endless, error), nullptr);
   // Without the grid the same overhang is not used and the model is one dipole.
   const forms::TValueSnapshot unused = ValuesWith({{"CGDScreenOutEdit", "1" + std::string(300, '0')}});
   EXPECT_EQ(CountCGDWires(unused), 1u);

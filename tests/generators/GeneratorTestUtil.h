@@ -24,7 +24,7 @@ template <class It> forms::TValueSnapshot ValuesWith(It first, It last) {
   forms::TValueSnapshot values = forms::TValueSnapshot::Designed();
   for (; first != last; ++first) {
     std::string error;
-    EXPECT_TRUE(AssignControlText(values, first->first, first->second, error)) << error;
+    EXPECT_TRUE(app::AssignControlText(values, first->first, first->second, error)) << error;
   }
   return values;
 }
@@ -40,21 +40,21 @@ inline forms::TValueSnapshot At299(const Settings& settings) {
   forms::TValueSnapshot values = ValuesWith({{"FrequencyEdit", "299.8"}});
   for (const auto& [name, text] : settings) {
     std::string error;
-    EXPECT_TRUE(AssignControlText(values, name, text, error)) << error;
+    EXPECT_TRUE(app::AssignControlText(values, name, text, error)) << error;
   }
   return values;
 }
 
 inline std::unique_ptr<TMAAFile> BuildFrom(std::string_view page, const forms::TValueSnapshot& values) {
   std::string error;
-  auto model = GenerateModel(page, values, error);
+  auto model = app::GenerateModel(page, values, error);
   EXPECT_NE(model, nullptr) << error;
   return model;
 }
 
 inline std::unique_ptr<TMAAFile> BuildModel(std::string_view page, Assignments assignments) {
   std::string error;
-  auto model = GenerateModel(page, ValuesWith(assignments), error);
+  auto model = app::GenerateModel(page, ValuesWith(assignments), error);
   EXPECT_NE(model, nullptr) << error;
   return model;
 }

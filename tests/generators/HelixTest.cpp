@@ -282,8 +282,8 @@ TEST(Helix, OversizedModelsAreRefusedWithTheirCount) {
     const std::uint64_t count = CountHelixWires(values);
     EXPECT_GT(count, kMaxModelWires);
     std::string error;
-    EXPECT_EQ(GenerateModel("Helix", values, error), nullptr);
-    EXPECT_NE(error.find(WireCountText(count)), std::string::npos) << error;
+    EXPECT_EQ(app::GenerateModel("Helix", values, error), nullptr);
+    EXPECT_NE(error.find(app::WireCountText(count)), std::string::npos) << error;
     EXPECT_NE(error.find(std::to_string(kMaxModelWires)), std::string::npos) << error;
   }
   // 10^4 helices of 1 + 10^5 + 1 + 1000 * (1 + 2) wires: Rr = 0.25 (half of D) over h = 0.1.

@@ -239,7 +239,7 @@ TEST(RhombOnScreen, VerticalIsHorizontalWithXAndZExchanged) {
   auto values = ValuesWith(common);
   values.SetNumber("ROSTypeGroup", 1);
   std::string error;
-  auto vertical = GenerateModel("RhombOnScreen", values, error);
+  auto vertical = app::GenerateModel("RhombOnScreen", values, error);
   ASSERT_NE(vertical, nullptr) << error;
   ASSERT_EQ(vertical->Wires().size(), horizontal->Wires().size());
   for (std::size_t i = 0; i < horizontal->Wires().size(); ++i) {
@@ -296,7 +296,7 @@ TEST(RhombOnScreen, HugeGridIsRefusedWithItsCount) {
     auto values = ValuesWith({});
     for (const auto& [name, text] : row.assignments) {
       std::string error;
-      ASSERT_TRUE(AssignControlText(values, name, text, error)) << error;
+      ASSERT_TRUE(app::AssignControlText(values, name, text, error)) << error;
     }
     const std::uint64_t count = CountRhombOnScreenWires(values);
     EXPECT_GT(count, kMaxModelWires);
@@ -304,8 +304,8 @@ TEST(RhombOnScreen, HugeGridIsRefusedWithItsCount) {
       EXPECT_EQ(std::to_string(count), row.count);
     }
     std::string error;
-    EXPECT_EQ(GenerateModel("RhombOnScreen", values, error), nullptr);
-    EXPECT_NE(error.find(WireCountText(count)), std::string::npos) << error;
+    EXPECT_EQ(app::GenerateModel("RhombOnScreen", values, error), nullptr);
+    EXPECT_NE(error.find(app::WireCountText(count)), std::string::npos) << error;
     EXPECT_NE(error.find(std::to_string(kMaxModelWires)), std::string::npos) << error;
   }
 }

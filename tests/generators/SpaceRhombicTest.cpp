@@ -262,7 +262,7 @@ TEST(SpaceRhombic, LengthsInMetresOrWavelengths) {
     forms::TValueSnapshot values = ValuesWith({{"FrequencyEdit", "149.9"}, {"SRACountEdit", "2"}});
     for (const auto& [name, text] : row.settings) {
       std::string error;
-      ASSERT_TRUE(AssignControlText(values, name, text, error)) << error;
+      ASSERT_TRUE(app::AssignControlText(values, name, text, error)) << error;
     }
     auto model = Build(values);
     const auto& w = model->Wires();

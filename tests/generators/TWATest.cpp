@@ -273,8 +273,8 @@ TEST(TWA, WireCountIsExactAndOverflowSafe) {
   const std::uint64_t count = CountTWAWires(beyond);
   EXPECT_GT(count, kMaxModelWires);
   std::string error;
-  EXPECT_EQ(GenerateModel("TWA", beyond, error), nullptr);
-  EXPECT_NE(error.find(WireCountText(count)), std::string::npos) << error;
+  EXPECT_EQ(app::GenerateModel("TWA", beyond, error), nullptr);
+  EXPECT_NE(error.find(app::WireCountText(count)), std::string::npos) << error;
   EXPECT_NE(error.find(std::to_string(kMaxModelWires)), std::string::npos) << error;
 }
 

@@ -269,13 +269,13 @@ TEST(Zigzag, HugeArrayIsRefusedWithItsCount) {
     auto values = ValuesWith({});
     for (const auto& [name, text] : row.assignments) {
       std::string error;
-      ASSERT_TRUE(AssignControlText(values, name, text, error)) << error;
+      ASSERT_TRUE(app::AssignControlText(values, name, text, error)) << error;
     }
     const std::uint64_t count = CountZigzagWires(values);
     EXPECT_EQ(std::to_string(count), row.count);
     std::string error;
-    EXPECT_EQ(GenerateModel("Zigzag", values, error), nullptr);
-    EXPECT_NE(error.find(WireCountText(count)), std::string::npos) << error;
+    EXPECT_EQ(app::GenerateModel("Zigzag", values, error), nullptr);
+    EXPECT_NE(error.find(app::WireCountText(count)), std::string::npos) << error;
     EXPECT_NE(error.find(std::to_string(kMaxModelWires)), std::string::npos) << error;
   }
 }

@@ -1,5 +1,7 @@
 #include "CalculatorTestSupport.h"
 
+#include "calculator/CalcKeys.h"
+
 #include "widgets/CalculatorForm.h"
 #include "widgets/CalculatorKeypad.h"
 #include "widgets/CalculatorText.h"
@@ -18,6 +20,7 @@
 
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 
 namespace zentrel::widgets {
@@ -174,6 +177,29 @@ INSTANTIATE_TEST_SUITE_P(Calculator, EngineeringKey, ::testing::Values(
     SilentRow{"4",    "X"}, SilentRow{"4", "Y"}, SilentRow{"4", "N"}, SilentRow{"4", "L"},
     SilentRow{"4",    "P"}));
 // clang-format on
+
+// The keypad and the command line press the same keys: every action and button that is not the
+// window's own names a key of the one key map, and every key of the map is on the keypad.
+TEST(CalculatorKeypad, GoesThroughTheCommandLinesKeyMap) {
+  std::set<std::string_view> pressed;
+  for (const TCalculatorActionDesign& action : CalculatorActions()) {
+    if (action.command.handler == nullptr) {
+      EXPECT_NE(calculator::FindCalcKey(action.command.key), nullptr) << action.name;
+      pressed.insert(action.command.key);
+    } else {
+      EXPECT_TRUE(action.command.key.empty()) << action.name;
+    }
+  }
+  for (const TCalculatorButtonDesign& button : CalculatorButtons()) {
+    EXPECT_NE(button.action.empty(), button.key.empty()) << button.name;
+    if (!button.key.empty()) {
+      EXPECT_NE(calculator::FindCalcKey(button.key), nullptr) << button.name;
+    }
+  }
+  for (const calculator::CalcKey& key : calculator::CalculatorKeys()) {
+    EXPECT_EQ(pressed.count(key.caption), 1u) << key.caption;
+  }
+}
 
 TEST_F(CalculatorFormTest, HiddenActionsHideTheirButtons) {
   TCalculatorForm& form = Open(false);

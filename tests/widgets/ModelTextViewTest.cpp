@@ -23,12 +23,12 @@ namespace zentrel::widgets {
 namespace {
 
 std::shared_ptr<const app::TModelText> MakeText(std::string_view utf8) {
-  return std::make_shared<const app::TModelText>(EncodeWindows1251(utf8));
+  return std::make_shared<const app::TModelText>(app::EncodeWindows1251(utf8));
 }
 
 // "Строка 1" CR LF ... "Строка count" CR LF.
 std::shared_ptr<const app::TModelText> NumberedLines(std::size_t count) {
-  const std::string word = EncodeWindows1251("Строка ");
+  const std::string word = app::EncodeWindows1251("Строка ");
   std::string bytes;
   bytes.reserve(count * 18);
   for (std::size_t i = 1; i <= count; ++i) {

@@ -260,75 +260,6 @@ std::string Joined(const std::vector<std::string>& lines) {
   return out;
 }
 
-TEST(ComputePreview, DesignedModelGivesItsSceneAndSummary) {
-  for (const GeneratorEntry& entry : PageGenerators()) {
-    const forms::TValueSnapshot values = forms::TValueSnapshot::Designed();
-    const TPreviewResult result = ComputePreview(entry.page, values, ',');
-    std::string error;
-    const auto model = GenerateModel(entry.page, values, error);
-    ASSERT_NE(model, nullptr) << entry.page;
-    ASSERT_NE(result.scene, nullptr) << entry.page;
-    EXPECT_EQ(result.scene->wires.size(), model->Wires().size()) << entry.page;
-    EXPECT_EQ(result.scene->markers.size(), model->Sources().size() + model->Loads().size()) << entry.page;
-    EXPECT_EQ(result.summary, app::SummaryLines(app::SummariseModel(*model), ',')) << entry.page;
-    EXPECT_TRUE(result.error.isEmpty()) << entry.page;
-  }
-}
-
-TEST(ComputePreview, EditionLinesAreMarkedWhenTheirLimitsAreExceeded) {
-  // A travelling-wave antenna of 100 dipoles: too big for the basic edition, not for PRO.
-  const forms::TValueSnapshot values = testing::ValuesWith({{"TWACountEdit", "100"}});
-  std::string error;
-  const auto model = GenerateModel("TWA", values, error);
-  ASSERT_NE(model, nullptr) << error;
-  const app::TModelSummary summary = app::SummariseModel(*model);
-  ASSERT_FALSE(app::ExceededLimits(summary, app::BasicLimits()).empty());
-  ASSERT_TRUE(app::ExceededLimits(summary, app::ProLimits()).empty());
-  const TPreviewResult result = ComputePreview("TWA", values, '.');
-  ASSERT_EQ(result.exceeded.size(), result.summary.size());
-  int marked = 0;
-  for (std::size_t i = 0; i < result.summary.size(); ++i) {
-    const bool basic = result.summary[i].find(app::BasicLimits().edition) != std::string::npos;
-    EXPECT_EQ(result.exceeded[i], basic) << result.summary[i];
-    marked += result.exceeded[i] ? 1 : 0;
-  }
-  EXPECT_EQ(marked, 1);
-}
-
-TEST(ComputePreview, NothingIsDrawnWhenTheModelCannotBeShown) {
-  // No generator: the model-text page.
-  const TPreviewResult text = ComputePreview("MAAFile", forms::TValueSnapshot::Designed(), '.');
-  EXPECT_EQ(text.scene, nullptr);
-  EXPECT_FALSE(text.note.isEmpty());
-  EXPECT_TRUE(text.summary.empty());
-
-  // A frequency of 0 leaves the wavelength undefined: the generator's error instead of a summary.
-  const forms::TValueSnapshot noFrequency = testing::ValuesWith({{"FrequencyEdit", "0"}});
-  std::string error;
-  ASSERT_EQ(GenerateModel("Elliptic", noFrequency, error), nullptr);
-  const TPreviewResult failed = ComputePreview("Elliptic", noFrequency, '.');
-  EXPECT_EQ(failed.scene, nullptr);
-  EXPECT_EQ(failed.error.toStdString(), error);
-  EXPECT_TRUE(failed.summary.empty());
-
-  // A curtain of 150 stages with a fine grid behind it, about 1.5 million wires, is counted, not
-  // built.
-  const forms::TValueSnapshot huge = testing::ValuesWith({{"CGDStageCountEdit", "150"},
-                                                          {"CGDStageDistanceEdit", "10"},
-                                                          {"CGDScreenGroup", "1"},
-                                                          {"CGDScreenStepEdit", "0.001"},
-                                                          {"CGDScreenOutEdit", "1"}});
-  const std::uint64_t count = CountCGDWires(huge);
-  ASSERT_GT(count, kPreviewWireLimit);
-  ASSERT_LE(count, kMaxModelWires);
-  const TPreviewResult big = ComputePreview("CGD", huge, '.');
-  EXPECT_EQ(big.scene, nullptr);
-  const QString shown = QLocale().toString(static_cast<qulonglong>(count));
-  EXPECT_TRUE(big.note.contains(shown)) << big.note.toStdString();
-  ASSERT_EQ(big.summary.size(), 1u);
-  EXPECT_NE(big.summary[0].find(shown.toStdString()), std::string::npos) << big.summary[0];
-}
-
 // ---- The panel ----
 
 class PreviewPanelTest : public ::testing::Test {
@@ -345,7 +276,7 @@ protected:
 
   std::string Expected() const {
     std::string error;
-    const auto built = GenerateModel(model.ActivePageName(), model.Snapshot(), error);
+    const auto built = app::GenerateModel(model.ActivePageName(), model.Snapshot(), error);
     return built ? Joined(app::SummaryLines(app::SummariseModel(*built), '.')) : error;
   }
 

@@ -32,6 +32,16 @@ protected:
   }
 
   bool LockTaken() const { return QFile::exists(dir_.path() + "/run/zentrel.lock"); }
+  // The process id the lock file names (its first line), or -1.
+  qint64 LockHolder() const {
+    QFile lock(dir_.path() + "/run/zentrel.lock");
+    if (!lock.open(QIODevice::ReadOnly)) {
+      return -1;
+    }
+    bool ok = false;
+    const qint64 pid = lock.readLine().trimmed().toLongLong(&ok);
+    return ok ? pid : -1;
+  }
 
   static void Stop(QProcess& process) {
     if (process.state() != QProcess::NotRunning) {
@@ -61,7 +71,12 @@ TEST_F(SingleInstanceTest, SecondStartEndsAndACrashedInstanceIsReplaced) {
   ASSERT_TRUE(first.waitForFinished(10000));
   QProcess third;
   Start(third);
-  EXPECT_FALSE(third.waitForFinished(3000)) << "the new start should keep running";
+  // It takes the lock over, and a further start finds it running and ends.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return LockHolder() == third.processId(); }, 20000));
+  QProcess fourth;
+  Start(fourth);
+  ASSERT_TRUE(fourth.waitForFinished(20000));
+  EXPECT_EQ(fourth.exitCode(), 0);
   EXPECT_EQ(third.state(), QProcess::Running);
   Stop(third);
   Stop(second);

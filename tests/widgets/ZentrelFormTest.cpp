@@ -71,6 +71,12 @@ protected:
     emit FileName()->textEdited(FileName()->text());
   }
   void SelectPage(int index) { window_->Pages()->setCurrentIndex(index); }
+  // Leaves the file-name field and waits until the file it names is read and shown.
+  void LeaveFileNameAndLoad() {
+    QSignalSpy loaded(window_.get(), &TZentrelForm::ModelFileLoaded);
+    emit FileName()->editingFinished();
+    ASSERT_TRUE(loaded.wait(10000));
+  }
 
   QTemporaryDir dir_;
   std::unique_ptr<TZentrelForm> window_;
@@ -133,7 +139,7 @@ TEST_F(MainWindowTest, LeavingTheFileNameLoadsAnExistingModel) {
   const fs::path target = Dir() / "loaded.maa";
   std::ofstream(target, std::ios::binary) << "\xD0\xEE\xEC\xE1\r\n*\r\n";
   SetFileName(Dir() / "loaded.txt");
-  emit FileName()->editingFinished();
+  LeaveFileNameAndLoad();
   EXPECT_EQ(FileName()->text().toStdString(), target.string());
   EXPECT_EQ(window_->FileContent()->PlainText(), "Ромб\n*");
   EXPECT_EQ(window_->FileContent()->Bytes(), ReadFile(target));
@@ -145,7 +151,7 @@ TEST_F(MainWindowTest, ModelTextPageSavesTheLoadedBytes) {
   const fs::path target = Dir() / "kept.maa";
   std::ofstream(target, std::ios::binary) << "\xD0\xEE\xEC\xE1 \x98\r\n*\n14.5\r\n";
   SetFileName(target);
-  emit FileName()->editingFinished();
+  LeaveFileNameAndLoad();
   SelectPage(0);
   answer_ = true;
   window_->GenerateBtnClick();
@@ -197,7 +203,7 @@ TEST_F(MainWindowTest, CancelKeepsTheEarlierFileAndText) {
   const fs::path target = Dir() / "kept.maa";
   std::ofstream(target, std::ios::binary) << "Earlier\r\n*\r\n";
   SetFileName(target);
-  emit FileName()->editingFinished();
+  LeaveFileNameAndLoad();
   SelectPage(3); // CGD
   answer_ = true;
   QSignalSpy finished(window_.get(), &TZentrelForm::GenerateFinished);
@@ -352,7 +358,7 @@ TEST(MainWindowSettings, AnswerNoLeavesNothing) {
 
 std::string ExpectedSummary(TZentrelForm& window) {
   std::string error;
-  const auto model = GenerateModel(window.Model().ActivePageName(), window.Model().Snapshot(), error);
+  const auto model = app::GenerateModel(window.Model().ActivePageName(), window.Model().Snapshot(), error);
   if (!model) {
     return error;
   }

@@ -1,0 +1,48 @@
+#include "app/ModelFileName.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace zentrel::app {
+
+std::string_view DirectoryPart(std::string_view fileName) {
+#ifdef _WIN32
+  const auto dirEnd = fileName.find_last_of("\\/:");
+#else
+  const auto dirEnd = fileName.find_last_of('/');
+#endif
+  return dirEnd == std::string_view::npos ? std::string_view() : fileName.substr(0, dirEnd + 1);
+}
+
+std::string_view FileNamePart(std::string_view fileName) {
+  return fileName.substr(DirectoryPart(fileName).size());
+}
+
+std::string ReplaceModelExtension(std::string_view fileName) {
+  const std::string_view directory = DirectoryPart(fileName);
+  std::string_view name = fileName.substr(directory.size());
+  const auto dot = name.find_last_of('.');
+  if (dot != std::string_view::npos) {
+    name = name.substr(0, dot);
+  }
+  std::string out(directory);
+  out += name;
+  out += ".maa";
+  return out;
+}
+
+bool PermitModelSave(const std::string& fileName, const TConfirmOverwrite& confirmOverwrite) {
+  const std::string directory(DirectoryPart(fileName));
+  if (directory.empty()) {
+    return false;
+  }
+  std::error_code ec;
+  if (std::filesystem::is_directory(directory, ec) &&
+      (!std::filesystem::exists(fileName, ec) || confirmOverwrite(FileNamePart(fileName)))) {
+    return true;
+  }
+  // One level only: the parent must exist, and an existing folder is no success.
+  return std::filesystem::create_directory(directory, ec) && !ec;
+}
+
+} // namespace zentrel::app

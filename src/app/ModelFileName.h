@@ -1,0 +1,30 @@
+#pragma once
+
+// The name of a model file and whether the generate command may write it.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace zentrel::app {
+
+// The folder part of a file name: everything up to and including the last separator ("/"; on
+// Windows also "\" and a drive colon); empty when the name has none.
+std::string_view DirectoryPart(std::string_view fileName);
+// The file-name part: what follows the folder part.
+std::string_view FileNamePart(std::string_view fileName);
+
+// The model file name rules: the extension of the file-name part replaced by ".maa" (appended when
+// it has none); a dot in the folder part is not an extension.
+std::string ReplaceModelExtension(std::string_view fileName);
+
+// Asked when the file exists, with its file-name part; true lets it be overwritten.
+using TConfirmOverwrite = std::function<bool(std::string_view namePart)>;
+
+// Whether the model may be written to fileName (already ending in ".maa"): when its folder exists,
+// a new file may be written and an existing one after the question; otherwise, or when the answer
+// is no, the folder is created one level deep (its parent must exist), and only a folder made now
+// permits writing. A name without a folder part is refused.
+bool PermitModelSave(const std::string& fileName, const TConfirmOverwrite& confirmOverwrite);
+
+} // namespace zentrel::app

@@ -1,0 +1,353 @@
+#include "widgets/ZentrelForm.h"
+
+#include "forms/MainLists.h"
+#include "forms/Pages.h"
+#include "widgets/AboutDialog.h"
+#include "widgets/FloatEdit.h"
+#include "widgets/HelpBook.h"
+#include "widgets/HelpWindow.h"
+#include "widgets/IntEdit.h"
+#include "widgets/ModelTextView.h"
+#include "widgets/PreviewPanel.h"
+#include "widgets/QtText.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+// The building of the main window from the design tables; ZentrelForm.cpp holds its behaviour.
+
+namespace zentrel::widgets {
+
+namespace {
+
+using forms::ControlDesign;
+using forms::ControlKind;
+
+// The label of a field: the table's label name, else its name with "Label" for the last word "Edit".
+std::string LabelName(std::string_view field) {
+  if (const ControlDesign* c = forms::FindControl(field); c != nullptr && !c->label.empty()) {
+    return std::string(c->label);
+  }
+  std::string name(field);
+  if (name.size() > 4 && name.compare(name.size() - 4, 4, "Edit") == 0) {
+    name.replace(name.size() - 4, 4, "Label");
+  }
+  return name;
+}
+
+const forms::CalculateButton* CalculateButtonFor(std::string_view field) {
+  for (const forms::CalculateButton& b : forms::CalculateButtons()) {
+    if (b.field == field) {
+      return &b;
+    }
+  }
+  return nullptr;
+}
+
+int HelpContextOfPage(int index) {
+  return index == 0 ? kModelTextHelpContext
+                    : forms::AntennaPages()[static_cast<std::size_t>(index) - 1].helpContext;
+}
+
+} // namespace
+
+void TZentrelForm::Register(const std::string& name, QWidget* widget) {
+  widget->setObjectName(Q(name));
+  controls_[name] = widget;
+}
+
+QWidget* TZentrelForm::Control(const std::string& name) const {
+  auto it = controls_.find(name);
+  return it == controls_.end() ? nullptr : it->second;
+}
+
+void TZentrelForm::BuildHeader(QVBoxLayout* layout) {
+  auto* header = new QWidget(this);
+  header->setObjectName("HeaderPanel");
+  auto* grid = new QGridLayout(header);
+  grid->setContentsMargins(0, 0, 0, 0);
+
+  auto label = [&](const std::string& name, std::string_view field) {
+    const ControlDesign* c = forms::FindControl(field);
+    auto* l = new QLabel(Q(c->caption), header);
+    Register(name, l);
+    return l;
+  };
+  auto tip = [](QWidget* w, std::string_view field) {
+    w->setToolTip(Q(forms::HintToolTip(forms::FindControl(field)->hint)));
+  };
+
+  // Row 1: the file name.
+  QLabel* fileLabel = label("FileNameLabel", "FileNameEdit");
+  fileNameEdit_ = new QLineEdit(header);
+  Register("FileNameEdit", fileNameEdit_);
+  tip(fileNameEdit_, "FileNameEdit");
+  fileLabel->setBuddy(fileNameEdit_);
+  auto* browse = new QPushButton("Вы&брать", header);
+  Register("BrowseBtn", browse);
+  browse->setToolTip("Выбрать файл модели");
+  grid->addWidget(fileLabel, 0, 0);
+  grid->addWidget(fileNameEdit_, 0, 1, 1, 3);
+  grid->addWidget(browse, 0, 4);
+  connect(fileNameEdit_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { model_.SetText("FileNameEdit", S(text)); });
+  connect(fileNameEdit_, &QLineEdit::editingFinished, this, [this] { model_.FileNameEditExit(); });
+  connect(browse, &QPushButton::clicked, this, [this] { BrowseBtnClick(); });
+
+  // Row 2: frequency and wire radius.
+  int column = 0;
+  for (std::string_view field : {std::string_view("FrequencyEdit"), std::string_view("RadiusEdit")}) {
+    QLabel* l = label(LabelName(field), field);
+    auto* edit = new TFloatEdit(*model_.FloatField(field), header);
+    Register(std::string(field), edit);
+    tip(edit, field);
+    l->setBuddy(edit);
+    grid->addWidget(l, 1, column);
+    grid->addWidget(edit, 1, column + 1);
+    column += 2;
+  }
+
+  // Row 3: the two switches; the second reaches the right edge, so the long captions do not widen
+  // the window beyond its designed size.
+  column = 0;
+  for (std::string_view box : {std::string_view("InLambdaBox"), std::string_view("AutoCaptionBox")}) {
+    auto* check = new QCheckBox(Q(forms::FindControl(box)->caption), header);
+    Register(std::string(box), check);
+    tip(check, box);
+    check->setChecked(model_.Checked(box));
+    grid->addWidget(check, 2, column, 1, column == 0 ? 2 : 3);
+    const std::string name(box);
+    connect(check, &QCheckBox::toggled, this, [this, name](bool on) { model_.SetChecked(name, on); });
+    column += 2;
+  }
+
+  // Row 4: the model name.
+  QLabel* captionLabel = label("CaptionLabel", "CaptionEdit");
+  captionEdit_ = new QLineEdit(header);
+  Register("CaptionEdit", captionEdit_);
+  tip(captionEdit_, "CaptionEdit");
+  captionLabel->setBuddy(captionEdit_);
+  grid->addWidget(captionLabel, 3, 0);
+  grid->addWidget(captionEdit_, 3, 1, 1, 4);
+  connect(captionEdit_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { model_.SetText("CaptionEdit", S(text)); });
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(3, 1);
+  layout->addWidget(header);
+}
+
+void TZentrelForm::BuildPages() {
+  pages_ = new QTabWidget(this);
+  pages_->setObjectName("Pages");
+  auto* modelPage = new QWidget(pages_);
+  modelPage->setObjectName("MAAFile");
+  auto* modelLayout = new QVBoxLayout(modelPage);
+  fileContent_ = new TModelTextView(modelPage);
+  fileContent_->setObjectName("FileContent");
+  modelLayout->addWidget(fileContent_);
+  SetHelpContext(modelPage, kModelTextHelpContext);
+  pages_->addTab(modelPage, "&Файл модели");
+  const auto designs = forms::AntennaPages();
+  for (std::size_t i = 0; i < designs.size(); ++i) {
+    pages_->addTab(BuildPage(static_cast<int>(i) + 1), Q(designs[i].caption));
+  }
+  connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
+    model_.PagesChange(index);
+    if (preview_ != nullptr) {
+      preview_->ScheduleUpdate(true);
+    }
+  });
+}
+
+QWidget* TZentrelForm::BuildPage(int index) {
+  const forms::PageDesign& design = forms::AntennaPages()[static_cast<std::size_t>(index) - 1];
+  auto* scroll = new QScrollArea(pages_);
+  scroll->setObjectName(Q(design.scrollName));
+  scroll->setWidgetResizable(true);
+  auto* page = new QWidget(scroll);
+  page->setObjectName(Q(design.name));
+  SetHelpContext(scroll, HelpContextOfPage(index));
+  auto* grid = new QGridLayout(page);
+  int row = 0;
+  auto makeEdit = [&](const ControlDesign& c, QWidget* parent) -> TNumberEdit* {
+    const std::string name(c.name);
+    TNumberEdit* edit = nullptr;
+    if (c.kind == ControlKind::Float) {
+      edit = new TFloatEdit(*model_.FloatField(name), parent);
+    } else {
+      edit = new TIntEdit(*model_.IntField(name), parent);
+      edit->SetButtonEnabled(true);
+    }
+    Register(name, edit);
+    edit->setToolTip(Q(forms::HintToolTip(c.hint)));
+    if (!c.besideGroup.empty() && c.besideItem < 0) {
+      // A value pair's hand-entered field: entering it picks the hand-entry item.
+      edit->installEventFilter(this);
+    }
+    return edit;
+  };
+  auto addCalculateButton = [&](std::string_view field, QWidget* parent, QGridLayout* layout, int r,
+                                int col) {
+    if (const forms::CalculateButton* b = CalculateButtonFor(field)) {
+      auto* button = new QToolButton(parent);
+      button->setText(QStringLiteral("…"));
+      button->setToolTip(Q(b->hint));
+      const std::string buttonName(b->button);
+      Register(buttonName, button);
+      connect(button, &QToolButton::clicked, this, [this, buttonName] { CalculateBtnClick(buttonName); });
+      layout->addWidget(button, r, col);
+    }
+  };
+  for (const ControlDesign& c : design.controls) {
+    const std::string name(c.name);
+    if ((c.kind == ControlKind::Float || c.kind == ControlKind::Int) && !c.besideGroup.empty()) {
+      continue; // built with its radio group
+    }
+    switch (c.kind) {
+    case ControlKind::Float:
+    case ControlKind::Int: {
+      TNumberEdit* edit = makeEdit(c, page);
+      if (!c.caption.empty()) {
+        auto* l = new QLabel(Q(c.caption), page);
+        Register(LabelName(name), l);
+        l->setBuddy(edit);
+        grid->addWidget(l, row, 0);
+      }
+      grid->addWidget(edit, row, 1);
+      addCalculateButton(name, page, grid, row, 2);
+      ++row;
+      break;
+    }
+    case ControlKind::CheckBox: {
+      auto* check = new QCheckBox(Q(c.caption), page);
+      Register(name, check);
+      check->setToolTip(Q(forms::HintToolTip(c.hint)));
+      check->setChecked(model_.Checked(name));
+      connect(check, &QCheckBox::toggled, this, [this, name](bool on) { model_.SetChecked(name, on); });
+      grid->addWidget(check, row++, 0, 1, 3);
+      break;
+    }
+    case ControlKind::RadioGroup: {
+      auto* box = new QGroupBox(Q(c.caption), page);
+      Register(name, box);
+      box->setToolTip(Q(forms::HintToolTip(c.hint)));
+      auto* boxGrid = new QGridLayout(box);
+      auto* group = new QButtonGroup(box);
+      const int columns = c.columns < 1 ? 1 : c.columns;
+      const int perColumn = (static_cast<int>(c.items.size()) + columns - 1) / columns;
+      for (std::size_t i = 0; i < c.items.size(); ++i) {
+        auto* radio = new QRadioButton(Q(c.items[i]), box);
+        group->addButton(radio, static_cast<int>(i));
+        const int r = static_cast<int>(i) % perColumn;
+        const int col = 3 * (static_cast<int>(i) / perColumn);
+        boxGrid->addWidget(radio, r, col);
+        for (const ControlDesign& f : design.controls) {
+          const int item = f.besideItem < 0 ? static_cast<int>(c.items.size()) - 1 : f.besideItem;
+          if (f.besideGroup == c.name && item == static_cast<int>(i)) {
+            boxGrid->addWidget(makeEdit(f, box), r, col + 1);
+            addCalculateButton(f.name, box, boxGrid, r, col + 2);
+          }
+        }
+      }
+      if (QAbstractButton* selected = group->button(model_.ItemIndex(name))) {
+        selected->setChecked(true);
+      }
+      groups_[name] = group;
+      connect(group, &QButtonGroup::idClicked, this, [this, name](int id) { model_.SetItemIndex(name, id); });
+      grid->addWidget(box, row++, 0, 1, 3);
+      break;
+    }
+    case ControlKind::Text:
+      break;
+    }
+  }
+  grid->setRowStretch(row, 1);
+  grid->setColumnStretch(0, 1);
+  scroll->setWidget(page);
+  return scroll;
+}
+
+void TZentrelForm::BuildButtons(QVBoxLayout* layout) {
+  auto* panel = new QWidget(this);
+  panel->setObjectName("ButtonsPanel");
+  auto* row = new QHBoxLayout(panel);
+  row->setContentsMargins(0, 0, 0, 0);
+  previewBox_ = new QCheckBox("Рисунок", panel);
+  previewBox_->setObjectName("PreviewBox");
+  previewBox_->setToolTip("Показать или скрыть рисунок модели и ее сводку");
+  previewBox_->setChecked(true);
+  connect(previewBox_, &QCheckBox::toggled, this, [this](bool on) { ShowPreview(on); });
+  row->addWidget(previewBox_);
+  BuildProgress(row);
+  row->addStretch(1);
+  struct Button {
+    const char* name;
+    const char* caption;
+    const char* hint;
+  };
+  const Button buttons[] = {{"AboutBtn", "&О программе", "О программе"},
+                            {"HelpBtn", "Помо&щь", "Вызвать файл справки"},
+                            {"GenerateBtn", "Со&здать модель", "Сгенерировать файл модели"},
+                            {"ExitBtn", "В&ыход", "Выйти из программы"}};
+  for (const Button& b : buttons) {
+    auto* button = new QPushButton(QString::fromUtf8(b.caption), panel);
+    Register(b.name, button);
+    button->setToolTip(QString::fromUtf8(b.hint));
+    row->addWidget(button);
+  }
+  generateBtn_ = static_cast<QPushButton*>(Control("GenerateBtn"));
+  connect(static_cast<QPushButton*>(Control("AboutBtn")), &QPushButton::clicked, this, [this] {
+    TAboutDialog about;
+    ConfigureAboutDlg(about);
+    if (about.ProductName().isEmpty()) {
+      about.SetProductName(ApplicationTitle());
+    }
+    about.Execute(this);
+  });
+  connect(static_cast<QPushButton*>(Control("HelpBtn")), &QPushButton::clicked, this,
+          [this] { ShowHelp(this, HelpContextOfPage(model_.ActivePage())); });
+  connect(generateBtn_, &QPushButton::clicked, this, [this] { GenerateBtnClick(); });
+  connect(static_cast<QPushButton*>(Control("ExitBtn")), &QPushButton::clicked, this, [this] { close(); });
+  layout->addWidget(panel);
+}
+
+// Shown while a big model is built or saved on its own thread.
+void TZentrelForm::BuildProgress(QHBoxLayout* row) {
+  progressPanel_ = new QWidget(this);
+  progressPanel_->setObjectName("ProgressPanel");
+  auto* layout = new QHBoxLayout(progressPanel_);
+  layout->setContentsMargins(0, 0, 0, 0);
+  progressLabel_ = new QLabel(progressPanel_);
+  progressBar_ = new QProgressBar(progressPanel_);
+  progressBar_->setObjectName("ProgressBar");
+  progressBar_->setRange(0, 1000);
+  progressBar_->setTextVisible(false);
+  progressBar_->setMinimumWidth(160);
+  auto* cancel = new QPushButton("Отмена", progressPanel_);
+  cancel->setObjectName("CancelBtn");
+  cancel->setToolTip("Прервать построение или запись модели; прежний файл останется как был");
+  layout->addWidget(progressLabel_);
+  layout->addWidget(progressBar_, 1);
+  layout->addWidget(cancel);
+  progressPanel_->hide();
+  row->addWidget(progressPanel_, 1);
+  connect(cancel, &QPushButton::clicked, this, [this] { CancelGenerate(); });
+  progressTimer_ = new QTimer(this);
+  progressTimer_->setInterval(50);
+  connect(progressTimer_, &QTimer::timeout, this, [this] { progressBar_->setValue(task_.Permille()); });
+}
+
+} // namespace zentrel::widgets

@@ -1,0 +1,37 @@
+#include "GeneratorTestUtil.h"
+#include "generators/Generators.h"
+
+#include <gtest/gtest.h>
+
+namespace zentrel {
+namespace {
+
+using testing::ValuesWith;
+
+struct LengthCase {
+  std::string_view inLambda;
+  bool forced;     // the value is in wavelengths whatever the header says
+  double expected; // metres of ERadiusAEdit = 2.5 at 149.9 MHz (wavelength 2 m)
+};
+
+class ReadLengthTest : public ::testing::TestWithParam<LengthCase> {};
+
+TEST_P(ReadLengthTest, ScalesByTheWavelengthOnlyWhenInWavelengths) {
+  const LengthCase& c = GetParam();
+  const TValueSnapshot values =
+      ValuesWith({{"FrequencyEdit", "149.9"}, {"InLambdaBox", c.inLambda}, {"ERadiusAEdit", "2.5"}});
+  const HeaderValues header = ReadHeader(values);
+  ASSERT_DOUBLE_EQ(header.wavelength, 2.0);
+  EXPECT_DOUBLE_EQ(ReadLength(values, header, "ERadiusAEdit", header.inLambda || c.forced), c.expected);
+  if (!c.forced) {
+    EXPECT_DOUBLE_EQ(ReadLength(values, header, "ERadiusAEdit"), c.expected);
+    EXPECT_DOUBLE_EQ(Metres(2.5, header), c.expected);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, ReadLengthTest,
+                         ::testing::Values(LengthCase{"1", false, 5.0}, LengthCase{"0", false, 2.5},
+                                           LengthCase{"0", true, 5.0}, LengthCase{"1", true, 5.0}));
+
+} // namespace
+} // namespace zentrel
