@@ -1,5 +1,7 @@
 #include "app/ModelFile.h"
 
+#include "app/ModelFileName.h"
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -719,8 +721,7 @@ std::string ModelNameEncodingWarning(std::string_view modelName) {
 }
 
 std::string ModelFileNameRefusal(std::string_view fileName) {
-  const auto slash = fileName.find_last_of('/');
-  const std::string_view name = slash == std::string_view::npos ? fileName : fileName.substr(slash + 1);
+  const std::string_view name = FileNamePart(fileName);
   const auto dot = name.find_last_of('.');
   if ((dot == std::string_view::npos ? name : name.substr(0, dot)).empty()) {
     return "Не задано имя файла модели: укажите имя перед расширением .maa";
