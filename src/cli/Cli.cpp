@@ -12,6 +12,8 @@ constexpr const char* kUsage =
     "  zentrel-cli params PAGE\n"
     "  zentrel-cli generate PAGE [-s NAME=VALUE]... [--settings FILE] [--locale NAME]\n"
     "                       [-o FILE] [--progress]\n"
+    "  zentrel-cli sweep PAGE [-s NAME=VALUE]... [--settings FILE] --vary NAME=FROM:TO:POINTS\n"
+    "                    [--vary ...] -o PATTERN [--jobs N] [--shard K/M]\n"
     "  zentrel-cli calc [--locale NAME] [--degrees] KEY...\n";
 
 } // namespace
@@ -32,6 +34,9 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
   }
   if (command == "generate") {
     return RunGenerate(rest, out, err, context);
+  }
+  if (command == "sweep") {
+    return RunSweep(rest, out, err, context);
   }
   if (command == "calc") {
     return RunCalc(rest, out, err);
