@@ -81,6 +81,7 @@ set(zentrel_help_files
     window.html
     model-text.html
     preview.html
+    analysis.html
     space-rhombic.html
     rhombic.html
     cgd.html

@@ -11,7 +11,9 @@ constexpr const char* kUsage =
     "  zentrel-cli pages\n"
     "  zentrel-cli params PAGE\n"
     "  zentrel-cli generate PAGE [-s NAME=VALUE]... [--settings FILE] [--locale NAME]\n"
-    "                       [-o FILE] [--progress]\n"
+    "                       [--format maa|nec] [-o FILE] [--progress]\n"
+    "  zentrel-cli analyse PAGE [-s NAME=VALUE]... [--settings FILE] [--locale NAME]\n"
+    "                      [--band FROM:TO:POINTS] [--jobs N] [--json]\n"
     "  zentrel-cli sweep PAGE [-s NAME=VALUE]... [--settings FILE] --vary NAME=FROM:TO:POINTS\n"
     "                    [--vary ...] -o PATTERN [--jobs N] [--shard K/M]\n"
     "  zentrel-cli calc [--locale NAME] [--degrees] KEY...\n";
@@ -34,6 +36,9 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
   }
   if (command == "generate") {
     return RunGenerate(rest, out, err, context);
+  }
+  if (command == "analyse") {
+    return RunAnalyse(rest, out, err, context);
   }
   if (command == "sweep") {
     return RunSweep(rest, out, err, context);

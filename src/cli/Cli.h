@@ -35,6 +35,8 @@ int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostre
 int RunSweep(std::span<const std::string> args, std::ostream& out, std::ostream& err,
              const CliContext& context = {});
 int RunCalc(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+int RunAnalyse(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+               const CliContext& context = {});
 
 // Copies the stored control values of a settings file of the window (an INI file) into store.
 bool LoadSettingsFile(const std::string& path, app::TMemorySettings& store, std::string& error);

@@ -1,5 +1,6 @@
 #include "cli/Cli.h"
 
+#include "analysis/NecDeck.h"
 #include "app/ModelFile.h"
 #include "app/ModelSummary.h"
 #include "cli/ModelRequest.h"
@@ -63,13 +64,37 @@ private:
   std::string frame_;
 };
 
+// The model as a NEC-2 deck for its working frequency, with a pattern request: the deck the
+// analysis runs, so it runs unchanged in nec2c.
+int WriteNecDeck(const TMAAFile& model, const std::string* outputFile, std::ostream& out, std::ostream& err) {
+  analysis::TDeckOptions options;
+  options.frequencies = {model.Frequency, 0.0, 1};
+  const std::string deck =
+      analysis::NecDeckText(model, analysis::SegmentModel(model, model.Frequency), options);
+  if (outputFile != nullptr) {
+    std::string error;
+    if (!SaveFileAtomically(*outputFile, deck, error)) {
+      err << "Невозможно сохранить файл! " << error << '\n';
+      return kExitRefused;
+    }
+    return kExitOk;
+  }
+  out.write(deck.data(), static_cast<std::streamsize>(deck.size()));
+  out.flush();
+  if (!out) {
+    err << "Невозможно записать модель в стандартный вывод\n";
+    return kExitRefused;
+  }
+  return kExitOk;
+}
+
 } // namespace
 
 int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostream& err,
                 const CliContext& context) {
   if (args.empty()) {
     err << "Использование: zentrel-cli generate PAGE [-s NAME=VALUE]... [--settings FILE] [--locale NAME] "
-           "[-o FILE] [--summary] [--progress]\n";
+           "[--format maa|nec] [-o FILE] [--summary] [--progress]\n";
     return kExitRefused;
   }
   TModelRequest request;
@@ -80,6 +105,7 @@ int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostre
   bool haveOutput = false;
   bool summary = false;
   bool progressBar = false;
+  bool nec = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
     switch (ParseModelOption(args, i, request, err)) {
     case OptionResult::Taken:
@@ -101,6 +127,17 @@ int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostre
         err << "Пустое имя файла\n";
         return kExitRefused;
       }
+    } else if (arg == "--format") {
+      if (i + 1 >= args.size()) {
+        err << "После " << arg << " ожидается значение\n";
+        return kExitRefused;
+      }
+      const std::string& format = args[++i];
+      if (format != "maa" && format != "nec") {
+        err << "Неизвестный формат: " << format << " (maa или nec)\n";
+        return kExitRefused;
+      }
+      nec = format == "nec";
     } else if (arg == "--summary") {
       summary = true;
     } else if (arg == "--progress") {
@@ -119,6 +156,9 @@ int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostre
     for (const std::string& line : app::SummaryLines(app::SummariseModel(*model))) {
       err << line << '\n';
     }
+  }
+  if (nec) {
+    return WriteNecDeck(*model, haveOutput ? &outputFile : nullptr, out, err);
   }
   // The text is streamed in chunks, so memory holds the model but never its whole text.
   TProgressLine progress(err, progressBar && context.errIsTerminal);

@@ -1,0 +1,202 @@
+#include "analysis/Analysis.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <iterator>
+
+namespace zentrel::analysis {
+
+namespace {
+
+bool SameFrequency(double a, double b) {
+  return std::fabs(a - b) <= 1e-9 * std::max(std::fabs(a), std::fabs(b));
+}
+
+bool ParseNumber(std::string_view text, double& v) {
+  const char* first = text.data();
+  const char* last = text.data() + text.size();
+  const auto result = std::from_chars(first, last, v);
+  return !text.empty() && result.ec == std::errc() && result.ptr == last && std::isfinite(v);
+}
+
+constexpr int kMaxBandPoints = 1000;
+
+} // namespace
+
+TBand DefaultBand(double frequency, double spanPercent, int points) {
+  const double half = frequency * spanPercent / 100.0;
+  return {frequency - half, frequency + half, points};
+}
+
+bool ParseBand(std::string_view text, TBand& band, std::string& error) {
+  const auto first = text.find(':');
+  const auto second = first == std::string_view::npos ? first : text.find(':', first + 1);
+  double from = 0, to = 0, points = 0;
+  if (second == std::string_view::npos || !ParseNumber(text.substr(0, first), from) ||
+      !ParseNumber(text.substr(first + 1, second - first - 1), to) ||
+      !ParseNumber(text.substr(second + 1), points)) {
+    error = "Диапазон задаётся как ОТ:ДО:ТОЧЕК (МГц, МГц, число точек): " + std::string(text);
+    return false;
+  }
+  if (!(from > 0) || to < from) {
+    error = "Диапазон должен начинаться выше нуля и не кончаться ниже начала: " + std::string(text);
+    return false;
+  }
+  if (points < 1 || points > kMaxBandPoints || points != std::floor(points)) {
+    error = "Число точек диапазона должно быть целым от 1 до " + std::to_string(kMaxBandPoints) + ": " +
+            std::string(text);
+    return false;
+  }
+  if (points > 1 && to == from) {
+    error = "Для нескольких точек диапазон должен иметь ширину: " + std::string(text);
+    return false;
+  }
+  band = {from, to, static_cast<int>(points)};
+  return true;
+}
+
+std::vector<TFrequencyList> SplitBand(const TBand& band, int parts) {
+  const int points = std::max(band.points, 1);
+  parts = std::clamp(parts, 1, points);
+  const double step = points > 1 ? (band.to - band.from) / (points - 1) : 0.0;
+  std::vector<TFrequencyList> lists;
+  int start = 0;
+  for (int i = 0; i < parts; ++i) {
+    const int count = points / parts + (i < points % parts ? 1 : 0);
+    lists.push_back({band.from + step * start, step, count});
+    start += count;
+  }
+  return lists;
+}
+
+std::vector<TFrequencyResult> MergeResults(std::vector<std::vector<TFrequencyResult>> parts) {
+  std::vector<TFrequencyResult> merged;
+  for (auto& part : parts) {
+    std::move(part.begin(), part.end(), std::back_inserter(merged));
+  }
+  std::stable_sort(merged.begin(), merged.end(), [](const TFrequencyResult& a, const TFrequencyResult& b) {
+    return a.frequency < b.frequency;
+  });
+  return merged;
+}
+
+bool PrepareAnalysis(const TMAAFile& model, const TAnalysisOptions& options, TAnalysisPlan& plan,
+                     std::string& error) {
+  plan = {};
+  const double f0 = model.Frequency;
+  plan.workingFrequency = f0;
+  plan.jobs = std::max(options.jobs, 1);
+
+  std::vector<TFrequencyList> lists;
+  if (options.band) {
+    lists = SplitBand(*options.band, plan.jobs);
+    bool covered = false;
+    for (const TFrequencyList& list : lists) {
+      for (int i = 0; i < list.count; ++i) {
+        covered = covered || SameFrequency(list.At(i), f0);
+      }
+    }
+    if (!covered) {
+      lists.push_back({f0, 0.0, 1});
+    }
+  } else {
+    lists.push_back({f0, 0.0, 1});
+  }
+  double highest = f0;
+  for (const TFrequencyList& list : lists) {
+    highest = std::max(highest, list.Last());
+  }
+
+  plan.segmentation = SegmentModel(model, highest);
+  if (const auto refusal = CheckForAnalysis(model, plan.segmentation)) {
+    error = *refusal;
+    return false;
+  }
+
+  TDeckOptions deck;
+  deck.patternStep = options.patternStep;
+  deck.soil = options.soil;
+  for (const TFrequencyList& list : lists) {
+    deck.frequencies = list;
+    plan.decks.push_back(NecDeckText(model, plan.segmentation, deck));
+  }
+  plan.lists = std::move(lists);
+
+  // nec2c numbers the segments of its listing over the whole structure, in wire order.
+  std::vector<std::size_t> firstSegment(plan.segmentation.counts.size(), 0);
+  for (std::size_t i = 1; i < firstSegment.size(); ++i) {
+    firstSegment[i] = firstSegment[i - 1] + static_cast<std::size_t>(plan.segmentation.counts[i - 1]);
+  }
+  for (const TSource& s : model.Sources()) {
+    if (!model.IsValidWireIndex(s.WireIndex())) {
+      continue;
+    }
+    const auto wire = static_cast<std::size_t>(s.WireIndex());
+    char position[TPointElement::kPositionSize];
+    const char* end = s.WritePosition(position);
+    plan.sources.push_back(
+        {s.WireIndex() + 1,
+         static_cast<int>(firstSegment[wire]) + SegmentOf(s, plan.segmentation.counts[wire]),
+         std::string(position, static_cast<std::size_t>(end - position))});
+  }
+  plan.referenceR = model.Environment.R();
+  plan.referenceX = model.Environment.X;
+  plan.ground = GroundDescription(model.Environment, options.soil);
+  plan.groundCode = GroundCode(model.Environment);
+  return true;
+}
+
+bool CollectResults(const TAnalysisPlan& plan, const std::vector<std::string>& outputs,
+                    TAnalysisResult& result, std::string& error) {
+  result = {};
+  result.workingFrequency = plan.workingFrequency;
+  result.segments = plan.segmentation.total;
+  result.ground = plan.ground;
+  result.groundCode = plan.groundCode;
+  result.referenceR = plan.referenceR;
+  result.referenceX = plan.referenceX;
+
+  std::vector<std::vector<TFrequencyResult>> parts;
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    std::vector<TFrequencyResult> part;
+    if (!ParseNecOutput(outputs[i], part, error)) {
+      return false;
+    }
+    // nec2c prints frequencies with five digits; the deck's own list is exact.
+    if (i < plan.lists.size() && part.size() == static_cast<std::size_t>(plan.lists[i].count)) {
+      for (std::size_t k = 0; k < part.size(); ++k) {
+        part[k].frequency = plan.lists[i].At(static_cast<int>(k));
+      }
+    }
+    for (TFrequencyResult& f : part) {
+      for (TSourceResult& s : f.sources) {
+        for (const TSourcePlace& place : plan.sources) {
+          if (place.tag == s.tag && place.segment == s.segment) {
+            s.position = place.position;
+            break;
+          }
+        }
+        s.swr = StandingWaveRatio(s.r, s.x, plan.referenceR, plan.referenceX);
+      }
+    }
+    parts.push_back(std::move(part));
+  }
+  result.frequencies = MergeResults(std::move(parts));
+  if (result.frequencies.empty()) {
+    error = "В выводе nec2c нет результатов расчёта";
+    return false;
+  }
+  result.working = 0;
+  double nearest = std::fabs(result.frequencies[0].frequency - plan.workingFrequency);
+  for (std::size_t i = 1; i < result.frequencies.size(); ++i) {
+    const double d = std::fabs(result.frequencies[i].frequency - plan.workingFrequency);
+    if (d < nearest) {
+      nearest = d;
+      result.working = i;
+    }
+  }
+  return true;
+}
+
+} // namespace zentrel::analysis

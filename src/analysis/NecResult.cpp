@@ -1,0 +1,243 @@
+#include "analysis/NecResult.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <complex>
+#include <limits>
+
+namespace zentrel::analysis {
+
+namespace {
+
+bool IsBlank(std::string_view line) {
+  return line.find_first_not_of(" \t\r") == std::string_view::npos;
+}
+
+// The blank-separated fields of a line that are numbers, up to the first that is not.
+std::vector<double> LeadingNumbers(std::string_view line, std::size_t wanted) {
+  std::vector<double> numbers;
+  std::size_t i = 0;
+  while (numbers.size() < wanted) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) {
+      ++i;
+    }
+    if (i >= line.size()) {
+      break;
+    }
+    std::size_t end = i;
+    while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r') {
+      ++end;
+    }
+    const char* first = line.data() + i;
+    const char* last = line.data() + end;
+    if (*first == '+') {
+      ++first;
+    }
+    double v = 0;
+    const auto result = std::from_chars(first, last, v);
+    if (result.ec != std::errc() || result.ptr != last) {
+      break;
+    }
+    numbers.push_back(v);
+    i = end;
+  }
+  return numbers;
+}
+
+// The number after the first '=' or ':' of the line.
+std::optional<double> ValueAfter(std::string_view line, char mark) {
+  const auto at = line.find(mark);
+  if (at == std::string_view::npos) {
+    return std::nullopt;
+  }
+  const auto numbers = LeadingNumbers(line.substr(at + 1), 1);
+  if (numbers.empty()) {
+    return std::nullopt;
+  }
+  return numbers[0];
+}
+
+bool Contains(std::string_view line, std::string_view what) {
+  return line.find(what) != std::string_view::npos;
+}
+
+class TLines {
+public:
+  explicit TLines(std::string_view text) : text_(text) {}
+  bool Next(std::string_view& line) {
+    if (pos_ >= text_.size()) {
+      return false;
+    }
+    const auto end = text_.find('\n', pos_);
+    const auto stop = end == std::string_view::npos ? text_.size() : end;
+    line = text_.substr(pos_, stop - pos_);
+    pos_ = stop + 1;
+    return true;
+  }
+
+private:
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+bool SameAngle(double a, double b) {
+  double d = std::fmod(std::fabs(a - b), 360.0);
+  return std::min(d, 360.0 - d) < 1e-6;
+}
+
+} // namespace
+
+bool ParseNecOutput(std::string_view text, std::vector<TFrequencyResult>& results, std::string& error) {
+  results.clear();
+  TLines lines(text);
+  std::string_view line;
+  TFrequencyResult* current = nullptr;
+  bool haveEfficiency = false;
+  const auto finishBlock = [&] {
+    if (current != nullptr && !haveEfficiency && current->inputPower > 0) {
+      current->efficiency = 100.0 * current->radiatedPower / current->inputPower;
+    }
+  };
+  while (lines.Next(line)) {
+    if (Contains(line, "FREQUENCY :") || Contains(line, "FREQUENCY=")) {
+      finishBlock();
+      const auto f = ValueAfter(line, Contains(line, "FREQUENCY :") ? ':' : '=');
+      if (!f) {
+        continue;
+      }
+      results.emplace_back();
+      current = &results.back();
+      current->frequency = *f;
+      haveEfficiency = false;
+    } else if (current == nullptr) {
+      continue;
+    } else if (Contains(line, "ANTENNA INPUT PARAMETERS")) {
+      // Two header lines, then one row per source.
+      std::string_view skipped;
+      lines.Next(skipped);
+      lines.Next(skipped);
+      while (lines.Next(line) && !IsBlank(line)) {
+        const auto n = LeadingNumbers(line, 11);
+        if (n.size() < 8) {
+          break;
+        }
+        TSourceResult source;
+        source.tag = static_cast<int>(n[0]);
+        source.segment = static_cast<int>(n[1]);
+        source.r = n[6];
+        source.x = n[7];
+        current->sources.push_back(source);
+      }
+    } else if (Contains(line, "INPUT POWER")) {
+      current->inputPower = ValueAfter(line, '=').value_or(0.0);
+    } else if (Contains(line, "RADIATED POWER")) {
+      current->radiatedPower = ValueAfter(line, '=').value_or(0.0);
+    } else if (Contains(line, "EFFICIENCY") && Contains(line, "=")) {
+      if (const auto e = ValueAfter(line, '=')) {
+        current->efficiency = *e;
+        haveEfficiency = true;
+      }
+    } else if (Contains(line, "RADIATION PATTERNS")) {
+      bool started = false;
+      while (lines.Next(line)) {
+        const auto n = LeadingNumbers(line, 5);
+        if (n.size() == 5) {
+          started = true;
+          current->pattern.push_back({n[0], n[1], n[4]});
+        } else if (started) {
+          break;
+        }
+      }
+      DerivePatternFigures(*current);
+    }
+  }
+  finishBlock();
+  std::erase_if(results, [](const TFrequencyResult& r) { return r.sources.empty(); });
+  if (results.empty()) {
+    error = "В выводе nec2c нет результатов расчёта";
+    return false;
+  }
+  return true;
+}
+
+std::string NecErrorReason(std::string_view text, int count) {
+  std::vector<std::string_view> kept;
+  TLines lines(text);
+  std::string_view line;
+  while (lines.Next(line)) {
+    if (!IsBlank(line)) {
+      kept.push_back(line);
+    }
+  }
+  std::string reason;
+  const std::size_t from = kept.size() > static_cast<std::size_t>(count) ? kept.size() - count : 0;
+  for (std::size_t i = from; i < kept.size(); ++i) {
+    std::string_view l = kept[i];
+    l.remove_prefix(std::min(l.find_first_not_of(" \t"), l.size()));
+    while (!l.empty() && (l.back() == ' ' || l.back() == '\r' || l.back() == '\t')) {
+      l.remove_suffix(1);
+    }
+    if (!reason.empty()) {
+      reason += ' ';
+    }
+    reason += l;
+  }
+  return reason;
+}
+
+double StandingWaveRatio(double r, double x, double r0, double x0) {
+  const std::complex<double> z(r, x);
+  const std::complex<double> z0(r0, x0);
+  const std::complex<double> denominator = z + z0;
+  if (std::abs(denominator) == 0.0) {
+    return std::numeric_limits<double>::infinity();
+  }
+  const double gamma = std::abs((z - std::conj(z0)) / denominator);
+  if (!(gamma < 1.0)) {
+    return std::numeric_limits<double>::infinity();
+  }
+  return (1.0 + gamma) / (1.0 - gamma);
+}
+
+void DerivePatternFigures(TFrequencyResult& result) {
+  const auto& pattern = result.pattern;
+  if (pattern.empty()) {
+    return;
+  }
+  // Of equal gains the one nearest the horizon: the direction a user looks for.
+  const auto best =
+      std::max_element(pattern.begin(), pattern.end(), [](const TPatternPoint& a, const TPatternPoint& b) {
+        if (a.gain != b.gain) {
+          return a.gain < b.gain;
+        }
+        return std::fabs(a.theta - 90.0) > std::fabs(b.theta - 90.0);
+      });
+  result.maxGain = best->gain;
+  result.maxTheta = best->theta;
+  result.maxPhi = best->phi;
+  result.frontToBack = 0.0;
+  for (const TPatternPoint& p : pattern) {
+    if (std::fabs(p.theta - best->theta) < 1e-6 && SameAngle(p.phi, best->phi + 180.0)) {
+      result.frontToBack = best->gain - p.gain;
+      break;
+    }
+  }
+  result.horizontalCut.clear();
+  result.verticalCut.clear();
+  for (const TPatternPoint& p : pattern) {
+    if (std::fabs(p.theta - best->theta) < 1e-6) {
+      result.horizontalCut.push_back({p.phi, p.gain});
+    }
+    if (SameAngle(p.phi, best->phi)) {
+      result.verticalCut.push_back({p.theta, p.gain});
+    } else if (SameAngle(p.phi, best->phi + 180.0)) {
+      result.verticalCut.push_back({360.0 - p.theta, p.gain});
+    }
+  }
+  const auto byAngle = [](const TCutPoint& a, const TCutPoint& b) { return a.angle < b.angle; };
+  std::sort(result.horizontalCut.begin(), result.horizontalCut.end(), byAngle);
+  std::sort(result.verticalCut.begin(), result.verticalCut.end(), byAngle);
+}
+
+} // namespace zentrel::analysis

@@ -1,0 +1,203 @@
+#include "analysis/NecRunner.h"
+#include "cli/Cli.h"
+#include "cli/ModelRequest.h"
+
+#include <charconv>
+#include <cmath>
+#include <ostream>
+#include <thread>
+
+namespace zentrel::cli {
+
+namespace {
+
+using namespace zentrel::analysis;
+
+// A number for the outputs: C locale whatever the process locale, `digits` significant digits.
+std::string Number(double v, int digits = 6) {
+  if (!std::isfinite(v)) {
+    return "inf";
+  }
+  if (v == 0.0) {
+    v = 0.0;
+  }
+  char buffer[48];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, digits);
+  return {buffer, result.ptr};
+}
+
+// The same with a fixed number of decimals, for the table.
+std::string Fixed(double v, int decimals) {
+  if (!std::isfinite(v)) {
+    return "∞";
+  }
+  if (std::fabs(v) < 0.5 * std::pow(10.0, -decimals)) {
+    v = 0.0;
+  }
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, decimals);
+  return {buffer, result.ptr};
+}
+
+std::string JsonNumber(double v) {
+  return std::isfinite(v) ? Number(v, 10) : "null";
+}
+
+std::string JsonString(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      constexpr char kHex[] = "0123456789abcdef";
+      out += "\\u00";
+      out += kHex[(c >> 4) & 0xF];
+      out += kHex[c & 0xF];
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+  return out;
+}
+
+// Pads text (UTF-8) to width characters.
+std::string Pad(const std::string& text, std::size_t width) {
+  std::size_t chars = 0;
+  for (const char c : text) {
+    chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  }
+  return text + std::string(chars < width ? width - chars : 1, ' ');
+}
+
+void WriteJson(const TAnalysisResult& r, std::ostream& out) {
+  const TFrequencyResult& w = r.Working();
+  out << "{\"frequency\": " << JsonNumber(r.workingFrequency) << ", \"segments\": " << r.segments
+      << ", \"ground\": " << JsonString(r.groundCode) << ", \"results\": [";
+  for (std::size_t i = 0; i < r.frequencies.size(); ++i) {
+    const TFrequencyResult& f = r.frequencies[i];
+    out << (i == 0 ? "" : ", ") << "{\"frequency\": " << JsonNumber(f.frequency) << ", \"sources\": [";
+    for (std::size_t k = 0; k < f.sources.size(); ++k) {
+      const TSourceResult& s = f.sources[k];
+      out << (k == 0 ? "" : ", ") << "{\"position\": " << JsonString(s.position)
+          << ", \"r\": " << JsonNumber(s.r) << ", \"x\": " << JsonNumber(s.x)
+          << ", \"swr\": " << JsonNumber(s.swr) << '}';
+    }
+    out << "]}";
+  }
+  out << "], \"gain\": {\"dbi\": " << JsonNumber(w.maxGain) << ", \"theta\": " << JsonNumber(w.maxTheta)
+      << ", \"phi\": " << JsonNumber(w.maxPhi) << "}, \"front_to_back\": " << JsonNumber(w.frontToBack)
+      << ", \"efficiency\": " << JsonNumber(w.efficiency) << "}\n";
+}
+
+void WriteTable(const std::string& page, const TAnalysisResult& r, std::ostream& out) {
+  out << "Расчёт NEC-2 (nec2c): " << page << ", рабочая частота " << Number(r.workingFrequency) << " МГц\n";
+  out << "Сегментов: " << r.segments << '\n';
+  out << "Земля: " << r.ground << '\n';
+  out << "Опорное сопротивление: " << Number(r.referenceR) << (r.referenceX < 0 ? " - j" : " + j")
+      << Number(std::fabs(r.referenceX)) << " Ом\n\n";
+  out << Pad("Частота, МГц", 14) << Pad("Источник", 10) << Pad("R, Ом", 12) << Pad("X, Ом", 12) << "КСВ\n";
+  for (const TFrequencyResult& f : r.frequencies) {
+    for (const TSourceResult& s : f.sources) {
+      out << Pad(Number(f.frequency, 8), 14) << Pad(s.position.empty() ? "?" : s.position, 10)
+          << Pad(Fixed(s.r, 2), 12) << Pad(Fixed(s.x, 2), 12) << Fixed(s.swr, 2) << '\n';
+    }
+  }
+  const TFrequencyResult& w = r.Working();
+  out << "\nНа частоте " << Number(w.frequency) << " МГц:\n";
+  out << "  Усиление: " << Fixed(w.maxGain, 2) << " дБи (θ = " << Number(w.maxTheta)
+      << "°, φ = " << Number(w.maxPhi) << "°)\n";
+  out << "  Отношение вперёд/назад: " << Fixed(w.frontToBack, 2) << " дБ\n";
+  out << "  КПД: " << Fixed(w.efficiency, 2) << " %\n";
+  out << "\nЭто результаты NEC-2; они немного отличаются от собственного метода MMANA, сильнее всего вблизи "
+         "земли.\n";
+}
+
+} // namespace
+
+int RunAnalyse(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+               const CliContext& context) {
+  if (args.empty()) {
+    err << "Использование: zentrel-cli analyse PAGE [-s NAME=VALUE]... [--settings FILE] [--locale NAME] "
+           "[--band FROM:TO:POINTS] [--jobs N] [--json]\n";
+    return kExitRefused;
+  }
+  TModelRequest request;
+  if (!ParseModelPage(args, request, err)) {
+    return kExitRefused;
+  }
+  TAnalysisOptions options;
+  options.jobs = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+  bool json = false;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    switch (ParseModelOption(args, i, request, err)) {
+    case OptionResult::Taken:
+      continue;
+    case OptionResult::Refused:
+      return kExitRefused;
+    case OptionResult::NotMine:
+      break;
+    }
+    const std::string& arg = args[i];
+    if (arg == "--band" || arg == "--jobs") {
+      if (i + 1 >= args.size()) {
+        err << "После " << arg << " ожидается значение\n";
+        return kExitRefused;
+      }
+      const std::string& value = args[++i];
+      if (arg == "--band") {
+        TBand band;
+        std::string error;
+        if (!ParseBand(value, band, error)) {
+          err << error << '\n';
+          return kExitRefused;
+        }
+        options.band = band;
+      } else {
+        int jobs = 0;
+        const auto result = std::from_chars(value.data(), value.data() + value.size(), jobs);
+        if (result.ec != std::errc() || result.ptr != value.data() + value.size() || jobs < 1 || jobs > 64) {
+          err << "Число процессов --jobs должно быть целым от 1 до 64: " << value << '\n';
+          return kExitRefused;
+        }
+        options.jobs = jobs;
+      }
+    } else if (arg == "--json") {
+      json = true;
+    } else {
+      err << "Неизвестный аргумент: " << arg << '\n';
+      return kExitRefused;
+    }
+  }
+
+  TAnalysisPlan plan;
+  {
+    const auto model = BuildRequestedModel(request, err);
+    if (!model) {
+      return kExitRefused;
+    }
+    std::string error;
+    if (!PrepareAnalysis(*model, options, plan, error)) {
+      err << error << '\n';
+      return kExitRefused;
+    }
+  }
+  TRunControl control;
+  control.jobs = options.jobs;
+  control.cancel = context.interrupted;
+  const TAnalysisOutcome outcome = RunAnalysis(plan, control);
+  if (outcome.status != RunStatus::Done) {
+    err << outcome.message << '\n';
+    return kExitRefused;
+  }
+  if (json) {
+    WriteJson(outcome.result, out);
+  } else {
+    WriteTable(request.page, outcome.result, out);
+  }
+  out.flush();
+  return out ? kExitOk : kExitRefused;
+}
+
+} // namespace zentrel::cli

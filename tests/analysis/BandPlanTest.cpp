@@ -1,0 +1,93 @@
+#include "analysis/Analysis.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zentrel::analysis {
+namespace {
+
+TEST(BandPlan, DefaultIsFivePercentEachSideIn21Points) {
+  const TBand band = DefaultBand(14.0);
+  EXPECT_DOUBLE_EQ(band.from, 13.3);
+  EXPECT_DOUBLE_EQ(band.to, 14.7);
+  EXPECT_EQ(band.points, 21);
+  const TBand narrow = DefaultBand(100.0, 1.0, 5);
+  EXPECT_DOUBLE_EQ(narrow.from, 99.0);
+  EXPECT_DOUBLE_EQ(narrow.to, 101.0);
+  EXPECT_EQ(narrow.points, 5);
+}
+
+struct SplitCase {
+  int points;
+  int parts;
+  std::vector<int> counts;
+};
+
+class Split : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(Split, ContiguousNearlyEqualInOrder) {
+  const SplitCase& c = GetParam();
+  const TBand band{10.0, 10.0 + (c.points - 1) * 0.5, c.points};
+  const auto lists = SplitBand(band, c.parts);
+  std::vector<int> counts;
+  std::vector<double> frequencies;
+  for (const TFrequencyList& list : lists) {
+    counts.push_back(list.count);
+    for (int i = 0; i < list.count; ++i) {
+      frequencies.push_back(list.At(i));
+    }
+  }
+  EXPECT_EQ(counts, c.counts);
+  ASSERT_EQ(frequencies.size(), static_cast<std::size_t>(c.points));
+  for (int i = 0; i < c.points; ++i) {
+    EXPECT_NEAR(frequencies[static_cast<std::size_t>(i)], 10.0 + 0.5 * i, 1e-12);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BandPlan, Split,
+                         ::testing::Values(SplitCase{21, 2, {11, 10}}, SplitCase{21, 1, {21}},
+                                           SplitCase{21, 4, {6, 5, 5, 5}}, SplitCase{3, 8, {1, 1, 1}},
+                                           SplitCase{1, 2, {1}}, SplitCase{5, 0, {5}}));
+
+TFrequencyResult At(double f, double r) {
+  TFrequencyResult result;
+  result.frequency = f;
+  result.sources.push_back({1, 1, "w1c", r, 0.0, 1.0});
+  return result;
+}
+
+TEST(BandPlan, MergeOrdersByFrequencyWhateverOrderPartsFinish) {
+  std::vector<std::vector<TFrequencyResult>> parts;
+  parts.push_back({At(14.6, 3), At(14.7, 4)});
+  parts.push_back({At(14.5, 99)}); // the working frequency, run on its own
+  parts.push_back({At(14.0, 1), At(14.2, 2)});
+  const auto merged = MergeResults(std::move(parts));
+  std::vector<double> frequencies;
+  for (const auto& f : merged) {
+    frequencies.push_back(f.frequency);
+  }
+  EXPECT_EQ(frequencies, (std::vector<double>{14.0, 14.2, 14.5, 14.6, 14.7}));
+  EXPECT_EQ(merged[2].sources[0].r, 99);
+}
+
+TEST(BandPlan, ParsesFromToPoints) {
+  TBand band;
+  std::string error;
+  ASSERT_TRUE(ParseBand("13.5:14.5:11", band, error)) << error;
+  EXPECT_DOUBLE_EQ(band.from, 13.5);
+  EXPECT_DOUBLE_EQ(band.to, 14.5);
+  EXPECT_EQ(band.points, 11);
+  ASSERT_TRUE(ParseBand("7:7:1", band, error)) << error;
+  EXPECT_EQ(band.points, 1);
+  for (const char* bad : {"", "14", "13:14", "13:14:x", "14:13:5", "0:1:5", "1:2:0", "1:2:2.5", "1:2:1001",
+                          "5:5:3", "1,5:2:3", "-1:2:3", "1:inf:3"}) {
+    error.clear();
+    EXPECT_FALSE(ParseBand(bad, band, error)) << bad;
+    EXPECT_FALSE(error.empty()) << bad;
+  }
+}
+
+} // namespace
+} // namespace zentrel::analysis

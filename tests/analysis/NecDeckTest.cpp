@@ -1,0 +1,227 @@
+#include "analysis/NecDeck.h"
+#include "analysis/Analysis.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace zentrel::analysis {
+namespace {
+
+// The half-wave dipole: 10.2 m at 14.5 MHz, radius 0.8 mm, 10 m up, fed at its centre.
+std::unique_ptr<TMAAFile> Dipole() {
+  auto model = std::make_unique<TMAAFile>();
+  model->ModelName = "Dipole";
+  model->Frequency = 14.5;
+  model->AddWire(-1, 0, -5.1, 10, 0, 5.1, 10, 0.0008);
+  model->AddSource(0, plCentre, 1.0, 0.0, 0);
+  return model;
+}
+
+std::string DeckOf(const TMAAFile& model, TDeckOptions options = {}) {
+  options.frequencies = {model.Frequency, 0.0, 1};
+  return NecDeckText(model, SegmentModel(model, model.Frequency), options);
+}
+
+TEST(NecDeck, HalfWaveDipoleInFreeSpace) {
+  const auto model = Dipole();
+  EXPECT_EQ(DeckOf(*model), "CM Dipole\n"
+                            "CM Zentrel: NEC-2, 11 segments\n"
+                            "CE\n"
+                            "GW 1 11 0.0 -5.1 10.0 0.0 5.1 10.0 8e-04\n"
+                            "GE 0\n"
+                            "EX 0 1 6 0 1 0\n"
+                            "PT -1 0 0 0\n"
+                            "FR 0 1 0 0 14.5 0\n"
+                            "RP 0 37 72 1000 0 0 5 5\n"
+                            "XQ\n"
+                            "EN\n");
+}
+
+TEST(NecDeck, LoadsOfBothTypesMaterialAndPerfectGroundWithHeight) {
+  auto model = Dipole();
+  model->ModelName = "Loaded";
+  model->AddImpedanceLoad(0, plBegin, 50.0, -25.0, 0);
+  model->AddLCTankLoad(0, plEnd, 10.0, 0.0, 0.0, 0);
+  model->AddLCTankLoad(0, plCentre, 0.0, 100.0, 0.0, 0);
+  model->Environment.G = 1;
+  model->Environment.SetH(20.0);
+  model->Environment.M = 1;
+  TDeckOptions options;
+  options.patternStep = 10;
+  EXPECT_EQ(DeckOf(*model, options), "CM Loaded\n"
+                                     "CM Zentrel: NEC-2, 11 segments\n"
+                                     "CE\n"
+                                     "GW 1 11 0.0 -5.1 30.0 0.0 5.1 30.0 8e-04\n"
+                                     "GE 1\n"
+                                     "GN 1 0 0 0 0 0\n"
+                                     "LD 5 0 0 0 5.8e+07\n"
+                                     "EX 0 1 6 0 1 0\n"
+                                     "LD 4 1 1 1 50 -25\n"
+                                     "LD 0 1 11 11 0 1e-05 0\n"
+                                     "LD 0 1 6 6 0 0 1e-10\n"
+                                     "PT -1 0 0 0\n"
+                                     "FR 0 1 0 0 14.5 0\n"
+                                     "RP 0 10 36 1000 0 0 10 10\n"
+                                     "XQ\n"
+                                     "EN\n");
+}
+
+TEST(NecDeck, RealGroundTakesTheSoilAndPhasedSourcesTheirVoltage) {
+  auto model = Dipole();
+  model->SetEqualizeSources(false);
+  model->AddWire(-1, -5.17, -5.1, 10, -5.17, 5.1, 10, 0.0008);
+  model->AddSource(1, plCentre, 2.0, -90.0, 0);
+  model->Environment.G = 2;
+  model->Environment.SetH(0.0);
+  TDeckOptions options;
+  options.pattern = false;
+  options.soil = {5.0, 0.001};
+  const std::string deck = DeckOf(*model, options);
+  EXPECT_NE(deck.find("GW 2 11 -5.17 -5.1 10.0 -5.17 5.1 10.0 8e-04\nGE 1\nGN 2 0 0 0 5 0.001\n"),
+            std::string::npos)
+      << deck;
+  // 2 V at −90°: 2·cos(−90°) is a rounding residue, 2·sin(−90°) = −2.
+  EXPECT_NE(deck.find("EX 0 2 6 0 1.2246467991473532e-16 -2\n"), std::string::npos) << deck;
+  EXPECT_EQ(deck.find("RP"), std::string::npos);
+}
+
+TEST(NecDeck, LongNameIsSplitOverCommentCardsBetweenCharacters) {
+  auto model = Dipole();
+  model->ModelName = std::string(40, 'a') + std::string(20, ' ') + "Ромбическая антенна";
+  const std::string deck = DeckOf(*model);
+  const std::string first = "CM " + std::string(40, 'a') + std::string(20, ' ') + "Ромбич\n";
+  EXPECT_EQ(deck.substr(0, first.size()), first);
+  EXPECT_NE(deck.find("\nCM еская антенна\nCM Zentrel"), std::string::npos) << deck;
+}
+
+struct SegmentCase {
+  const char* name;
+  double length;
+  double radius;
+  double frequency;
+  bool centred;
+  int expected;
+};
+
+class Segmentation : public ::testing::TestWithParam<SegmentCase> {};
+
+TEST_P(Segmentation, FollowsTheRule) {
+  const SegmentCase& c = GetParam();
+  TMAAFile model;
+  model.AddWire(-1, 0, 0, 1, c.length, 0, 1, c.radius);
+  model.AddSource(0, c.centred ? plCentre : plBegin, 1, 0, 0);
+  const TSegmentation s = SegmentModel(model, c.frequency);
+  ASSERT_EQ(s.counts.size(), 1U);
+  EXPECT_EQ(s.counts[0], c.expected);
+  EXPECT_EQ(s.total, static_cast<std::size_t>(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(NecDeck, Segmentation,
+                         ::testing::Values(
+                             //            name              length  radius  MHz    centre count
+                             SegmentCase{"DipoleOddAtCentre", 10.2, 0.0008, 14.5, true, 11},
+                             SegmentCase{"DipoleFedAtEnd", 10.2, 0.0008, 14.5, false, 10},
+                             SegmentCase{"FeedGapOneSegment", 0.007, 0.0008, 14.5, true, 1},
+                             SegmentCase{"ThickWireCappedByRadius", 1.0, 0.05, 300, false, 5},
+                             SegmentCase{"CappedEvenGoesDownToOdd", 1.6, 0.1, 300, true, 3},
+                             SegmentCase{"ShorterThanFourRadiiStillOne", 0.002, 0.0008, 14.5, true, 1},
+                             SegmentCase{"HigherFrequencyFiner", 10.2, 0.0008, 29.0, true, 21}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NecDeck, TotalAddsTheWires) {
+  auto model = Dipole();
+  model->AddWire(-1, 0, 0, 0, 0, 0, 0.007, 0.0008);
+  const TSegmentation s = SegmentModel(*model, 14.5);
+  EXPECT_EQ(s.counts, (std::vector<int>{11, 1}));
+  EXPECT_EQ(s.total, 12U);
+}
+
+// Each case is a model that cannot be analysed and a piece of the message it gets.
+struct RefusalCase {
+  const char* name;
+  void (*make)(TMAAFile&);
+  const char* message;
+};
+
+class Refusal : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(Refusal, SaysWhy) {
+  const RefusalCase& c = GetParam();
+  TMAAFile model;
+  model.Frequency = 14.5;
+  c.make(model);
+  TAnalysisOptions options;
+  TAnalysisPlan plan;
+  std::string error;
+  EXPECT_FALSE(PrepareAnalysis(model, options, plan, error));
+  EXPECT_NE(error.find(c.message), std::string::npos) << error;
+  EXPECT_TRUE(plan.decks.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NecDeck, Refusal,
+    ::testing::Values(RefusalCase{"NoWires", [](TMAAFile&) {}, "нет проводов"},
+                      RefusalCase{"NoSource", [](TMAAFile& m) { m.AddWire(-1, 0, -5, 10, 0, 5, 10, 0.001); },
+                                  "нет источника"},
+                      RefusalCase{"WireInTheGround",
+                                  [](TMAAFile& m) {
+                                    m.AddWire(-1, 0, -5, 10, 0, 5, 10, 0.001);
+                                    m.AddWire(-1, 0, -5, 0, 0, 5, 0, 0.001);
+                                    m.AddSource(0, plCentre, 1, 0, 0);
+                                    m.Environment.G = 1;
+                                    m.Environment.SetH(0.0);
+                                  },
+                                  "Провод 2 лежит на земле или под ней (с учётом высоты подвеса H = 0 м)"},
+                      RefusalCase{"WireBelowTheGroundAfterHeight",
+                                  [](TMAAFile& m) {
+                                    m.AddWire(-1, 0, 0, -3, 0, 0, 3, 0.001);
+                                    m.AddSource(0, plCentre, 1, 0, 0);
+                                    m.Environment.G = 2;
+                                    m.Environment.SetH(2.5);
+                                  },
+                                  "Провод 1 лежит на земле или под ней (с учётом высоты подвеса H = 2.5 м)"},
+                      RefusalCase{"TooManySegments",
+                                  [](TMAAFile& m) {
+                                    m.Frequency = 1000;
+                                    m.AddWire(-1, 0, 0, 0, 1000, 0, 0, 0.001);
+                                    m.AddSource(0, plCentre, 1, 0, 0);
+                                  },
+                                  "66713 сегментов, предел — 5000"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NecDeck, WireEndingOnTheGroundIsAccepted) {
+  TMAAFile model;
+  model.AddWire(-1, 0, 0, 0, 0, 0, 5, 0.001);
+  model.AddSource(0, plBegin, 1, 0, 0);
+  model.Environment.G = 1;
+  model.Environment.SetH(0.0);
+  TAnalysisPlan plan;
+  std::string error;
+  EXPECT_TRUE(PrepareAnalysis(model, {}, plan, error)) << error;
+  ASSERT_EQ(plan.decks.size(), 1U);
+  EXPECT_NE(plan.decks[0].find("GW 1 "), std::string::npos);
+}
+
+TEST(NecDeck, PlanSplitsTheBandAndAddsAMissedWorkingFrequency) {
+  const auto model = Dipole();
+  TAnalysisOptions options;
+  options.band = TBand{14.0, 14.4, 5};
+  options.jobs = 2;
+  TAnalysisPlan plan;
+  std::string error;
+  ASSERT_TRUE(PrepareAnalysis(*model, options, plan, error)) << error;
+  ASSERT_EQ(plan.decks.size(), 3U);
+  EXPECT_NE(plan.decks[0].find("\nFR 0 3 0 0 14 0.1"), std::string::npos) << plan.decks[0];
+  EXPECT_NE(plan.decks[1].find("\nFR 0 2 0 0 14.3 0.1"), std::string::npos) << plan.decks[1];
+  EXPECT_NE(plan.decks[2].find("\nFR 0 1 0 0 14.5 0\n"), std::string::npos) << plan.decks[2];
+  // Segmented for the highest frequency of the plan: 14.5 MHz.
+  EXPECT_EQ(plan.segmentation.total, 11U);
+  ASSERT_EQ(plan.sources.size(), 1U);
+  EXPECT_EQ(plan.sources[0].position, "w1c");
+  EXPECT_EQ(plan.sources[0].segment, 6);
+}
+
+} // namespace
+} // namespace zentrel::analysis

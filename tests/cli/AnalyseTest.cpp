@@ -1,0 +1,293 @@
+#include "analysis/Analysis.h"
+#include "cli/Cli.h"
+#include "cli/ModelRequest.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace zentrel::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+CliRun RunCommand(const std::vector<std::string>& args, const CliContext& context = {}) {
+  std::ostringstream out, err;
+  const int status = RunCli(args, out, err, context);
+  return {status, out.str(), err.str()};
+}
+
+// A strict reader of the JSON the command prints: objects, arrays, strings, numbers and null.
+struct Json {
+  std::variant<std::nullptr_t, double, std::string, std::vector<Json>, std::map<std::string, Json>> value;
+
+  const Json& operator[](const std::string& key) const { return std::get<4>(value).at(key); }
+  const Json& operator[](std::size_t i) const { return std::get<3>(value).at(i); }
+  std::size_t Size() const { return std::get<3>(value).size(); }
+  double Number() const { return std::get<1>(value); }
+  const std::string& Text() const { return std::get<2>(value); }
+};
+
+class JsonReader {
+public:
+  explicit JsonReader(std::string_view text) : text_(text) {}
+
+  // The one value of the text, followed by nothing but a line break; throws on anything else.
+  Json Document() {
+    Json json = Value();
+    Blank();
+    if (pos_ != text_.size()) {
+      throw std::runtime_error("text after the value");
+    }
+    return json;
+  }
+
+private:
+  void Blank() {
+    while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\n')) {
+      ++pos_;
+    }
+  }
+  void Expect(char c) {
+    Blank();
+    if (pos_ >= text_.size() || text_[pos_] != c) {
+      throw std::runtime_error(std::string("expected ") + c);
+    }
+    ++pos_;
+  }
+  bool Next(char c) {
+    Blank();
+    return pos_ < text_.size() && text_[pos_] == c;
+  }
+  std::string String() {
+    Expect('"');
+    std::string s;
+    while (pos_ < text_.size() && text_[pos_] != '"') {
+      if (text_[pos_] == '\\') {
+        ++pos_;
+      }
+      s += text_[pos_++];
+    }
+    Expect('"');
+    return s;
+  }
+  Json Value() {
+    Blank();
+    if (Next('{')) {
+      ++pos_;
+      std::map<std::string, Json> object;
+      while (!Next('}')) {
+        if (!object.empty()) {
+          Expect(',');
+        }
+        std::string key = String();
+        Expect(':');
+        object[key] = Value();
+      }
+      ++pos_;
+      return {object};
+    }
+    if (Next('[')) {
+      ++pos_;
+      std::vector<Json> array;
+      while (!Next(']')) {
+        if (!array.empty()) {
+          Expect(',');
+        }
+        array.push_back(Value());
+      }
+      ++pos_;
+      return {array};
+    }
+    if (Next('"')) {
+      return {String()};
+    }
+    if (text_.substr(pos_, 4) == "null") {
+      pos_ += 4;
+      return {nullptr};
+    }
+    double v = 0;
+    const auto result = std::from_chars(text_.data() + pos_, text_.data() + text_.size(), v);
+    if (result.ec != std::errc()) {
+      throw std::runtime_error("not a value at " + std::to_string(pos_));
+    }
+    pos_ = static_cast<std::size_t>(result.ptr - text_.data());
+    return {v};
+  }
+
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+// The deck the analysis of a page at its designed values runs.
+std::string PlannedDeck(const std::string& page) {
+  TModelRequest request;
+  std::ostringstream err;
+  const std::vector<std::string> args{page};
+  EXPECT_TRUE(ParseModelPage(args, request, err));
+  const auto model = BuildRequestedModel(request, err);
+  EXPECT_NE(model, nullptr) << err.str();
+  analysis::TAnalysisPlan plan;
+  std::string error;
+  EXPECT_TRUE(analysis::PrepareAnalysis(*model, {}, plan, error)) << error;
+  return plan.decks.empty() ? std::string() : plan.decks[0];
+}
+
+class EveryPage : public ::testing::TestWithParam<std::string> {};
+
+// The exported deck is the deck the analysis runs, and the analysis of it (in the real nec2c)
+// prints a JSON object of the documented shape.
+TEST_P(EveryPage, ExportedDeckIsAnalysedAndTheJsonParses) {
+  const std::string& page = GetParam();
+  const CliRun deck = RunCommand({"generate", page, "--format", "nec"});
+  ASSERT_EQ(deck.status, kExitOk) << deck.err;
+  EXPECT_EQ(deck.out, PlannedDeck(page));
+  EXPECT_EQ(deck.out.substr(deck.out.size() - 6), "XQ\nEN\n");
+
+  const CliRun run = RunCommand({"analyse", page, "--json"});
+  ASSERT_EQ(run.status, kExitOk) << run.err;
+  EXPECT_EQ(run.err, "");
+  Json json;
+  ASSERT_NO_THROW(json = JsonReader(run.out).Document()) << run.out;
+  EXPECT_GT(json["frequency"].Number(), 0.0);
+  const std::string segments =
+      "CM Zentrel: NEC-2, " + std::to_string(static_cast<long>(json["segments"].Number())) + " segments\n";
+  EXPECT_NE(deck.out.find(segments), std::string::npos) << segments;
+  EXPECT_FALSE(json["ground"].Text().empty());
+  ASSERT_EQ(json["results"].Size(), 1U);
+  const Json& result = json["results"][0];
+  EXPECT_EQ(result["frequency"].Number(), json["frequency"].Number());
+  ASSERT_GE(result["sources"].Size(), 1U);
+  EXPECT_EQ(result["sources"][0]["position"].Text().substr(0, 1), "w");
+  EXPECT_GT(result["sources"][0]["r"].Number(), 0.0);
+  (void)result["sources"][0]["x"].Number();
+  EXPECT_GE(result["sources"][0]["swr"].Number(), 1.0);
+  EXPECT_GT(json["gain"]["dbi"].Number(), -30.0);
+  EXPECT_LE(json["gain"]["theta"].Number(), 180.0);
+  EXPECT_LT(json["gain"]["phi"].Number(), 360.0);
+  EXPECT_GE(json["front_to_back"].Number(), 0.0);
+  EXPECT_GT(json["efficiency"].Number(), 0.0);
+  EXPECT_LE(json["efficiency"].Number(), 100.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Analyse, EveryPage,
+                         ::testing::Values("SpaceRhombic", "Rhombic", "CGD", "LinearLattice", "Elliptic",
+                                           "RhombOnScreen", "Zigzag", "Helix", "TWA"),
+                         [](const auto& info) { return info.param; });
+
+TEST(Analyse, BandOverTwoJobsInFrequencyOrder) {
+  const CliRun run = RunCommand(
+      {"analyse", "Elliptic", "-s", "FrequencyEdit=14.5", "--band", "14:15:4", "--jobs", "2", "--json"});
+  ASSERT_EQ(run.status, kExitOk) << run.err;
+  const Json json = JsonReader(run.out).Document();
+  EXPECT_EQ(json["frequency"].Number(), 14.5);
+  // 14, 14.333, 14.667, 15 and the working frequency, which the band misses.
+  ASSERT_EQ(json["results"].Size(), 5U);
+  for (std::size_t i = 1; i < 5; ++i) {
+    EXPECT_LT(json["results"][i - 1]["frequency"].Number(), json["results"][i]["frequency"].Number());
+  }
+  EXPECT_EQ(json["results"][2]["frequency"].Number(), 14.5);
+}
+
+TEST(Analyse, PlainOutputIsATable) {
+  const CliRun run = RunCommand({"analyse", "Rhombic", "-s", "FrequencyEdit=14.5", "--band", "14:15:3"});
+  ASSERT_EQ(run.status, kExitOk) << run.err;
+  EXPECT_NE(run.out.find("Расчёт NEC-2 (nec2c): Rhombic, рабочая частота 14.5 МГц\nСегментов: "),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("Частота, МГц  Источник  R, Ом       X, Ом       КСВ\n14            w1c       "),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("\n15            w1c       "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Усиление: "), std::string::npos);
+  EXPECT_NE(run.out.find("они немного отличаются от собственного метода MMANA"), std::string::npos);
+}
+
+struct RefusedCase {
+  std::vector<std::string> args;
+  const char* message;
+};
+
+class RefusedAnalyse : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedAnalyse, ExitTwoWithAMessage) {
+  const CliRun run = RunCommand(GetParam().args);
+  EXPECT_EQ(run.status, kExitRefused);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Analyse, RefusedAnalyse,
+    ::testing::Values(
+        RefusedCase{{"analyse"}, "Использование: zentrel-cli analyse PAGE"},
+        RefusedCase{{"analyse", "Nowhere"}, "Неизвестная страница: Nowhere"},
+        RefusedCase{{"analyse", "Rhombic", "--band", "15:14:3"}, "Диапазон"},
+        RefusedCase{{"analyse", "Rhombic", "--band"}, "После --band ожидается значение"},
+        RefusedCase{{"analyse", "Rhombic", "--jobs", "0"}, "--jobs"},
+        RefusedCase{{"analyse", "Rhombic", "--jobs", "two"}, "--jobs"},
+        RefusedCase{{"analyse", "Rhombic", "--frobnicate"}, "Неизвестный аргумент: --frobnicate"},
+        RefusedCase{{"analyse", "Rhombic", "-s", "NoSuchEdit=1"}, "Неизвестный параметр: NoSuchEdit"},
+        RefusedCase{{"generate", "Rhombic", "--format", "nec2"}, "Неизвестный формат: nec2"},
+        RefusedCase{{"generate", "Rhombic", "--format"}, "После --format ожидается значение"}));
+
+TEST(Analyse, InterruptEndsTheRunWithoutFiguresOrFiles) {
+  const fs::path dir = fs::temp_directory_path() / "zentrel-analyse-interrupt-test";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const char* old = std::getenv("TMPDIR");
+  const std::string saved = old != nullptr ? old : "";
+  ::setenv("TMPDIR", dir.c_str(), 1);
+  std::atomic<bool> interrupted{true};
+  CliContext context;
+  context.interrupted = &interrupted;
+  const CliRun run = RunCommand({"analyse", "Rhombic", "--json"}, context);
+  if (old != nullptr) {
+    ::setenv("TMPDIR", saved.c_str(), 1);
+  } else {
+    ::unsetenv("TMPDIR");
+  }
+  EXPECT_EQ(run.status, kExitRefused);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "Расчёт отменён\n");
+  EXPECT_TRUE(fs::is_empty(dir));
+  fs::remove_all(dir);
+}
+
+TEST(Analyse, NecFormatToAFileIsTheSameDeck) {
+  const fs::path file = fs::temp_directory_path() / "zentrel-format-nec-test.nec";
+  fs::remove(file);
+  const CliRun toFile = RunCommand({"generate", "Zigzag", "--format", "nec", "-o", file.string()});
+  ASSERT_EQ(toFile.status, kExitOk) << toFile.err;
+  EXPECT_EQ(toFile.out, "");
+  const CliRun toOut = RunCommand({"generate", "Zigzag", "--format", "nec"});
+  std::ifstream in(file, std::ios::binary);
+  const std::string written{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(written, toOut.out);
+  fs::remove(file);
+  // The default format stays the MMANA model.
+  const CliRun maa = RunCommand({"generate", "Zigzag"});
+  EXPECT_EQ(maa.out.find("GW "), std::string::npos);
+  EXPECT_NE(maa.out.find("***Wires***"), std::string::npos);
+}
+
+} // namespace
+} // namespace zentrel::cli
