@@ -1,5 +1,7 @@
 #include "cli/Cli.h"
 
+#include "analysis/Analysis.h"
+#include "analysis/NecRunner.h"
 #include "app/ModelFile.h"
 #include "app/ModelSummary.h"
 #include "app/Sweep.h"
@@ -8,8 +10,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <mutex>
 #include <ostream>
 #include <sstream>
@@ -21,17 +25,81 @@ namespace {
 
 constexpr const char* kSweepUsage =
     "Использование: zentrel-cli sweep PAGE [-s NAME=VALUE]... [--settings FILE] [--locale NAME]\n"
-    "                       --vary NAME=FROM:TO:POINTS [--vary ...] -o PATTERN [--jobs N] [--shard K/M]\n";
+    "                       --vary NAME=FROM:TO:POINTS [--vary ...] -o PATTERN [--analyse]\n"
+    "                       [--band FROM:TO:POINTS] [--jobs N] [--shard K/M]\n";
 
 // What one point left behind: its manifest row, or the reason it failed.
 struct TPointResult {
-  bool done = false;
+  bool done = false;   // written (and analysed when asked)
+  bool listed = false; // has a row: the file was written
   std::string row;
   std::string messages;
 };
 
 bool IsNumberField(const forms::ControlDesign& control) {
   return control.kind == forms::ControlKind::Float || control.kind == forms::ControlKind::Int;
+}
+
+bool EndsWithNoCase(std::string_view text, std::string_view tail) {
+  return text.size() >= tail.size() &&
+         std::equal(tail.begin(), tail.end(), text.end() - static_cast<std::ptrdiff_t>(tail.size()),
+                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(b)) == a; });
+}
+
+// A figure of the manifest: six significant digits in the C locale; "inf" for a total mismatch.
+std::string Figure(double value) {
+  if (!std::isfinite(value)) {
+    return "inf";
+  }
+  char buffer[48];
+  const auto [ptr, ec] =
+      std::to_chars(buffer, buffer + sizeof buffer, value == 0 ? 0.0 : value, std::chars_format::general, 6);
+  return ec == std::errc() ? std::string(buffer, ptr) : std::string("nan");
+}
+
+// The analysis columns of one point; empty fields when it could not be analysed (the reason goes to
+// messages).
+std::string AnalysisFields(const TMAAFile& model, const analysis::TAnalysisOptions& options,
+                           const std::atomic<bool>* cancel, std::ostream& messages, bool& analysed) {
+  const std::size_t count = options.band ? 7 : 6;
+  analysis::TAnalysisPlan plan;
+  std::string error;
+  analysed = false;
+  if (!analysis::PrepareAnalysis(model, options, plan, error)) {
+    messages << error << '\n';
+    return std::string(count, ',');
+  }
+  analysis::TRunControl control;
+  control.jobs = 1;
+  control.cancel = cancel;
+  const analysis::TAnalysisOutcome outcome = analysis::RunAnalysis(plan, control);
+  if (outcome.status != analysis::RunStatus::Done) {
+    if (outcome.status == analysis::RunStatus::Failed) {
+      messages << outcome.message << '\n';
+    }
+    return std::string(count, ',');
+  }
+  const analysis::TFrequencyResult& working = outcome.result.Working();
+  std::string fields;
+  if (working.sources.empty()) {
+    fields += ",,,";
+  } else {
+    const analysis::TSourceResult& first = working.sources.front();
+    fields += ',' + Figure(first.r) + ',' + Figure(first.x) + ',' + Figure(first.swr);
+  }
+  fields +=
+      ',' + Figure(working.maxGain) + ',' + Figure(working.frontToBack) + ',' + Figure(working.efficiency);
+  if (options.band) {
+    double best = std::numeric_limits<double>::infinity();
+    for (const analysis::TFrequencyResult& f : outcome.result.frequencies) {
+      if (!f.sources.empty()) {
+        best = std::min(best, f.sources.front().swr);
+      }
+    }
+    fields += ',' + Figure(best);
+  }
+  analysed = true;
+  return fields;
 }
 
 } // namespace
@@ -53,6 +121,9 @@ int RunSweep(std::span<const std::string> args, std::ostream& out, std::ostream&
   std::uint64_t shardK = 1;
   std::uint64_t shardM = 1;
   bool sharded = false;
+  bool analyse = false;
+  analysis::TAnalysisOptions analysisOptions;
+  analysisOptions.jobs = 1; // the points run side by side, each nec2c on one core
   for (std::size_t i = 1; i < args.size(); ++i) {
     switch (ParseModelOption(args, i, request, err)) {
     case OptionResult::Taken:
@@ -63,7 +134,12 @@ int RunSweep(std::span<const std::string> args, std::ostream& out, std::ostream&
       break;
     }
     const std::string& arg = args[i];
-    const bool takesValue = arg == "--vary" || arg == "-o" || arg == "--jobs" || arg == "--shard";
+    if (arg == "--analyse") {
+      analyse = true;
+      continue;
+    }
+    const bool takesValue =
+        arg == "--vary" || arg == "-o" || arg == "--jobs" || arg == "--shard" || arg == "--band";
     if (!takesValue) {
       err << "Неизвестный аргумент: " << arg << '\n';
       return kExitRefused;
@@ -109,6 +185,13 @@ int RunSweep(std::span<const std::string> args, std::ostream& out, std::ostream&
         return kExitRefused;
       }
       jobs = static_cast<unsigned>(n);
+    } else if (arg == "--band") {
+      analysis::TBand band;
+      if (!analysis::ParseBand(value, band, error)) {
+        err << error << '\n';
+        return kExitRefused;
+      }
+      analysisOptions.band = band;
     } else {
       if (!app::ParseShard(value, shardK, shardM, error)) {
         err << error << '\n';
@@ -116,6 +199,10 @@ int RunSweep(std::span<const std::string> args, std::ostream& out, std::ostream&
       }
       sharded = true;
     }
+  }
+  if (analysisOptions.band && !analyse) {
+    err << "--band задаёт полосу расчёта и требует --analyse\n";
+    return kExitRefused;
   }
   if (axes.empty()) {
     err << "Не задан ни один --vary\n" << kSweepUsage;
@@ -161,6 +248,12 @@ int RunSweep(std::span<const std::string> args, std::ostream& out, std::ostream&
     request.haveSettings = false;
   }
 
+  const bool necDecks = EndsWithNoCase(fileName, ".nec");
+  if (analyse && !analysis::FindNec2c(analysis::SearchPathOfProcess())) {
+    err << analysis::MissingEngineMessage() << '\n';
+    return kExitRefused;
+  }
+
   const std::filesystem::path folder = patternPath.parent_path();
   if (!folder.empty()) {
     std::error_code ec;
@@ -198,7 +291,14 @@ int RunSweep(std::span<const std::string> args, std::ostream& out, std::ostream&
       }
       const std::string target = app::ExpandPointPattern(pattern, n, total);
       if (model) {
-        const WriteResult written = SaveModelFile(target, *model, {}, context.interrupted, error);
+        WriteResult written = WriteResult::Failed;
+        if (necDecks) {
+          if (SaveFileAtomically(target, analysis::ExportDeckText(*model), error)) {
+            written = WriteResult::Done;
+          }
+        } else {
+          written = SaveModelFile(target, *model, {}, context.interrupted, error);
+        }
         if (written == WriteResult::Done) {
           const app::TModelSummary summary = app::SummariseModel(*model);
           std::string row = std::to_string(n);
@@ -211,8 +311,13 @@ int RunSweep(std::span<const std::string> args, std::ostream& out, std::ostream&
           row += ',' + app::CsvField(std::filesystem::path(target).filename().string());
           row += ',' + std::to_string(summary.wires) + ',' + std::to_string(summary.sources) + ',' +
                  std::to_string(summary.loads) + ',' + std::to_string(summary.segments);
+          bool analysed = true;
+          if (analyse) {
+            row += AnalysisFields(*model, analysisOptions, context.interrupted, messages, analysed);
+          }
           result.row = std::move(row);
-          result.done = true;
+          result.done = analysed;
+          result.listed = true;
         } else if (written == WriteResult::Failed) {
           messages << "Невозможно сохранить файл! " << target << ": " << error << '\n';
         }
@@ -235,17 +340,23 @@ int RunSweep(std::span<const std::string> args, std::ostream& out, std::ostream&
   for (const app::TSweepAxis& axis : axes) {
     manifest += ',' + app::CsvField(axis.name);
   }
-  manifest += ",file,wires,sources,loads,segments\n";
+  manifest += ",file,wires,sources,loads,segments";
+  if (analyse) {
+    manifest += ",r,x,swr,gain_dbi,front_to_back_db,efficiency_percent";
+    if (analysisOptions.band) {
+      manifest += ",min_swr";
+    }
+  }
+  manifest += '\n';
   for (std::size_t slot = 0; slot < points.size(); ++slot) {
     const TPointResult& result = results[slot];
     if (!result.messages.empty()) {
       err << "Точка " << points[slot] << ": " << result.messages;
     }
-    if (result.done) {
+    if (result.listed) {
       manifest += result.row + '\n';
-    } else {
-      failed = true;
     }
+    failed = failed || !result.done;
   }
   if (context.interrupted != nullptr && context.interrupted->load()) {
     err << "Прервано\n";

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -84,8 +86,8 @@ TEST_F(SweepCli, PointsAreNumberedLastVaryFastestAndEqualGenerate) {
     // The model of a point is the model generate writes with the same -s list.
     const fs::path alone = dir_ / ("alone-" + std::to_string(n) + ".maa");
     const SweepRun gen = RunArgs({"generate", "Rhombic", "-s", "RadiusEdit=1.5", "-s",
-                             std::string("RPhiEdit=") + expected[n - 1][0], "-s",
-                             std::string("RCountEdit=") + expected[n - 1][1], "-o", alone.string()});
+                                  std::string("RPhiEdit=") + expected[n - 1][0], "-s",
+                                  std::string("RCountEdit=") + expected[n - 1][1], "-o", alone.string()});
     ASSERT_EQ(gen.status, kExitOk) << gen.err;
     EXPECT_EQ(ReadFile(dir_ / ("r-" + std::to_string(n) + ".maa")), ReadFile(alone)) << n;
   }
@@ -158,6 +160,50 @@ TEST_F(SweepCli, OutputDoesNotDependOnTheNumberOfJobs) {
   for (const char* name : {"sweep.csv", "r-1.maa", "r-4.maa", "r-6.maa"}) {
     EXPECT_EQ(ReadFile(dir_ / "one" / name), ReadFile(dir_ / "three" / name)) << name;
   }
+}
+
+TEST_F(SweepCli, AnalysedPointsCarryTheFiguresOfAnalyseAndDecksEqualTheExport) {
+  const SweepRun run =
+      RunArgs({"sweep", "Rhombic", "--vary", "RPhiEdit=40:60:2", "-o", (dir_ / "r-{n}.nec").string(),
+               "--analyse", "--band", "2400:2500:3", "--jobs", "2"});
+  ASSERT_EQ(run.status, kExitOk) << run.err;
+  const auto manifest = Lines(ReadFile(dir_ / "sweep.csv"));
+  ASSERT_EQ(manifest.size(), 3U);
+  EXPECT_EQ(manifest[0], "n,RPhiEdit,file,wires,sources,loads,segments,r,x,swr,gain_dbi,front_to_back_db,"
+                         "efficiency_percent,min_swr");
+  for (int n = 1; n <= 2; ++n) {
+    const std::string phi = n == 1 ? "RPhiEdit=40" : "RPhiEdit=60";
+    const SweepRun deck = RunArgs({"generate", "Rhombic", "-s", phi, "--format", "nec"});
+    ASSERT_EQ(deck.status, kExitOk) << deck.err;
+    EXPECT_EQ(ReadFile(dir_ / ("r-" + std::to_string(n) + ".nec")), deck.out);
+    const SweepRun alone = RunArgs({"analyse", "Rhombic", "-s", phi, "--band", "2400:2500:3", "--json"});
+    ASSERT_EQ(alone.status, kExitOk) << alone.err;
+    // The first source's resistance of the row is the one analyse reports at the working frequency.
+    std::vector<std::string> fields;
+    std::stringstream row(manifest[static_cast<std::size_t>(n)]);
+    for (std::string field; std::getline(row, field, ',');) {
+      fields.push_back(field);
+    }
+    ASSERT_EQ(fields.size(), 14U);
+    const auto at = alone.out.find("\"r\": ", alone.out.find("{\"frequency\": 2450, \"sources\""));
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_NEAR(std::stod(fields[7]), std::stod(alone.out.substr(at + 5)),
+                1e-3 * std::abs(std::stod(fields[7])));
+    EXPECT_LE(std::stod(fields[13]),
+              std::stod(fields[9]) + 1e-9); // the band's minimum is at most the working SWR
+  }
+}
+
+TEST_F(SweepCli, AnalysisWithoutTheEngineIsRefusedBeforeAnythingIsWritten) {
+  const char* path = std::getenv("PATH");
+  const std::string saved = path != nullptr ? path : "";
+  setenv("PATH", (dir_ / "nowhere").c_str(), 1);
+  const SweepRun run =
+      RunArgs({"sweep", "Rhombic", "--vary", "RPhiEdit=40:60:2", "-o", Pattern("out"), "--analyse"});
+  setenv("PATH", saved.c_str(), 1);
+  EXPECT_EQ(run.status, kExitRefused);
+  EXPECT_NE(run.err.find("nec2c"), std::string::npos) << run.err;
+  EXPECT_EQ(EntryCount(dir_ / "out"), 0U);
 }
 
 } // namespace
