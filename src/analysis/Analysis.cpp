@@ -199,4 +199,10 @@ bool CollectResults(const TAnalysisPlan& plan, const std::vector<std::string>& o
   return true;
 }
 
+std::string ExportDeckText(const TMAAFile& model) {
+  TDeckOptions options;
+  options.frequencies = {model.Frequency, 0.0, 1};
+  return NecDeckText(model, SegmentModel(model, model.Frequency), options);
+}
+
 } // namespace zentrel::analysis

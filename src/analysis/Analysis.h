@@ -88,4 +88,8 @@ struct TAnalysisResult {
 bool CollectResults(const TAnalysisPlan& plan, const std::vector<std::string>& outputs,
                     TAnalysisResult& result, std::string& error);
 
+// The deck the export writes: the model at its working frequency with a pattern request, the deck
+// the analysis runs, so it runs unchanged in nec2c.
+std::string ExportDeckText(const TMAAFile& model);
+
 } // namespace zentrel::analysis

@@ -165,6 +165,11 @@ bool Cancelled(const TRunControl& control) {
 
 } // namespace
 
+std::string SearchPathOfProcess() {
+  const char* path = std::getenv("PATH");
+  return path != nullptr ? std::string(path) : std::string("/usr/local/bin:/usr/bin:/bin");
+}
+
 std::optional<std::string> FindNec2c(std::string_view searchPath) {
   std::size_t start = 0;
   while (start <= searchPath.size()) {
@@ -193,15 +198,7 @@ std::string MissingEngineMessage() {
 
 TRunOutcome RunNecDecks(const std::vector<std::string>& decks, const TRunControl& control) {
   TRunOutcome outcome;
-  std::string searchPath;
-  if (control.searchPath) {
-    searchPath = *control.searchPath;
-  } else if (const char* path = std::getenv("PATH")) {
-    searchPath = path;
-  } else {
-    searchPath = "/usr/local/bin:/usr/bin:/bin";
-  }
-  const auto engine = FindNec2c(searchPath);
+  const auto engine = FindNec2c(control.searchPath ? *control.searchPath : SearchPathOfProcess());
   if (!engine) {
     outcome.message = MissingEngineMessage();
     return outcome;

@@ -32,6 +32,9 @@ struct TRunOutcome {
   std::vector<std::string> outputs; // the output file of each deck, when Done
 };
 
+// The directories of the process's PATH (the usual ones when it has none).
+std::string SearchPathOfProcess();
+
 // The full path of nec2c in the directories of searchPath; nullopt when none has it.
 std::optional<std::string> FindNec2c(std::string_view searchPath);
 

@@ -1,6 +1,6 @@
 #include "cli/Cli.h"
 
-#include "analysis/NecDeck.h"
+#include "analysis/Analysis.h"
 #include "app/ModelFile.h"
 #include "app/ModelSummary.h"
 #include "cli/ModelRequest.h"
@@ -64,13 +64,9 @@ private:
   std::string frame_;
 };
 
-// The model as a NEC-2 deck for its working frequency, with a pattern request: the deck the
-// analysis runs, so it runs unchanged in nec2c.
+// The model as a NEC-2 deck (see ExportDeckText).
 int WriteNecDeck(const TMAAFile& model, const std::string* outputFile, std::ostream& out, std::ostream& err) {
-  analysis::TDeckOptions options;
-  options.frequencies = {model.Frequency, 0.0, 1};
-  const std::string deck =
-      analysis::NecDeckText(model, analysis::SegmentModel(model, model.Frequency), options);
+  const std::string deck = analysis::ExportDeckText(model);
   if (outputFile != nullptr) {
     std::string error;
     if (!app::SaveFileAtomically(*outputFile, deck, error)) {

@@ -134,7 +134,8 @@ OptionResult ParseModelOption(std::span<const std::string> args, std::size_t& i,
 }
 
 std::unique_ptr<TMAAFile> BuildRequestedModel(const TModelRequest& request, std::ostream& err,
-                                              const app::TMemorySettings* extra) {
+                                              const app::TMemorySettings* extra,
+                                              forms::TValueSnapshot* applied) {
   // The assignments are applied as stored settings are at start-up: in the settings order, firing
   // the same handlers (so InLambdaBox=0 converts the designed lengths to metres first).
   app::TMemorySettings store;
@@ -169,9 +170,13 @@ std::unique_ptr<TMAAFile> BuildRequestedModel(const TModelRequest& request, std:
   }
 
   std::string error;
-  auto model = app::GenerateModel(request.page, form.Snapshot(), error);
+  forms::TValueSnapshot values = form.Snapshot();
+  auto model = app::GenerateModel(request.page, values, error);
   if (!model) {
     err << error << '\n';
+  }
+  if (applied != nullptr) {
+    *applied = std::move(values);
   }
   return model;
 }
