@@ -14,6 +14,8 @@ constexpr const char* kUsage =
     "                       [--format maa|nec] [-o FILE] [--progress]\n"
     "  zentrel-cli analyse PAGE [-s NAME=VALUE]... [--settings FILE] [--locale NAME]\n"
     "                      [--band FROM:TO:POINTS] [--jobs N] [--json]\n"
+    "  zentrel-cli sweep PAGE [-s NAME=VALUE]... [--settings FILE] --vary NAME=FROM:TO:POINTS\n"
+    "                    [--vary ...] -o PATTERN [--jobs N] [--shard K/M]\n"
     "  zentrel-cli calc [--locale NAME] [--degrees] KEY...\n";
 
 } // namespace
@@ -37,6 +39,9 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
   }
   if (command == "analyse") {
     return RunAnalyse(rest, out, err, context);
+  }
+  if (command == "sweep") {
+    return RunSweep(rest, out, err, context);
   }
   if (command == "calc") {
     return RunCalc(rest, out, err);

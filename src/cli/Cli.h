@@ -30,6 +30,10 @@ int RunPages(std::span<const std::string> args, std::ostream& out, std::ostream&
 int RunParams(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostream& err,
                 const CliContext& context = {});
+// Generates (and analyses) the models of a grid of parameter values, one file per point, with a
+// manifest of the points beside them.
+int RunSweep(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+             const CliContext& context = {});
 int RunCalc(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 int RunAnalyse(std::span<const std::string> args, std::ostream& out, std::ostream& err,
                const CliContext& context = {});

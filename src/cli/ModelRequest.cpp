@@ -131,7 +131,8 @@ OptionResult ParseModelOption(std::span<const std::string> args, std::size_t& i,
 }
 
 std::unique_ptr<TMAAFile> BuildRequestedModel(const TModelRequest& request, std::ostream& err,
-                                              const app::TMemorySettings* extra) {
+                                              const app::TMemorySettings* extra,
+                                              forms::TValueSnapshot* applied) {
   // The assignments are applied as stored settings are at start-up: in the settings order, firing
   // the same handlers (so InLambdaBox=0 converts the designed lengths to metres first).
   app::TMemorySettings store;
@@ -160,9 +161,13 @@ std::unique_ptr<TMAAFile> BuildRequestedModel(const TModelRequest& request, std:
   form.AutoCaptionUpdate();
 
   std::string error;
-  auto model = GenerateModel(request.page, form.Snapshot(), error);
+  forms::TValueSnapshot values = form.Snapshot();
+  auto model = GenerateModel(request.page, values, error);
   if (!model) {
     err << error << '\n';
+  }
+  if (applied != nullptr) {
+    *applied = std::move(values);
   }
   return model;
 }

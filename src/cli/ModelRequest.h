@@ -39,8 +39,10 @@ bool AssignSetting(app::TMemorySettings& store, std::string_view name, std::stri
 
 // Starts the main form's rules from the designed values, the settings file, the assignments and
 // then extra (applied last, as later -s values), composes the automatic name and builds the page's
-// model. nullptr with a message on err when refused.
+// model. nullptr with a message on err when refused. applied (when given) receives the values the
+// model was built from, after every correction.
 std::unique_ptr<TMAAFile> BuildRequestedModel(const TModelRequest& request, std::ostream& err,
-                                              const app::TMemorySettings* extra = nullptr);
+                                              const app::TMemorySettings* extra = nullptr,
+                                              forms::TValueSnapshot* applied = nullptr);
 
 } // namespace zentrel::cli

@@ -1,0 +1,266 @@
+#include "cli/Cli.h"
+
+#include "app/ModelFile.h"
+#include "app/ModelSummary.h"
+#include "app/Sweep.h"
+#include "cli/ModelRequest.h"
+#include "forms/Pages.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <filesystem>
+#include <mutex>
+#include <ostream>
+#include <sstream>
+#include <thread>
+
+namespace zentrel::cli {
+
+namespace {
+
+constexpr const char* kSweepUsage =
+    "Использование: zentrel-cli sweep PAGE [-s NAME=VALUE]... [--settings FILE] [--locale NAME]\n"
+    "                       --vary NAME=FROM:TO:POINTS [--vary ...] -o PATTERN [--jobs N] [--shard K/M]\n";
+
+// What one point left behind: its manifest row, or the reason it failed.
+struct TPointResult {
+  bool done = false;
+  std::string row;
+  std::string messages;
+};
+
+bool IsNumberField(const forms::ControlDesign& control) {
+  return control.kind == forms::ControlKind::Float || control.kind == forms::ControlKind::Int;
+}
+
+} // namespace
+
+int RunSweep(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+             const CliContext& context) {
+  if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+    (args.empty() ? err : out) << kSweepUsage;
+    return args.empty() ? kExitRefused : kExitOk;
+  }
+  TModelRequest request;
+  if (!ParseModelPage(args, request, err)) {
+    return kExitRefused;
+  }
+  std::vector<app::TSweepAxis> axes;
+  std::string pattern;
+  bool havePattern = false;
+  unsigned jobs = std::max(1U, std::thread::hardware_concurrency());
+  std::uint64_t shardK = 1;
+  std::uint64_t shardM = 1;
+  bool sharded = false;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    switch (ParseModelOption(args, i, request, err)) {
+    case OptionResult::Taken:
+      continue;
+    case OptionResult::Refused:
+      return kExitRefused;
+    case OptionResult::NotMine:
+      break;
+    }
+    const std::string& arg = args[i];
+    const bool takesValue = arg == "--vary" || arg == "-o" || arg == "--jobs" || arg == "--shard";
+    if (!takesValue) {
+      err << "Неизвестный аргумент: " << arg << '\n';
+      return kExitRefused;
+    }
+    if (i + 1 >= args.size()) {
+      err << "После " << arg << " ожидается значение\n";
+      return kExitRefused;
+    }
+    const std::string& value = args[++i];
+    std::string error;
+    if (arg == "--vary") {
+      app::TSweepAxis axis;
+      if (!app::ParseSweepAxis(value, axis, error)) {
+        err << error << '\n';
+        return kExitRefused;
+      }
+      const forms::ControlDesign* control = forms::FindControl(axis.name);
+      if (control == nullptr) {
+        err << "Неизвестный параметр: " << axis.name << '\n';
+        return kExitRefused;
+      }
+      if (!IsNumberField(*control)) {
+        err << "Параметр " << axis.name << " не числовое поле, его нельзя менять по диапазону\n";
+        return kExitRefused;
+      }
+      if (std::any_of(axes.begin(), axes.end(),
+                      [&](const app::TSweepAxis& a) { return a.name == axis.name; })) {
+        err << "Параметр " << axis.name << " указан в --vary дважды\n";
+        return kExitRefused;
+      }
+      axes.push_back(std::move(axis));
+    } else if (arg == "-o") {
+      if (havePattern) {
+        err << "Параметр -o указан дважды\n";
+        return kExitRefused;
+      }
+      pattern = value;
+      havePattern = true;
+    } else if (arg == "--jobs") {
+      const int n = std::atoi(value.c_str());
+      if (n < 1 || n > 256 || std::to_string(n) != value) {
+        err << "Число процессов должно быть от 1 до 256: " << value << '\n';
+        return kExitRefused;
+      }
+      jobs = static_cast<unsigned>(n);
+    } else {
+      if (!app::ParseShard(value, shardK, shardM, error)) {
+        err << error << '\n';
+        return kExitRefused;
+      }
+      sharded = true;
+    }
+  }
+  if (axes.empty()) {
+    err << "Не задан ни один --vary\n" << kSweepUsage;
+    return kExitRefused;
+  }
+  if (!havePattern || pattern.empty()) {
+    err << "Не задан шаблон имён файлов -o\n" << kSweepUsage;
+    return kExitRefused;
+  }
+  const std::uint64_t total = app::SweepPointCount(axes);
+  if (total > app::kMaxSweepPoints) {
+    err << "Слишком много точек: больше " << app::kMaxSweepPoints << '\n';
+    return kExitRefused;
+  }
+  const std::filesystem::path patternPath(pattern);
+  const std::string fileName = patternPath.filename().string();
+  const bool numbered = fileName.find("{n}") != std::string::npos;
+  if (patternPath.parent_path().string().find("{n}") != std::string::npos) {
+    err << "{n} допускается только в имени файла, не в папке: " << pattern << '\n';
+    return kExitRefused;
+  }
+  if (total > 1 && !numbered) {
+    err << "В шаблоне " << pattern << " нет {n}, а точек " << total << '\n';
+    return kExitRefused;
+  }
+  if (fileName.empty() || fileName == "." || fileName == "..") {
+    err << "Шаблон не называет файл: " << pattern << '\n';
+    return kExitRefused;
+  }
+
+  // The settings file is read once; each point then starts from the same stored values.
+  if (request.haveSettings) {
+    app::TMemorySettings file;
+    std::string error;
+    if (!LoadSettingsFile(request.settingsFile, file, error)) {
+      err << error << '\n';
+      return kExitRefused;
+    }
+    for (const auto& [name, value] : request.assignments.Values()) {
+      file.Write(name, value);
+    }
+    request.assignments = std::move(file);
+    request.haveSettings = false;
+  }
+
+  const std::filesystem::path folder = patternPath.parent_path();
+  if (!folder.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+      err << "Невозможно создать папку " << folder.string() << ": " << ec.message() << '\n';
+      return kExitRefused;
+    }
+  }
+
+  const std::vector<std::uint64_t> points = app::ShardPoints(total, shardK, shardM);
+  std::vector<TPointResult> results(points.size());
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t slot = next++; slot < points.size(); slot = next++) {
+      if (context.interrupted != nullptr && context.interrupted->load()) {
+        return;
+      }
+      const std::uint64_t n = points[slot];
+      TPointResult& result = results[slot];
+      std::ostringstream messages;
+      const std::vector<double> values = app::SweepPointValues(axes, n);
+      app::TMemorySettings own;
+      std::string error;
+      bool assigned = true;
+      for (std::size_t a = 0; a < axes.size() && assigned; ++a) {
+        const forms::ControlDesign& control = *forms::FindControl(axes[a].name);
+        const double value = control.kind == forms::ControlKind::Int ? std::round(values[a]) : values[a];
+        assigned = AssignSetting(own, axes[a].name, app::ShortestNumber(value), error);
+      }
+      forms::TValueSnapshot applied;
+      const auto model = assigned ? BuildRequestedModel(request, messages, &own, &applied) : nullptr;
+      if (!assigned) {
+        messages << error << '\n';
+      }
+      const std::string target = app::ExpandPointPattern(pattern, n, total);
+      if (model) {
+        const WriteResult written = SaveModelFile(target, *model, {}, context.interrupted, error);
+        if (written == WriteResult::Done) {
+          const app::TModelSummary summary = app::SummariseModel(*model);
+          std::string row = std::to_string(n);
+          for (const app::TSweepAxis& axis : axes) {
+            const forms::ControlDesign& control = *forms::FindControl(axis.name);
+            row += ',';
+            row += control.kind == forms::ControlKind::Int ? std::to_string(applied.Int(axis.name))
+                                                           : app::ShortestNumber(applied.Float(axis.name));
+          }
+          row += ',' + app::CsvField(std::filesystem::path(target).filename().string());
+          row += ',' + std::to_string(summary.wires) + ',' + std::to_string(summary.sources) + ',' +
+                 std::to_string(summary.loads) + ',' + std::to_string(summary.segments);
+          result.row = std::move(row);
+          result.done = true;
+        } else if (written == WriteResult::Failed) {
+          messages << "Невозможно сохранить файл! " << target << ": " << error << '\n';
+        }
+      }
+      result.messages = messages.str();
+    }
+  };
+  {
+    std::vector<std::jthread> workers;
+    const unsigned count =
+        std::min<unsigned>(jobs, static_cast<unsigned>(std::max<std::size_t>(points.size(), 1)));
+    for (unsigned j = 1; j < count; ++j) {
+      workers.emplace_back(work);
+    }
+    work();
+  }
+
+  bool failed = false;
+  std::string manifest = "n";
+  for (const app::TSweepAxis& axis : axes) {
+    manifest += ',' + app::CsvField(axis.name);
+  }
+  manifest += ",file,wires,sources,loads,segments\n";
+  for (std::size_t slot = 0; slot < points.size(); ++slot) {
+    const TPointResult& result = results[slot];
+    if (!result.messages.empty()) {
+      err << "Точка " << points[slot] << ": " << result.messages;
+    }
+    if (result.done) {
+      manifest += result.row + '\n';
+    } else {
+      failed = true;
+    }
+  }
+  if (context.interrupted != nullptr && context.interrupted->load()) {
+    err << "Прервано\n";
+    return kExitRefused;
+  }
+  const std::string manifestName =
+      sharded ? "sweep-" + std::to_string(shardK) + "-of-" + std::to_string(shardM) + ".csv" : "sweep.csv";
+  std::string error;
+  if (!SaveFileAtomically(folder / manifestName, manifest, error)) {
+    err << "Невозможно сохранить файл! " << (folder / manifestName).string() << ": " << error << '\n';
+    return kExitRefused;
+  }
+  out << "Точек: " << (points.size()) << (failed ? " (с ошибками)" : "")
+      << ", список: " << (folder / manifestName).string() << '\n';
+  return failed ? kExitRefused : kExitOk;
+}
+
+} // namespace zentrel::cli
