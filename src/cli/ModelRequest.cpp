@@ -1,7 +1,7 @@
 #include "cli/ModelRequest.h"
 
 #include "app/ControlText.h"
-#include "app/Generate.h"
+#include "app/Sweep.h"
 #include "calculator/CalcLocale.h"
 #include "cli/Cli.h"
 #include "forms/MainLists.h"
@@ -155,19 +155,10 @@ std::unique_ptr<TMAAFile> BuildRequestedModel(const TModelRequest& request, std:
   store.Write("Pages", app::StoredInteger(request.pageIndex));
 
   CliView view(err);
-  app::TMainFormModel form(request.separator);
-  form.SetView(&view);
-  form.StartUp(&store);
-  form.AutoCaptionUpdate();
-
   std::string error;
-  forms::TValueSnapshot values = form.Snapshot();
-  auto model = GenerateModel(request.page, values, error);
+  auto model = app::BuildModelFromSettings(store, request.separator, error, &view, applied);
   if (!model) {
     err << error << '\n';
-  }
-  if (applied != nullptr) {
-    *applied = std::move(values);
   }
   return model;
 }
