@@ -12,6 +12,7 @@
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -383,8 +384,18 @@ TEST_F(ParameterPlotTest, PlotsOnePointPerFinishedPointAndAClickSetsTheField) {
   EXPECT_FALSE(panel_.Busy());
   EXPECT_EQ(panel_.ParameterPoints()->at(2).y(), points[2].result.maxGain);
 
-  // A click near the last point sets the field to its value; the plot stays current.
-  emit panel_.ParameterPoints()->clicked(QPointF(points[2].value * 0.999, 0));
+  // A click on the last point sets the field to its value; the plot stays current.
+  panel_.resize(900, 700);
+  panel_.show();
+  QTabWidget* tabs = panel_.findChild<QTabWidget*>();
+  ASSERT_NE(tabs, nullptr);
+  tabs->setCurrentIndex(tabs->count() - 1);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel_));
+  QChartView* view = panel_.ParameterView();
+  const QPointF inChart =
+      view->chart()->mapToPosition(panel_.ParameterPoints()->at(2), panel_.ParameterPoints());
+  const QPoint at = view->mapFromScene(view->chart()->mapToScene(inChart));
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
   ASSERT_EQ(set_.size(), 1U);
   EXPECT_EQ(set_[0].first, "FrequencyEdit");
   EXPECT_EQ(set_[0].second, points[2].value);
