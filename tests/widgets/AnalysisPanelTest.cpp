@@ -221,6 +221,38 @@ TEST_F(AnalysisPanelTest, CancelEndsTheRunAndShowsNoFigures) {
   EXPECT_TRUE(messages_.empty());
 }
 
+TEST_F(AnalysisPanelTest, FiguresOfAModelChangedWhileTheyRanArriveMarkedOutdated) {
+  QSignalSpy finished(&panel_, &TAnalysisPanel::Finished);
+  panel_.Calculate();
+  ASSERT_TRUE(panel_.Busy());
+  panel_.ModelChanged();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, kWaitMs));
+  EXPECT_TRUE(panel_.HasFigures());
+  EXPECT_TRUE(panel_.Outdated());
+  EXPECT_EQ(panel_.FiguresText().indexOf("Прежняя модель"), 0);
+  EXPECT_TRUE(panel_.StatusText().contains("Модель изменилась"));
+
+  // The next run describes the model as it is.
+  ASSERT_NO_FATAL_FAILURE(Calculate());
+  EXPECT_FALSE(panel_.Outdated());
+  EXPECT_EQ(panel_.FiguresText().indexOf("Прежняя модель"), -1);
+}
+
+TEST(AnalysisPanel, ClosingWhileNec2cRunsEndsTheRun) {
+  auto panel = std::make_unique<TAnalysisPanel>();
+  panel->ModelSource = [](std::string&) { return LongWire(1500); };
+  panel->ShowMessage = [](const QString& text) { ADD_FAILURE() << text.toStdString(); };
+  panel->SetBand({14.5, 14.5, 1});
+  bool finished = false;
+  QObject::connect(panel.get(), &TAnalysisPanel::Finished, [&] { finished = true; });
+  panel->Calculate();
+  ASSERT_TRUE(panel->Busy());
+  QTest::qWait(200);
+  panel.reset(); // cancels, and the children end with it
+  QTest::qWait(50);
+  EXPECT_FALSE(finished); // nothing is reported to a panel that is gone
+}
+
 TEST_F(AnalysisPanelTest, AsksBeforeABigModelAndNamesItsSegments) {
   make_ = [] { return LongWire(2500); };
   panel_.SetBand({14.5, 14.5, 1});
