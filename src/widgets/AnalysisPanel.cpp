@@ -581,12 +581,12 @@ bool TAnalysisPanel::CheckModel(const TMAAFile& model, std::size_t runs) {
   const std::size_t segments = plan.segmentation.total;
   if (segments > analysis::kAskSegments) {
     const QString text =
-        QString("В модели %1 сегментов; время расчёта растёт с кубом их числа, и %2 "
-                "займёт много времени. Рассчитать?")
+        QString("Сегментов в модели: %1. Время расчёта растёт с кубом их числа, и расчёт займёт много "
+                "времени (точек графика: %2). Рассчитать?")
             .arg(segments)
-            .arg(runs == 1 ? QString("расчёт одной частоты") : QString("расчёт %1 точек").arg(runs));
+            .arg(runs);
     if (!ConfirmSegments || !ConfirmSegments(text)) {
-      status_->setText(QString("Расчёт модели из %1 сегментов не начат.").arg(segments));
+      status_->setText(QString("Расчёт не начат (сегментов в модели: %1).").arg(segments));
       return false;
     }
   }
@@ -631,19 +631,20 @@ void TAnalysisPanel::Calculate() {
     frequencies += static_cast<std::size_t>(list.count);
   }
   if (plan.segmentation.total > analysis::kAskSegments) {
-    const QString text = QString("В модели %1 сегментов; время расчёта растёт с кубом их числа, и расчёт "
-                                 "%2 частот займёт много времени. Рассчитать?")
+    const QString text = QString("Сегментов в модели: %1. Время расчёта растёт с кубом их числа, и расчёт "
+                                 "займёт много времени (частот: %2). Рассчитать?")
                              .arg(plan.segmentation.total)
                              .arg(frequencies);
     if (!ConfirmSegments || !ConfirmSegments(text)) {
-      status_->setText(QString("Расчёт модели из %1 сегментов не начат.").arg(plan.segmentation.total));
+      status_->setText(QString("Расчёт не начат (сегментов в модели: %1).").arg(plan.segmentation.total));
       return;
     }
   }
 
   StartJob();
   changedWhileRunning_ = false;
-  status_->setText(QString("Расчёт: %1 сегментов, %2 частот…").arg(plan.segmentation.total).arg(frequencies));
+  status_->setText(
+      QString("Расчёт… (сегментов: %1, частот: %2)").arg(plan.segmentation.total).arg(frequencies));
   const std::uint64_t id = jobId_;
   TRunControl control;
   control.jobs = jobs_;
@@ -823,7 +824,7 @@ void TAnalysisPanel::PlotParameter() {
   StartJob();
   progress_->setRange(0, axis.points);
   progress_->setValue(0);
-  status_->setText(QString("Расчёт %1 точек…").arg(axis.points));
+  status_->setText(QString("Расчёт… (точек: %1)").arg(axis.points));
 
   const std::uint64_t id = jobId_;
   const int jobs = jobs_;
@@ -890,11 +891,11 @@ void TAnalysisPanel::SweepDone(std::uint64_t id, bool cancelled) {
   QString text;
   if (cancelled) {
     text =
-        QString("Расчёт отменён: рассчитано %1 из %2 точек.").arg(points_.size() - failed).arg(sweepTotal_);
+        QString("Расчёт отменён (рассчитано точек: %1 из %2).").arg(points_.size() - failed).arg(sweepTotal_);
   } else if (failed == 0) {
-    text = QString("Готово: %1 точек.").arg(points_.size());
+    text = QString("Готово (точек: %1).").arg(points_.size());
   } else {
-    text = QString("Не рассчитано %1 из %2 точек: %3")
+    text = QString("Не рассчитано точек: %1 из %2. %3")
                .arg(failed)
                .arg(sweepTotal_)
                .arg(QString::fromStdString(reason));

@@ -263,7 +263,7 @@ TEST_F(AnalysisPanelTest, AsksBeforeABigModelAndNamesItsSegments) {
   std::string error;
   ASSERT_TRUE(analysis::PrepareAnalysis(*LongWire(2500), {}, plan, error)) << error;
   EXPECT_GT(plan.segmentation.total, analysis::kAskSegments);
-  EXPECT_NE(questions_[0].find("В модели " + std::to_string(plan.segmentation.total) + " сегментов"),
+  EXPECT_NE(questions_[0].find("Сегментов в модели: " + std::to_string(plan.segmentation.total) + "."),
             std::string::npos)
       << questions_[0];
   EXPECT_FALSE(panel_.HasFigures());
