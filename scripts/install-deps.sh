@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev nec2c)
+# qt6-charts-dev does not pull in the OpenGL module's CMake files that Qt6Charts needs.
+packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev nec2c qt6-charts-dev libqt6opengl6-dev)
 # Qt's own texts (message box buttons, file dialogs) in Russian.
 packages+=(qt6-translations-l10n)
 packages+=(clang-format) # version 14 on bookworm, for the formatting check of .ci/run

@@ -1,7 +1,7 @@
 #include "cli/ModelRequest.h"
 
 #include "app/ControlText.h"
-#include "app/Generate.h"
+#include "app/Sweep.h"
 #include "calculator/CalcLocale.h"
 #include "cli/Cli.h"
 #include "forms/MainLists.h"
@@ -158,25 +158,16 @@ std::unique_ptr<TMAAFile> BuildRequestedModel(const TModelRequest& request, std:
   store.Write("Pages", app::StoredInteger(request.pageIndex));
 
   CliView view(err);
-  app::TMainFormModel form(request.separator);
-  form.SetView(&view);
-  form.StartUp(&store);
-  form.AutoCaptionUpdate();
+  std::string error;
+  auto model = app::BuildModelFromSettings(store, request.separator, error, &view, applied);
   // The window goes on with the designed value; a script asked for a model of these settings, and a
   // model of other values written with success would pass unnoticed.
   if (view.Refused()) {
     err << "Модель не создана: файл настроек содержит неверные значения\n";
     return nullptr;
   }
-
-  std::string error;
-  forms::TValueSnapshot values = form.Snapshot();
-  auto model = app::GenerateModel(request.page, values, error);
   if (!model) {
     err << error << '\n';
-  }
-  if (applied != nullptr) {
-    *applied = std::move(values);
   }
   return model;
 }

@@ -1,5 +1,9 @@
 #include "app/Sweep.h"
 
+#include "app/Generate.h"
+#include "app/ModelFile.h"
+#include "forms/Pages.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -102,6 +106,81 @@ TEST(Sweep, NumbersAndFieldsOfTheManifest) {
   EXPECT_EQ(CsvField("r-1.maa"), "r-1.maa");
   EXPECT_EQ(CsvField("a,b"), "\"a,b\"");
   EXPECT_EQ(CsvField("say \"x\""), "\"say \"\"x\"\"\"");
+}
+
+// The window's settings with one page active at its designed values.
+TMemorySettings WindowSettings(std::string_view page) {
+  TMainFormModel form;
+  form.StartUp(nullptr);
+  const auto pages = forms::AntennaPages();
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    if (pages[i].name == page) {
+      form.SetActivePage(static_cast<int>(i) + 1);
+    }
+  }
+  TMemorySettings store;
+  form.WriteSettings(store);
+  return store;
+}
+
+// The model the window builds when the user has set the field to value.
+std::string ModelWithFieldSet(std::string_view page, std::string_view name, double value) {
+  TMainFormModel form;
+  form.StartUp(nullptr);
+  const auto pages = forms::AntennaPages();
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    if (pages[i].name == page) {
+      form.SetActivePage(static_cast<int>(i) + 1);
+    }
+  }
+  if (auto* f = form.FloatField(name)) {
+    f->SetValue(value);
+  } else {
+    form.IntField(name)->SetValue(static_cast<int>(value));
+  }
+  form.AutoCaptionUpdate();
+  std::string error;
+  const auto model = GenerateModel(form.ActivePageName(), form.Snapshot(), error);
+  return model ? ModelFileBytes(*model) : error;
+}
+
+TEST(SweepPoint, ModelIsTheModelBuiltWithTheValueSet) {
+  struct Row {
+    const char* page;
+    const char* name;
+    double value;
+    double applied; // after correction into the limits
+  };
+  const Row rows[] = {
+      {"Rhombic", "RPhiEdit", 60.0, 60.0},
+      {"Rhombic", "RPhiEdit", 120.0, 85.0}, // above the limit: corrected as a stored value is
+      {"Rhombic", "RCountEdit", 3.0, 3.0},
+      {"SpaceRhombic", "FrequencyEdit", 21.0, 21.0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.page) + " " + row.name + "=" + std::to_string(row.value));
+    const TMemorySettings settings = WindowSettings(row.page);
+    std::string error;
+    double applied = 0;
+    const auto model = BuildPointModel(settings, row.name, row.value, '.', error, &applied);
+    ASSERT_TRUE(model) << error;
+    EXPECT_EQ(applied, row.applied);
+    EXPECT_EQ(ModelFileBytes(*model), ModelWithFieldSet(row.page, row.name, row.applied));
+    // The settings themselves are left as they were.
+    std::string plainError;
+    const auto plain = BuildModelFromSettings(settings, '.', plainError);
+    ASSERT_TRUE(plain) << plainError;
+    EXPECT_NE(ModelFileBytes(*plain), ModelFileBytes(*model));
+  }
+}
+
+TEST(SweepPoint, RefusesAFieldThatIsNotANumberField) {
+  const TMemorySettings settings = WindowSettings("Rhombic");
+  for (const char* name : {"InLambdaBox", "CaptionEdit", "NoSuchEdit"}) {
+    std::string error;
+    EXPECT_FALSE(BuildPointModel(settings, name, 1.0, '.', error)) << name;
+    EXPECT_NE(error.find(name), std::string::npos) << error;
+  }
 }
 
 } // namespace

@@ -1,0 +1,463 @@
+#include "widgets/AnalysisPanel.h"
+
+#include "analysis/NecDeck.h"
+#include "analysis/NecRunner.h"
+#include "app/Sweep.h"
+#include "forms/Pages.h"
+
+#include <QChartView>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zentrel::widgets {
+namespace {
+
+// QTRY_ macros report to QTest, not to GoogleTest, so the waits are asserted here. nec2c runs for
+// real; the models are small enough for a run to end well within the wait.
+constexpr int kWaitMs = 30000;
+
+// A half-wave dipole 10 m above the ground's plane, in free space, fed at its centre (11 segments).
+std::unique_ptr<TMAAFile> Dipole() {
+  auto model = std::make_unique<TMAAFile>();
+  model->ModelName = "Dipole";
+  model->Frequency = 14.5;
+  model->AddWire(-1, 0, -5.1, 10, 0, 5.1, 10, 0.0008);
+  model->AddSource(0, plCentre, 1.0, 0.0, 0);
+  return model;
+}
+
+// A long wire of about `segments` segments at 14.5 MHz (λ/20 each), fed at its centre.
+std::unique_ptr<TMAAFile> LongWire(double segments) {
+  auto model = std::make_unique<TMAAFile>();
+  model->ModelName = "Long wire";
+  model->Frequency = 14.5;
+  const double length = segments * 299.792458 / 14.5 / analysis::kSegmentsPerWavelength * 0.999;
+  model->AddWire(-1, 0, -length / 2, 10, 0, length / 2, 10, 0.001);
+  model->AddSource(0, plCentre, 1.0, 0.0, 0);
+  return model;
+}
+
+std::unique_ptr<TMAAFile> NoSource() {
+  auto model = std::make_unique<TMAAFile>();
+  model->Frequency = 14.5;
+  model->AddWire(-1, 0, -5.1, 10, 0, 5.1, 10, 0.0008);
+  return model;
+}
+
+class AnalysisPanelTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    panel_.SetJobs(2);
+    panel_.ModelSource = [this](std::string& error) -> std::unique_ptr<TMAAFile> {
+      ++models_;
+      auto model = make_();
+      if (!model) {
+        error = "Модель не построена";
+      }
+      return model;
+    };
+    panel_.ShowMessage = [this](const QString& text) { messages_.push_back(text.toStdString()); };
+    panel_.ConfirmSegments = [this](const QString& text) {
+      questions_.push_back(text.toStdString());
+      return confirm_;
+    };
+  }
+
+  // Runs an analysis to its end.
+  void Calculate() {
+    QSignalSpy finished(&panel_, &TAnalysisPanel::Finished);
+    panel_.Calculate();
+    if (panel_.Busy()) {
+      ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, kWaitMs));
+    }
+    EXPECT_FALSE(panel_.Busy());
+  }
+
+  // The figures of the same model through the same road as the command line's analyse.
+  static analysis::TAnalysisResult Direct(const TMAAFile& model, const analysis::TBand& band) {
+    analysis::TAnalysisOptions options;
+    options.band = band;
+    options.jobs = 2;
+    analysis::TAnalysisPlan plan;
+    std::string error;
+    EXPECT_TRUE(analysis::PrepareAnalysis(model, options, plan, error)) << error;
+    analysis::TRunControl control;
+    control.jobs = 2;
+    const auto outcome = analysis::RunAnalysis(plan, control);
+    EXPECT_EQ(outcome.status, analysis::RunStatus::Done) << outcome.message;
+    return outcome.result;
+  }
+
+  static std::size_t PointsOf(QChartView* view) {
+    const auto series = view->chart()->series();
+    return series.isEmpty() ? 0 : static_cast<std::size_t>(static_cast<QXYSeries*>(series[0])->count());
+  }
+
+  TAnalysisPanel panel_;
+  std::function<std::unique_ptr<TMAAFile>()> make_ = Dipole;
+  int models_ = 0;
+  bool confirm_ = false;
+  std::vector<std::string> messages_;
+  std::vector<std::string> questions_;
+};
+
+TEST_F(AnalysisPanelTest, DipoleFiguresAsTheCommandLineComputesThem) {
+  ASSERT_NO_FATAL_FAILURE(Calculate());
+  ASSERT_TRUE(panel_.HasFigures()) << panel_.StatusText().toStdString();
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_FALSE(panel_.Outdated());
+
+  // The default band: ±5 %, 21 points around the working frequency.
+  const analysis::TBand band = panel_.Band();
+  EXPECT_DOUBLE_EQ(band.from, 14.5 * 0.95);
+  EXPECT_DOUBLE_EQ(band.to, 14.5 * 1.05);
+  EXPECT_EQ(band.points, 21);
+
+  const auto direct = Direct(*Dipole(), analysis::DefaultBand(14.5));
+  const analysis::TAnalysisResult& shown = *panel_.Result();
+  ASSERT_EQ(shown.frequencies.size(), direct.frequencies.size());
+  const auto& source = shown.Working().sources.at(0);
+  EXPECT_EQ(source.r, direct.Working().sources.at(0).r);
+  EXPECT_EQ(source.x, direct.Working().sources.at(0).x);
+  EXPECT_NEAR(source.r, 75.5, 3.0); // a half-wave dipole
+  EXPECT_EQ(shown.segments, direct.segments);
+
+  const std::string text = panel_.FiguresText().toStdString();
+  EXPECT_NE(text.find("w1c: Z = " + QString::number(source.r, 'f', 2).toStdString()), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("сегментов: " + std::to_string(shown.segments)), std::string::npos) << text;
+  EXPECT_NE(
+      text.find("Максимальное усиление: " + QString::number(shown.Working().maxGain, 'f', 2).toStdString()),
+      std::string::npos)
+      << text;
+  EXPECT_EQ(PointsOf(panel_.BandView()), shown.frequencies.size());
+  EXPECT_EQ(PointsOf(panel_.HorizontalCutView()), shown.Working().horizontalCut.size());
+  EXPECT_EQ(PointsOf(panel_.VerticalCutView()), shown.Working().verticalCut.size());
+  EXPECT_GT(PointsOf(panel_.HorizontalCutView()), 0U);
+
+  // A change of the model marks the figures as the old model's.
+  panel_.ModelChanged();
+  EXPECT_TRUE(panel_.HasFigures());
+  EXPECT_TRUE(panel_.Outdated());
+  EXPECT_EQ(panel_.FiguresText().indexOf("Прежняя модель"), 0);
+  EXPECT_TRUE(panel_.StatusText().contains("Модель изменилась"));
+  EXPECT_TRUE(panel_.HorizontalCutView()->chart()->title().startsWith("Прежняя модель"));
+}
+
+// After a successful run, every way a later run can end without figures clears the old ones.
+struct FailureCase {
+  const char* name;
+  std::function<std::unique_ptr<TMAAFile>()> make;
+  bool missingEngine;
+  const char* message; // in the message shown to the user
+};
+
+class AnalysisPanelFailure : public AnalysisPanelTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(AnalysisPanelFailure, ClearsTheFiguresOfTheEarlierRun) {
+  const FailureCase& c = GetParam();
+  ASSERT_NO_FATAL_FAILURE(Calculate());
+  ASSERT_TRUE(panel_.HasFigures());
+
+  QTemporaryDir empty;
+  if (c.missingEngine) {
+    panel_.SetSearchPath(empty.path().toStdString());
+  }
+  make_ = c.make;
+  ASSERT_NO_FATAL_FAILURE(Calculate());
+  EXPECT_FALSE(panel_.HasFigures());
+  EXPECT_FALSE(panel_.Outdated());
+  EXPECT_TRUE(panel_.FiguresText().isEmpty());
+  EXPECT_EQ(PointsOf(panel_.BandView()), 0U);
+  EXPECT_EQ(PointsOf(panel_.HorizontalCutView()), 0U);
+  EXPECT_EQ(PointsOf(panel_.VerticalCutView()), 0U);
+  ASSERT_EQ(messages_.size(), 1U);
+  EXPECT_NE(messages_[0].find(c.message), std::string::npos) << messages_[0];
+  EXPECT_TRUE(panel_.StatusText().contains(QString::fromUtf8(c.message)));
+}
+
+INSTANTIATE_TEST_SUITE_P(AnalysisPanel, AnalysisPanelFailure,
+                         ::testing::Values(FailureCase{"MissingEngine", Dipole, true, "пакет Debian «nec2c»"},
+                                           FailureCase{"NoSource", NoSource, false, "нет источника"},
+                                           FailureCase{"NoModel", [] { return std::unique_ptr<TMAAFile>(); },
+                                                       false, "Модель не построена"},
+                                           FailureCase{"TooBig", [] { return LongWire(6000); }, false,
+                                                       "сегментов, предел — 5000"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AnalysisPanelTest, CancelEndsTheRunAndShowsNoFigures) {
+  ASSERT_NO_FATAL_FAILURE(Calculate());
+  ASSERT_TRUE(panel_.HasFigures());
+
+  // About 1500 segments at one frequency: nec2c takes seconds, long enough to be cancelled.
+  make_ = [] { return LongWire(1500); };
+  panel_.SetBand({14.5, 14.5, 1});
+  QSignalSpy finished(&panel_, &TAnalysisPanel::Finished);
+  panel_.Calculate();
+  ASSERT_TRUE(panel_.Busy());
+  EXPECT_FALSE(panel_.HasFigures()); // the old figures go when the new run starts
+  QTest::qWait(300);
+  ASSERT_TRUE(panel_.Busy());
+  panel_.Cancel();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, kWaitMs));
+  EXPECT_FALSE(panel_.Busy());
+  EXPECT_FALSE(panel_.HasFigures());
+  EXPECT_TRUE(panel_.FiguresText().isEmpty());
+  EXPECT_TRUE(panel_.StatusText().contains("отменён")) << panel_.StatusText().toStdString();
+  EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(AnalysisPanelTest, FiguresOfAModelChangedWhileTheyRanArriveMarkedOutdated) {
+  QSignalSpy finished(&panel_, &TAnalysisPanel::Finished);
+  panel_.Calculate();
+  ASSERT_TRUE(panel_.Busy());
+  panel_.ModelChanged();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, kWaitMs));
+  EXPECT_TRUE(panel_.HasFigures());
+  EXPECT_TRUE(panel_.Outdated());
+  EXPECT_EQ(panel_.FiguresText().indexOf("Прежняя модель"), 0);
+  EXPECT_TRUE(panel_.StatusText().contains("Модель изменилась"));
+
+  // The next run describes the model as it is.
+  ASSERT_NO_FATAL_FAILURE(Calculate());
+  EXPECT_FALSE(panel_.Outdated());
+  EXPECT_EQ(panel_.FiguresText().indexOf("Прежняя модель"), -1);
+}
+
+TEST(AnalysisPanel, ClosingWhileNec2cRunsEndsTheRun) {
+  auto panel = std::make_unique<TAnalysisPanel>();
+  panel->ModelSource = [](std::string&) { return LongWire(1500); };
+  panel->ShowMessage = [](const QString& text) { ADD_FAILURE() << text.toStdString(); };
+  panel->SetBand({14.5, 14.5, 1});
+  bool finished = false;
+  QObject::connect(panel.get(), &TAnalysisPanel::Finished, [&] { finished = true; });
+  panel->Calculate();
+  ASSERT_TRUE(panel->Busy());
+  QTest::qWait(200);
+  panel.reset(); // cancels, and the children end with it
+  QTest::qWait(50);
+  EXPECT_FALSE(finished); // nothing is reported to a panel that is gone
+}
+
+TEST_F(AnalysisPanelTest, AsksBeforeABigModelAndNamesItsSegments) {
+  make_ = [] { return LongWire(2500); };
+  panel_.SetBand({14.5, 14.5, 1});
+  confirm_ = false;
+  ASSERT_NO_FATAL_FAILURE(Calculate());
+  ASSERT_EQ(questions_.size(), 1U);
+  analysis::TAnalysisPlan plan;
+  std::string error;
+  ASSERT_TRUE(analysis::PrepareAnalysis(*LongWire(2500), {}, plan, error)) << error;
+  EXPECT_GT(plan.segmentation.total, analysis::kAskSegments);
+  EXPECT_NE(questions_[0].find("Сегментов в модели: " + std::to_string(plan.segmentation.total) + "."),
+            std::string::npos)
+      << questions_[0];
+  EXPECT_FALSE(panel_.HasFigures());
+  EXPECT_TRUE(messages_.empty());
+
+  // A small model is not asked about.
+  make_ = Dipole;
+  ASSERT_NO_FATAL_FAILURE(Calculate());
+  EXPECT_EQ(questions_.size(), 1U);
+  EXPECT_TRUE(panel_.HasFigures());
+}
+
+TEST_F(AnalysisPanelTest, SavesAChartAsPngAskingAboutTheNameWithItsExtension) {
+  ASSERT_NO_FATAL_FAILURE(Calculate());
+  QTemporaryDir dir;
+  const QString bare = dir.filePath("band");
+  const QString png = bare + ".png";
+  QString asked;
+  bool answer = false;
+  panel_.AskPictureFile = [&](const QString&) { return bare; };
+  panel_.ConfirmOverwrite = [&](const QString& name) {
+    asked = name;
+    return answer;
+  };
+  panel_.resize(800, 600);
+  panel_.show();
+
+  panel_.SaveChart(panel_.BandView());
+  EXPECT_TRUE(asked.isEmpty()); // a new file is not asked about
+  QImage image(png);
+  ASSERT_FALSE(image.isNull());
+  EXPECT_GT(image.width(), 0);
+  EXPECT_FALSE(QFile::exists(bare));
+
+  // The file now exists: the question names it, ".png" included; "no" leaves it alone.
+  {
+    QFile file(png);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("old");
+  }
+  panel_.SaveChart(panel_.HorizontalCutView());
+  EXPECT_EQ(asked, png);
+  {
+    QFile file(png);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("old"));
+  }
+  answer = true;
+  panel_.SaveChart(panel_.HorizontalCutView());
+  EXPECT_FALSE(QImage(png).isNull());
+
+  // A folder that does not exist: a message, no file.
+  EXPECT_FALSE(panel_.SaveChartTo(panel_.BandView(), dir.filePath("no/such/folder/x.png")));
+  ASSERT_EQ(messages_.size(), 1U);
+  EXPECT_NE(messages_[0].find("Невозможно сохранить рисунок"), std::string::npos);
+}
+
+// The parameter plot over a page of the window: the fields, settings and model come from a
+// TMainFormModel as the window's would.
+class ParameterPlotTest : public AnalysisPanelTest {
+protected:
+  void SetUp() override {
+    AnalysisPanelTest::SetUp();
+    form_.StartUp(nullptr);
+    const auto pages = forms::AntennaPages();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+      if (pages[i].name == kPage) {
+        form_.SetActivePage(static_cast<int>(i) + 1);
+      }
+    }
+    panel_.SettingsSource = [this](app::TMemorySettings& settings, std::string&) {
+      form_.WriteSettings(settings);
+      return true;
+    };
+    make_ = [this] {
+      app::TMemorySettings settings;
+      form_.WriteSettings(settings);
+      std::string error;
+      return app::BuildModelFromSettings(settings, '.', error);
+    };
+    panel_.SetFieldValue = [this](const std::string& name, double value) {
+      set_.emplace_back(name, value);
+      panel_.ModelChanged(); // as the window tells it after the field changed
+    };
+    panel_.SetFields(PageParameterFields(form_));
+  }
+
+  static constexpr const char* kPage = "CGD";
+  app::TMainFormModel form_;
+  std::vector<std::pair<std::string, double>> set_;
+};
+
+TEST_F(ParameterPlotTest, OffersTheVisibleNumberFieldsOfThePage) {
+  const auto fields = PageParameterFields(form_);
+  ASSERT_FALSE(fields.empty());
+  bool frequency = false;
+  for (const TParameterField& f : fields) {
+    const auto* control = forms::FindControl(f.name);
+    ASSERT_NE(control, nullptr) << f.name;
+    EXPECT_TRUE(control->kind == forms::ControlKind::Float || control->kind == forms::ControlKind::Int);
+    EXPECT_EQ(f.integer, control->kind == forms::ControlKind::Int) << f.name;
+    EXPECT_TRUE(form_.Visible(f.name)) << f.name;
+    EXPECT_LE(f.min, f.value);
+    EXPECT_LE(f.value, f.max);
+    EXPECT_FALSE(f.caption.isEmpty()) << f.name;
+    frequency = frequency || f.name == "FrequencyEdit";
+  }
+  EXPECT_TRUE(frequency);
+}
+
+TEST_F(ParameterPlotTest, PlotsOnePointPerFinishedPointAndAClickSetsTheField) {
+  const double working = form_.FloatField("FrequencyEdit")->Value();
+  ASSERT_TRUE(panel_.SetSweep("FrequencyEdit", working * 0.9, working * 1.1, 3, TSweepFigure::R));
+  QSignalSpy added(&panel_, &TAnalysisPanel::SweepPointAdded);
+  QSignalSpy finished(&panel_, &TAnalysisPanel::Finished);
+  std::vector<std::size_t> plotted; // the plot's points at each finished point
+  QObject::connect(&panel_, &TAnalysisPanel::SweepPointAdded,
+                   [&] { plotted.push_back(static_cast<std::size_t>(panel_.ParameterPoints()->count())); });
+  panel_.PlotParameter();
+  ASSERT_TRUE(panel_.Busy()) << panel_.StatusText().toStdString();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, kWaitMs));
+  EXPECT_TRUE(messages_.empty()) << (messages_.empty() ? "" : messages_[0]);
+  EXPECT_EQ(added.count(), 3);
+  EXPECT_EQ(plotted, (std::vector<std::size_t>{1, 2, 3}));
+
+  const auto& points = panel_.SweepPoints();
+  ASSERT_EQ(points.size(), 3U);
+  const app::TSweepAxis axis{"FrequencyEdit", working * 0.9, working * 1.1, 3};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_TRUE(points[k].ok) << points[k].message;
+    EXPECT_EQ(points[k].value, app::AxisValue(axis, k));
+    EXPECT_EQ(panel_.ParameterPoints()->at(k), QPointF(points[k].value, points[k].result.sources.at(0).r));
+  }
+
+  // The middle point is the model built with that value, analysed as the command line does.
+  app::TMemorySettings settings;
+  form_.WriteSettings(settings);
+  std::string error;
+  const auto model = app::BuildPointModel(settings, "FrequencyEdit", points[1].value, '.', error);
+  ASSERT_TRUE(model) << error;
+  analysis::TAnalysisPlan plan;
+  ASSERT_TRUE(analysis::PrepareAnalysis(*model, {}, plan, error)) << error;
+  const auto outcome = analysis::RunAnalysis(plan, {});
+  ASSERT_EQ(outcome.status, analysis::RunStatus::Done) << outcome.message;
+  EXPECT_EQ(points[1].result.sources.at(0).r, outcome.result.Working().sources.at(0).r);
+  EXPECT_EQ(points[1].result.sources.at(0).x, outcome.result.Working().sources.at(0).x);
+
+  // Another figure is drawn from the same points, without a new run.
+  panel_.SetSweepFigure(TSweepFigure::Gain);
+  EXPECT_FALSE(panel_.Busy());
+  EXPECT_EQ(panel_.ParameterPoints()->at(2).y(), points[2].result.maxGain);
+
+  // A click on the last point sets the field to its value; the plot stays current.
+  panel_.resize(900, 700);
+  panel_.show();
+  QTabWidget* tabs = panel_.findChild<QTabWidget*>();
+  ASSERT_NE(tabs, nullptr);
+  tabs->setCurrentIndex(tabs->count() - 1);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel_));
+  QChartView* view = panel_.ParameterView();
+  const QPointF inChart =
+      view->chart()->mapToPosition(panel_.ParameterPoints()->at(2), panel_.ParameterPoints());
+  const QPoint at = view->mapFromScene(view->chart()->mapToScene(inChart));
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+  ASSERT_EQ(set_.size(), 1U);
+  EXPECT_EQ(set_[0].first, "FrequencyEdit");
+  EXPECT_EQ(set_[0].second, points[2].value);
+  EXPECT_FALSE(panel_.SweepOutdated());
+  // Any other change makes it the old model's.
+  panel_.ModelChanged();
+  EXPECT_TRUE(panel_.SweepOutdated());
+}
+
+TEST_F(ParameterPlotTest, CancelStopsThePlotAndAMissingEngineIsNamed) {
+  const double working = form_.FloatField("FrequencyEdit")->Value();
+  ASSERT_TRUE(panel_.SetSweep("FrequencyEdit", working * 0.9, working * 1.1, 50, TSweepFigure::Swr));
+  QSignalSpy finished(&panel_, &TAnalysisPanel::Finished);
+  panel_.PlotParameter();
+  ASSERT_TRUE(panel_.Busy());
+  panel_.Cancel();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, kWaitMs));
+  EXPECT_LT(panel_.SweepPoints().size(), 50U);
+  EXPECT_TRUE(panel_.StatusText().contains("отменён")) << panel_.StatusText().toStdString();
+  EXPECT_TRUE(messages_.empty());
+
+  QTemporaryDir empty;
+  panel_.SetSearchPath(empty.path().toStdString());
+  ASSERT_TRUE(panel_.SetSweep("FrequencyEdit", working * 0.9, working * 1.1, 2, TSweepFigure::Swr));
+  panel_.PlotParameter();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 2; }, kWaitMs));
+  EXPECT_EQ(panel_.ParameterPoints()->count(), 0);
+  ASSERT_EQ(messages_.size(), 1U);
+  EXPECT_NE(messages_[0].find("пакет Debian «nec2c»"), std::string::npos) << messages_[0];
+}
+
+} // namespace
+} // namespace zentrel::widgets
