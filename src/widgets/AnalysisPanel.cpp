@@ -1,7 +1,9 @@
 #include "widgets/AnalysisPanel.h"
 
+#include "analysis/Analysis.h"
 #include "analysis/NecDeck.h"
 #include "analysis/NecRunner.h"
+#include "app/ModelFile.h"
 #include "app/Sweep.h"
 #include "forms/Pages.h"
 
@@ -9,6 +11,7 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -228,9 +231,12 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QWidget(parent) {
   progress_->setRange(0, 1);
   progress_->setValue(0);
   progress_->setVisible(false);
+  saveDeck_ = new QPushButton("Сохранить NEC-2…");
+  saveDeck_->setToolTip("Сохранить модель как входной файл NEC-2 для nec2c и xnec2c");
   commands->addWidget(calculate_);
   commands->addWidget(progress_, 1);
   commands->addWidget(cancel_);
+  commands->addWidget(saveDeck_);
   layout->addLayout(commands);
 
   status_ = new QLabel;
@@ -247,6 +253,7 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QWidget(parent) {
 
   connect(calculate_, &QPushButton::clicked, this, &TAnalysisPanel::Calculate);
   connect(cancel_, &QPushButton::clicked, this, &TAnalysisPanel::Cancel);
+  connect(saveDeck_, &QPushButton::clicked, this, &TAnalysisPanel::SaveDeck);
 
   ConfirmSegments = [this](const QString& text) {
     return QMessageBox::question(this, "Расчёт NEC-2", text) == QMessageBox::Yes;
@@ -261,6 +268,10 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QWidget(parent) {
                                  "Файл " + fileName + " уже существует. Заменить его?") == QMessageBox::Yes;
   };
   ShowMessage = [this](const QString& text) { QMessageBox::warning(this, "Расчёт NEC-2", text); };
+  AskDeckFile = [this](const QString& caption) {
+    return QFileDialog::getSaveFileName(this, caption, QString(), "Файл NEC-2 (*.nec)", nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+  };
 
   ClearFigures("Нажмите «Рассчитать», чтобы рассчитать модель программой nec2c.");
 }
@@ -977,6 +988,37 @@ void TAnalysisPanel::SaveChart(QChartView* view) {
     return;
   }
   SaveChartTo(view, file);
+}
+
+void TAnalysisPanel::SaveDeck() {
+  if (!AskDeckFile) {
+    return;
+  }
+  QString file = AskDeckFile("Сохранить модель как NEC-2");
+  if (file.isEmpty()) {
+    return;
+  }
+  if (QFileInfo(file).suffix().isEmpty()) {
+    file += ".nec";
+  }
+  if (QFileInfo::exists(file) && (!ConfirmOverwrite || !ConfirmOverwrite(file))) {
+    return;
+  }
+  SaveDeckTo(file);
+}
+
+bool TAnalysisPanel::SaveDeckTo(const QString& fileName) {
+  std::string error;
+  const auto model = ModelSource ? ModelSource(error) : nullptr;
+  if (model && app::SaveFileAtomically(QFile::encodeName(fileName).toStdString(),
+                                       analysis::ExportDeckText(*model), error)) {
+    return true;
+  }
+  if (ShowMessage) {
+    ShowMessage(model ? "Невозможно сохранить файл! " + QString::fromStdString(error)
+                      : QString::fromStdString(error));
+  }
+  return false;
 }
 
 bool TAnalysisPanel::SaveChartTo(QChartView* view, const QString& fileName) {

@@ -83,6 +83,7 @@ public:
   // The questions and messages go through these, so tests can answer them.
   std::function<bool(const QString& text)> ConfirmSegments;
   std::function<QString(const QString& caption)> AskPictureFile;
+  std::function<QString(const QString& caption)> AskDeckFile;
   std::function<bool(const QString& fileName)> ConfirmOverwrite;
   std::function<void(const QString& text)> ShowMessage;
 
@@ -129,6 +130,12 @@ public:
   QChartView* BandView() const { return bandView_; }
   QChartView* ParameterView() const { return parameterView_; }
   QScatterSeries* ParameterPoints() const { return parameterPoints_; }
+
+  // "Сохранить NEC-2…": asks for a file and saves the model there as the NEC-2 deck the analysis
+  // runs (".nec" added to a name without extension).
+  void SaveDeck();
+  // Saves the model's deck into the file; false (and a message) when it cannot be written.
+  bool SaveDeckTo(const QString& fileName);
 
   // Asks for a file and saves the chart as PNG there.
   void SaveChart(QChartView* view);
@@ -198,6 +205,7 @@ private:
 
   // Widgets
   QTabWidget* tabs_ = nullptr;
+  QPushButton* saveDeck_ = nullptr;
   QPushButton* calculate_ = nullptr;
   QPushButton* plot_ = nullptr;
   QPushButton* cancel_ = nullptr;

@@ -120,6 +120,7 @@ TZentrelForm::TZentrelForm(QSettings* settings, QWidget* parent)
   // A wider window widens the picture, not the pages.
   splitter_->setStretchFactor(0, 0);
   splitter_->setStretchFactor(1, 1);
+  BuildAnalysis();
   layout->addWidget(splitter_, 1);
   BuildButtons(layout);
   SetHelpContext(this, kWindowHelpContext);
@@ -171,6 +172,7 @@ void TZentrelForm::ControlChanged(std::string_view name) {
   // The names do not change the wires.
   if (preview_ != nullptr && name != "FileNameEdit" && name != "CaptionEdit" && name != "AutoCaptionBox") {
     preview_->ScheduleUpdate(false);
+    AnalysisModelChanged();
   }
   QWidget* widget = Control(std::string(name));
   if (widget == nullptr) {
@@ -224,6 +226,7 @@ void TZentrelForm::ActivePageChanged(int index) {
   if (preview_ != nullptr) {
     preview_->ScheduleUpdate(true);
   }
+  AnalysisModelChanged();
 }
 
 void TZentrelForm::GenerateEnabledChanged(bool enabled) {

@@ -32,6 +32,7 @@ namespace zentrel::widgets {
 class TCalculatorDialog;
 class TModelTextView;
 class TPreviewPanel;
+class TAnalysisPanel;
 
 // The application title, the caption of every message box.
 QString ApplicationTitle();
@@ -56,6 +57,9 @@ public:
   TPreviewPanel* Preview() const { return preview_; }
   QSplitter* PreviewSplitter() const { return splitter_; }
   QCheckBox* PreviewBox() const { return previewBox_; }
+  // The NEC-2 analysis beside the preview, and the box that shows it.
+  TAnalysisPanel* Analysis() const { return analysis_; }
+  QCheckBox* AnalysisBox() const { return analysisBox_; }
 
   // The generate command behind "Со&здать модель". A model of more than BackgroundWires wires is
   // built, and a text of more than BackgroundBytes bytes saved, on a thread of its own with a progress
@@ -100,6 +104,11 @@ private:
   void LoadPreviewState();
   void SavePreviewState();
   void ShowPreview(bool visible);
+  // The analysis panel in the splitter, answering from the window's model (ZentrelFormAnalysis.cpp).
+  void BuildAnalysis();
+  void ShowAnalysis(bool visible);
+  // Tells the analysis that the model it describes has changed.
+  void AnalysisModelChanged();
   // Gives the pages their remembered width beside the preview.
   void PlaceSplitter();
   void BrowseBtnClick();
@@ -136,6 +145,8 @@ private:
   QSplitter* splitter_ = nullptr;
   TPreviewPanel* preview_ = nullptr;
   QCheckBox* previewBox_ = nullptr;
+  TAnalysisPanel* analysis_ = nullptr;
+  QCheckBox* analysisBox_ = nullptr;
   int splitterPosition_ = 0; // width of the pages beside the preview, kept while it is hidden
   bool splitterPlaced_ = false;
   bool settingsSaved_ = false;

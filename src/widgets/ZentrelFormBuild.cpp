@@ -291,6 +291,11 @@ void TZentrelForm::BuildButtons(QVBoxLayout* layout) {
   previewBox_->setChecked(true);
   connect(previewBox_, &QCheckBox::toggled, this, [this](bool on) { ShowPreview(on); });
   row->addWidget(previewBox_);
+  analysisBox_ = new QCheckBox("Расчёт", panel);
+  analysisBox_->setObjectName("AnalysisBox");
+  analysisBox_->setToolTip("Показать или скрыть расчёт модели программой nec2c (NEC-2)");
+  connect(analysisBox_, &QCheckBox::toggled, this, [this](bool on) { ShowAnalysis(on); });
+  row->addWidget(analysisBox_);
   BuildProgress(row);
   row->addStretch(1);
   struct Button {
