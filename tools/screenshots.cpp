@@ -4,10 +4,13 @@
 //   xvfb-run -a build/tools/zentrel_screenshots docs/screenshots
 
 #include "forms/Pages.h"
+#include "widgets/AnalysisPanel.h"
 #include "widgets/PreviewPanel.h"
 #include "widgets/ZentrelForm.h"
 
 #include <QApplication>
+#include <QChartView>
+#include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QImage>
@@ -69,6 +72,32 @@ int main(int argc, char** argv) {
       err << "Cannot write " << file << "\n";
       return 1;
     }
+  }
+
+  // The analysis of the rhombic antenna beside the preview, once nec2c has answered.
+  window.Pages()->setCurrentIndex(2);
+  window.AnalysisBox()->setChecked(true);
+  window.Analysis()->ConfirmSegments = [](const QString&) { return true; };
+  window.Analysis()->Calculate();
+  QDeadlineTimer deadline(120'000);
+  while (window.Analysis()->Busy() && !deadline.hasExpired()) {
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+    QThread::msleep(10);
+  }
+  if (!WaitForPreview(window) || !window.Analysis()->HasFigures()) {
+    err << "The analysis did not come: " << window.Analysis()->StatusText() << "\n";
+    return 1;
+  }
+  const QString analysis = folder + "/Analysis.png";
+  if (!SaveSmall(window.grab().toImage(), analysis)) {
+    err << "Cannot write " << analysis << "\n";
+    return 1;
+  }
+  const QString pattern = folder + "/AnalysisPattern.png";
+  window.Analysis()->HorizontalCutView()->resize(420, 420);
+  if (!SaveSmall(window.Analysis()->HorizontalCutView()->grab().toImage(), pattern)) {
+    err << "Cannot write " << pattern << "\n";
+    return 1;
   }
   return 0;
 }
