@@ -17,5 +17,5 @@ fi
 echo "No display: running the command line instead."
 ./build/src/cli/zentrel-cli generate Elliptic -s FrequencyEdit=299.8 -s ERadiusAEdit=2 -s ERadiusBEdit=1 \
   -s ECurrencyEdit=3 -o elliptic.maa
-echo "Written elliptic.maa:"
-cat elliptic.maa
+echo "Written elliptic.maa (shown here in UTF-8; the file itself is in windows-1251, as MMANA reads it):"
+iconv -f WINDOWS-1251 -t UTF-8 elliptic.maa | tr -d '\r'

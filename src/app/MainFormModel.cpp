@@ -753,6 +753,10 @@ void TMainFormModel::ReadSettings(const TSettingsStore& store) {
     auto wrongType = [&](std::string_view expected) {
       problem("неверный тип значения (ожидается " + std::string(expected) + ")");
     };
+    if (stored->type == TStoredValue::Type::Unreadable) {
+      problem("значение повреждено и не может быть прочитано");
+      continue;
+    }
     switch (entry.type) {
     case forms::SettingType::String:
       if (stored->type == TStoredValue::Type::List) {

@@ -21,7 +21,8 @@ namespace zentrel::app {
 // List is what a settings file makes of a text with an unquoted comma; its text holds the parts
 // joined by ", ", and it is reported rather than taken.
 struct TStoredValue {
-  enum class Type { Integer, String, Binary, List } type = Type::Integer;
+  // Unreadable: the store holds the name, but a value that cannot be decoded (a damaged file).
+  enum class Type { Integer, String, Binary, List, Unreadable } type = Type::Integer;
   std::int64_t integer = 0;
   std::string text;                // String, List
   std::vector<std::uint8_t> bytes; // Binary

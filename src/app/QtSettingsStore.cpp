@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <cstdio>
 #include <limits>
 
 namespace zentrel::app {
@@ -18,16 +19,37 @@ QString Key(std::string_view name) {
 
 } // namespace
 
+void QuietSettingsWarnings() {
+  static const QtMessageHandler previous = qInstallMessageHandler(nullptr);
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    // Qt's own words on a damaged value; the program reports that value in its own words.
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QVariant::load: unknown user type"))) {
+      return;
+    }
+    if (previous != nullptr) {
+      previous(type, context, message);
+    } else {
+      std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    }
+  });
+}
+
 bool TQtSettingsStore::Exists() const {
   return !settings_.allKeys().isEmpty();
 }
 
 std::optional<TStoredValue> TQtSettingsStore::Read(std::string_view name, forms::SettingType expected) const {
   const QVariant v = settings_.value(Key(name));
-  if (!v.isValid()) {
-    return std::nullopt;
-  }
   TStoredValue out;
+  if (!v.isValid()) {
+    // A value the file holds but Qt cannot decode (an unknown type in a damaged file) is reported,
+    // not taken for a missing one.
+    if (!settings_.contains(Key(name))) {
+      return std::nullopt;
+    }
+    out.type = TStoredValue::Type::Unreadable;
+    return out;
+  }
   switch (v.typeId()) {
   case QMetaType::QByteArray: {
     const QByteArray bytes = v.toByteArray();
@@ -83,6 +105,8 @@ void TQtSettingsStore::Write(std::string_view name, const TStoredValue& value) {
   case TStoredValue::Type::String:
   case TStoredValue::Type::List:
     settings_.setValue(Key(name), QString::fromStdString(value.text));
+    break;
+  case TStoredValue::Type::Unreadable:
     break;
   case TStoredValue::Type::Binary:
     settings_.setValue(Key(name), QByteArray(reinterpret_cast<const char*>(value.bytes.data()),

@@ -25,4 +25,9 @@ private:
   QSettings& settings_;
 };
 
+// Keeps Qt's own warning about an undecodable stored value ("QVariant::load: unknown user type") off
+// the user's terminal: reading the settings reports that value in the program's words. Other
+// messages go on as before. Called once by each program at start.
+void QuietSettingsWarnings();
+
 } // namespace zentrel::app

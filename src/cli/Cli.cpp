@@ -1,31 +1,67 @@
 #include "cli/Cli.h"
 
 #include <ostream>
+#include <string>
+#include <string_view>
 
 namespace zentrel::cli {
 
 namespace {
 
-constexpr const char* kUsage =
-    "Использование:\n"
-    "  zentrel-cli pages\n"
-    "  zentrel-cli params PAGE\n"
-    "  zentrel-cli generate PAGE [-s NAME=VALUE]... [--settings FILE] [--locale NAME]\n"
-    "                       [--format maa|nec] [-o FILE] [--progress]\n"
-    "  zentrel-cli analyse PAGE [-s NAME=VALUE]... [--settings FILE] [--locale NAME]\n"
-    "                      [--band FROM:TO:POINTS] [--jobs N] [--json]\n"
-    "  zentrel-cli sweep PAGE [-s NAME=VALUE]... [--settings FILE] --vary NAME=FROM:TO:POINTS\n"
-    "                    [--vary ...] -o PATTERN [--jobs N] [--shard K/M]\n"
-    "  zentrel-cli calc [--locale NAME] [--degrees] KEY...\n";
+// The usage lines of each command, in the order the full usage lists them.
+struct CommandUsage {
+  std::string_view command;
+  std::string_view lines;
+};
+constexpr CommandUsage kUsages[] = {
+    {"pages", "  zentrel-cli pages\n"},
+    {"params", "  zentrel-cli params PAGE\n"},
+    {"generate", "  zentrel-cli generate PAGE [-s NAME=VALUE]... [--settings FILE] [--locale NAME]\n"
+                 "                       [--format maa|nec] [-o FILE|-] [--summary] [--progress]\n"},
+    {"analyse", "  zentrel-cli analyse PAGE [-s NAME=VALUE]... [--settings FILE] [--locale NAME]\n"
+                "                      [--band FROM:TO:POINTS] [--jobs N] [--json]\n"},
+    {"sweep", "  zentrel-cli sweep PAGE [-s NAME=VALUE]... [--settings FILE] --vary NAME=FROM:TO:POINTS\n"
+              "                    [--vary ...] -o PATTERN [--analyse] [--band FROM:TO:POINTS] [--jobs N]\n"
+              "                    [--shard K/M]\n"},
+    {"calc", "  zentrel-cli calc [--locale NAME] [--degrees] KEY...\n"},
+};
+
+std::string Usage(std::string_view command = {}) {
+  std::string text = "Использование:\n";
+  for (const CommandUsage& usage : kUsages) {
+    if (command.empty() || usage.command == command) {
+      text += usage.lines;
+    }
+  }
+  return text;
+}
+
+bool IsHelp(std::string_view arg) {
+  return arg == "--help" || arg == "-h";
+}
+
+bool IsCommand(std::string_view name) {
+  for (const CommandUsage& usage : kUsages) {
+    if (usage.command == name) {
+      return true;
+    }
+  }
+  return false;
+}
 
 int RunCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err,
                const CliContext& context) {
   if (args.empty()) {
-    err << kUsage;
+    err << Usage();
     return kExitRefused;
   }
   const std::string& command = args.front();
   const auto rest = args.subspan(1);
+  // "COMMAND --help" and "help COMMAND" print that command's usage.
+  if (IsCommand(command) && !rest.empty() && IsHelp(rest.front())) {
+    out << Usage(command);
+    return kExitOk;
+  }
   if (command == "pages") {
     return RunPages(rest, out, err);
   }
@@ -44,11 +80,11 @@ int RunCommand(std::span<const std::string> args, std::ostream& out, std::ostrea
   if (command == "calc") {
     return RunCalc(rest, out, err);
   }
-  if (command == "--help" || command == "-h" || command == "help") {
-    out << kUsage;
+  if (IsHelp(command) || command == "help") {
+    out << (command == "help" && !rest.empty() && IsCommand(rest.front()) ? Usage(rest.front()) : Usage());
     return kExitOk;
   }
-  err << "Неизвестная команда: " << command << "\n" << kUsage;
+  err << "Неизвестная команда: " << command << "\n" << Usage();
   return kExitRefused;
 }
 

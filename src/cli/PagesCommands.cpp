@@ -1,5 +1,6 @@
 #include "cli/Cli.h"
 
+#include "app/AutoCaption.h"
 #include "forms/Pages.h"
 #include "model/NumberFormat.h"
 
@@ -73,7 +74,8 @@ int RunPages(std::span<const std::string> args, std::ostream& out, std::ostream&
     return kExitRefused;
   }
   for (const forms::PageDesign& page : forms::AntennaPages()) {
-    out << page.name << '\t' << page.caption << '\n';
+    // The caption as the tab shows it, without the marks of its keyboard letter.
+    out << page.name << '\t' << app::StripAmpersands(page.caption) << '\n';
   }
   return kExitOk;
 }

@@ -1,3 +1,4 @@
+#include "app/QtSettingsStore.h"
 #include "cli/Cli.h"
 
 #include <iostream>
@@ -7,6 +8,7 @@
 #include <unistd.h>
 
 int main(int argc, char** argv) {
+  zentrel::app::QuietSettingsWarnings();
   std::ios::sync_with_stdio(false);
   const std::atomic<bool>& interrupted = zentrel::cli::InstallInterruptHandlers();
   const std::vector<std::string> args(argv + 1, argv + argc);

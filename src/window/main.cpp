@@ -49,6 +49,7 @@ bool AskRunningInstance() {
 } // namespace
 
 int main(int argc, char** argv) {
+  zentrel::app::QuietSettingsWarnings();
   QApplication app(argc, argv);
   QApplication::setOrganizationName(zentrel::app::TQtSettingsStore::kOrganisation);
   QApplication::setApplicationName(zentrel::app::TQtSettingsStore::kApplication);

@@ -72,8 +72,43 @@ const std::initializer_list<std::string> kEllipticExample = {
 TEST(Cli, PagesListsNameAndCaption) {
   const CliRun run = RunWith({"pages"});
   EXPECT_EQ(run.status, kExitOk);
-  EXPECT_NE(run.out.find("Rhombic\t&Ромбическая антенна\n"), std::string::npos);
-  EXPECT_NE(run.out.find("Elliptic\t&Эллиптическая антенна\n"), std::string::npos);
+  // The captions as a reader sees them, without the marks of their keyboard letters.
+  EXPECT_NE(run.out.find("Rhombic\tРомбическая антенна\n"), std::string::npos);
+  EXPECT_NE(run.out.find("Elliptic\tЭллиптическая антенна\n"), std::string::npos);
+  EXPECT_NE(run.out.find("CGD\tАнтенна СГД\n"), std::string::npos);
+  EXPECT_EQ(run.out.find('&'), std::string::npos);
+}
+
+TEST(Cli, EveryCommandPrintsItsUsageOnHelp) {
+  struct Row {
+    std::vector<std::string> args;
+    const char* shows;
+  };
+  const Row rows[] = {
+      {{"generate", "--help"}, "zentrel-cli generate PAGE"},
+      {{"calc", "--help"}, "zentrel-cli calc"},
+      {{"analyse", "-h"}, "zentrel-cli analyse PAGE"},
+      {{"sweep", "--help"}, "zentrel-cli sweep PAGE"},
+      {{"params", "--help"}, "zentrel-cli params PAGE"},
+      {{"help", "generate"}, "zentrel-cli generate PAGE"},
+      {{"pages", "--help"}, "zentrel-cli pages"},
+  };
+  for (const Row& row : rows) {
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCli(row.args, out, err), kExitOk) << row.shows << err.str();
+    EXPECT_EQ(out.str().rfind("Использование:\n", 0), 0U) << out.str();
+    EXPECT_NE(out.str().find(row.shows), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("zentrel-cli pages\n"),
+              row.args.front() == "pages" ? out.str().find("  zentrel") + 2 : std::string::npos)
+        << "only the command's own usage: " << out.str();
+  }
+  // The full usage names every option of generate.
+  std::ostringstream out, err;
+  ASSERT_EQ(RunCli(std::vector<std::string>{"--help"}, out, err), kExitOk);
+  for (const char* option :
+       {"--summary", "--progress", "--format", "--settings", "--locale", "--shard", "--analyse"}) {
+    EXPECT_NE(out.str().find(option), std::string::npos) << option;
+  }
 }
 
 TEST(Cli, ParamsShowsHeaderAndPageControls) {
