@@ -119,8 +119,7 @@ void WriteTable(const std::string& page, const TAnalysisResult& r, std::ostream&
 int RunAnalyse(std::span<const std::string> args, std::ostream& out, std::ostream& err,
                const CliContext& context) {
   if (args.empty()) {
-    err << "Использование: zentrel-cli analyse PAGE [-s NAME=VALUE]... [--settings FILE] [--locale NAME] "
-           "[--band FROM:TO:POINTS] [--jobs N] [--json]\n";
+    err << CommandUsage("analyse");
     return kExitRefused;
   }
   TModelRequest request;
@@ -155,13 +154,9 @@ int RunAnalyse(std::span<const std::string> args, std::ostream& out, std::ostrea
         }
         options.band = band;
       } else {
-        int jobs = 0;
-        const auto result = std::from_chars(value.data(), value.data() + value.size(), jobs);
-        if (result.ec != std::errc() || result.ptr != value.data() + value.size() || jobs < 1 || jobs > 64) {
-          err << "Число процессов --jobs должно быть целым от 1 до 64: " << value << '\n';
+        if (!ParseJobs(value, options.jobs, err)) {
           return kExitRefused;
         }
-        options.jobs = jobs;
       }
     } else if (arg == "--json") {
       json = true;

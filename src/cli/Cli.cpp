@@ -1,5 +1,6 @@
 #include "cli/Cli.h"
 
+#include <charconv>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -9,11 +10,11 @@ namespace zentrel::cli {
 namespace {
 
 // The usage lines of each command, in the order the full usage lists them.
-struct CommandUsage {
+struct UsageLines {
   std::string_view command;
   std::string_view lines;
 };
-constexpr CommandUsage kUsages[] = {
+constexpr UsageLines kUsages[] = {
     {"pages", "  zentrel-cli pages\n"},
     {"params", "  zentrel-cli params PAGE\n"},
     {"generate", "  zentrel-cli generate PAGE [-s NAME=VALUE]... [--settings FILE] [--locale NAME]\n"
@@ -26,9 +27,11 @@ constexpr CommandUsage kUsages[] = {
     {"calc", "  zentrel-cli calc [--locale NAME] [--degrees] KEY...\n"},
 };
 
-std::string Usage(std::string_view command = {}) {
+} // namespace
+
+std::string CommandUsage(std::string_view command) {
   std::string text = "Использование:\n";
-  for (const CommandUsage& usage : kUsages) {
+  for (const UsageLines& usage : kUsages) {
     if (command.empty() || usage.command == command) {
       text += usage.lines;
     }
@@ -36,12 +39,25 @@ std::string Usage(std::string_view command = {}) {
   return text;
 }
 
+bool ParseJobs(const std::string& value, int& jobs, std::ostream& err) {
+  int n = 0;
+  const auto result = std::from_chars(value.data(), value.data() + value.size(), n);
+  if (result.ec != std::errc() || result.ptr != value.data() + value.size() || n < 1 || n > 64) {
+    err << "Число процессов --jobs должно быть целым от 1 до 64: " << value << '\n';
+    return false;
+  }
+  jobs = n;
+  return true;
+}
+
+namespace {
+
 bool IsHelp(std::string_view arg) {
   return arg == "--help" || arg == "-h";
 }
 
 bool IsCommand(std::string_view name) {
-  for (const CommandUsage& usage : kUsages) {
+  for (const UsageLines& usage : kUsages) {
     if (usage.command == name) {
       return true;
     }
@@ -52,14 +68,14 @@ bool IsCommand(std::string_view name) {
 int RunCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err,
                const CliContext& context) {
   if (args.empty()) {
-    err << Usage();
+    err << CommandUsage();
     return kExitRefused;
   }
   const std::string& command = args.front();
   const auto rest = args.subspan(1);
   // "COMMAND --help" and "help COMMAND" print that command's usage.
   if (IsCommand(command) && !rest.empty() && IsHelp(rest.front())) {
-    out << Usage(command);
+    out << CommandUsage(command);
     return kExitOk;
   }
   if (command == "pages") {
@@ -81,10 +97,11 @@ int RunCommand(std::span<const std::string> args, std::ostream& out, std::ostrea
     return RunCalc(rest, out, err);
   }
   if (IsHelp(command) || command == "help") {
-    out << (command == "help" && !rest.empty() && IsCommand(rest.front()) ? Usage(rest.front()) : Usage());
+    out << (command == "help" && !rest.empty() && IsCommand(rest.front()) ? CommandUsage(rest.front())
+                                                                          : CommandUsage());
     return kExitOk;
   }
-  err << "Неизвестная команда: " << command << "\n" << Usage();
+  err << "Неизвестная команда: " << command << "\n" << CommandUsage();
   return kExitRefused;
 }
 

@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace zentrel::app {
 class TMemorySettings;
@@ -42,6 +43,13 @@ int RunAnalyse(std::span<const std::string> args, std::ostream& out, std::ostrea
 // Makes SIGINT, SIGHUP and SIGTERM set the returned flag (CliContext::interrupted); each signal's
 // second arrival ends the program at once.
 std::atomic<bool>& InstallInterruptHandlers();
+
+// "Использование:" and the usage lines of one command (of all commands for an empty name).
+std::string CommandUsage(std::string_view command = {});
+
+// Reads the number of parallel jobs of --jobs (a whole number from 1 to 64); false with a message on
+// err.
+bool ParseJobs(const std::string& value, int& jobs, std::ostream& err);
 
 // Copies the stored control values of a settings file of the window (an INI file) into store.
 bool LoadSettingsFile(const std::string& path, app::TMemorySettings& store, std::string& error);

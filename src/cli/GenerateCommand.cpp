@@ -89,8 +89,7 @@ int WriteNecDeck(const TMAAFile& model, const std::string* outputFile, std::ostr
 int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostream& err,
                 const CliContext& context) {
   if (args.empty()) {
-    err << "Использование: zentrel-cli generate PAGE [-s NAME=VALUE]... [--settings FILE] [--locale NAME] "
-           "[--format maa|nec] [-o FILE] [--summary] [--progress]\n";
+    err << CommandUsage("generate");
     return kExitRefused;
   }
   TModelRequest request;

@@ -23,11 +23,6 @@ namespace zentrel::cli {
 
 namespace {
 
-constexpr const char* kSweepUsage =
-    "Использование: zentrel-cli sweep PAGE [-s NAME=VALUE]... [--settings FILE] [--locale NAME]\n"
-    "                       --vary NAME=FROM:TO:POINTS [--vary ...] -o PATTERN [--analyse]\n"
-    "                       [--band FROM:TO:POINTS] [--jobs N] [--shard K/M]\n";
-
 // What one point left behind: its manifest row, or the reason it failed.
 struct TPointResult {
   bool done = false;   // written (and analysed when asked)
@@ -106,9 +101,9 @@ std::string AnalysisFields(const TMAAFile& model, const analysis::TAnalysisOptio
 
 int RunSweep(std::span<const std::string> args, std::ostream& out, std::ostream& err,
              const CliContext& context) {
-  if (args.empty() || args[0] == "--help" || args[0] == "-h") {
-    (args.empty() ? err : out) << kSweepUsage;
-    return args.empty() ? kExitRefused : kExitOk;
+  if (args.empty()) {
+    err << CommandUsage("sweep");
+    return kExitRefused;
   }
   TModelRequest request;
   if (!ParseModelPage(args, request, err)) {
@@ -117,7 +112,7 @@ int RunSweep(std::span<const std::string> args, std::ostream& out, std::ostream&
   std::vector<app::TSweepAxis> axes;
   std::string pattern;
   bool havePattern = false;
-  unsigned jobs = std::max(1U, std::thread::hardware_concurrency());
+  int jobs = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
   std::uint64_t shardK = 1;
   std::uint64_t shardM = 1;
   bool sharded = false;
@@ -179,12 +174,9 @@ int RunSweep(std::span<const std::string> args, std::ostream& out, std::ostream&
       pattern = value;
       havePattern = true;
     } else if (arg == "--jobs") {
-      const int n = std::atoi(value.c_str());
-      if (n < 1 || n > 256 || std::to_string(n) != value) {
-        err << "Число процессов должно быть от 1 до 256: " << value << '\n';
+      if (!ParseJobs(value, jobs, err)) {
         return kExitRefused;
       }
-      jobs = static_cast<unsigned>(n);
     } else if (arg == "--band") {
       analysis::TBand band;
       if (!analysis::ParseBand(value, band, error)) {
@@ -205,11 +197,11 @@ int RunSweep(std::span<const std::string> args, std::ostream& out, std::ostream&
     return kExitRefused;
   }
   if (axes.empty()) {
-    err << "Не задан ни один --vary\n" << kSweepUsage;
+    err << "Не задан ни один --vary\n" << CommandUsage("sweep");
     return kExitRefused;
   }
   if (!havePattern || pattern.empty()) {
-    err << "Не задан шаблон имён файлов -o\n" << kSweepUsage;
+    err << "Не задан шаблон имён файлов -o\n" << CommandUsage("sweep");
     return kExitRefused;
   }
   const std::uint64_t total = app::SweepPointCount(axes);
@@ -327,8 +319,8 @@ int RunSweep(std::span<const std::string> args, std::ostream& out, std::ostream&
   };
   {
     std::vector<std::jthread> workers;
-    const unsigned count =
-        std::min<unsigned>(jobs, static_cast<unsigned>(std::max<std::size_t>(points.size(), 1)));
+    const unsigned count = std::min<unsigned>(static_cast<unsigned>(jobs),
+                                              static_cast<unsigned>(std::max<std::size_t>(points.size(), 1)));
     for (unsigned j = 1; j < count; ++j) {
       workers.emplace_back(work);
     }

@@ -238,7 +238,7 @@ TEST_P(RefusedAnalyse, ExitTwoWithAMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Analyse, RefusedAnalyse,
     ::testing::Values(
-        RefusedCase{{"analyse"}, "Использование: zentrel-cli analyse PAGE"},
+        RefusedCase{{"analyse"}, "Использование:\n  zentrel-cli analyse PAGE"},
         RefusedCase{{"analyse", "Nowhere"}, "Неизвестная страница: Nowhere"},
         RefusedCase{{"analyse", "Rhombic", "--band", "15:14:3"}, "Диапазон"},
         RefusedCase{{"analyse", "Rhombic", "--band"}, "После --band ожидается значение"},
