@@ -1,6 +1,7 @@
 #include "app/MainFormModel.h"
 
 #include "app/AutoCaption.h"
+#include "app/ModelFile.h"
 #include "app/ModelFileName.h"
 #include "forms/MainLists.h"
 #include "forms/Pages.h"
@@ -687,8 +688,10 @@ void TMainFormModel::TWAWidthChanged() {
 
 void TMainFormModel::FileNameEditExit() {
   const std::string& text = Text("FileNameEdit");
-  std::string absolute;
-  if (!text.empty()) {
+  std::string absolute = text;
+  // A name without a base name (the first start's ".maa") stays as typed rather than becoming a
+  // hidden file in the working folder; the generate command refuses it with a message.
+  if (!text.empty() && ModelFileNameRefusal(ReplaceModelExtension(text)).empty()) {
     std::error_code ec;
     absolute = std::filesystem::absolute(std::filesystem::path(text), ec).lexically_normal().string();
     if (ec) {

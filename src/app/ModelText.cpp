@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <new>
 
 namespace zentrel::app {
 
@@ -203,22 +205,35 @@ std::optional<TTextMatch> TModelText::Find(std::string_view utf8Needle, std::siz
   return TTextMatch{at, needle.size(), wrapped};
 }
 
-std::shared_ptr<const TModelText> LoadModelFile(const std::filesystem::path& path) {
+std::shared_ptr<const TModelText> LoadModelFile(const std::filesystem::path& path, std::size_t limit,
+                                                bool* truncated) {
+  if (truncated != nullptr) {
+    *truncated = false;
+  }
   std::ifstream file(path, std::ios::binary);
   if (!file) {
     return nullptr;
   }
-  std::string bytes;
-  file.seekg(0, std::ios::end);
-  const std::streamoff size = file.tellg();
-  file.seekg(0, std::ios::beg);
-  if (size > 0) {
-    bytes.resize(static_cast<std::size_t>(size));
-    file.read(bytes.data(), size);
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
+  try {
+    std::string bytes;
+    file.seekg(0, std::ios::end);
+    const std::streamoff size = file.tellg();
+    file.seekg(0, std::ios::beg);
+    if (size > 0) {
+      const auto whole = static_cast<std::uintmax_t>(size);
+      const std::size_t wanted = static_cast<std::size_t>(std::min<std::uintmax_t>(whole, limit));
+      if (truncated != nullptr) {
+        *truncated = whole > limit;
+      }
+      bytes.resize(wanted);
+      file.read(bytes.data(), static_cast<std::streamsize>(wanted));
+      bytes.resize(static_cast<std::size_t>(file.gcount()));
+    }
+    // The page shows the file's own bytes; only the lines in view are ever decoded.
+    return std::make_shared<const TModelText>(std::move(bytes));
+  } catch (const std::bad_alloc&) {
+    return nullptr; // more than the memory holds: the file is reported as not read
   }
-  // The page shows the file's own bytes; only the lines in view are ever decoded.
-  return std::make_shared<const TModelText>(std::move(bytes));
 }
 
 } // namespace zentrel::app

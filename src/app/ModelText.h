@@ -64,8 +64,12 @@ private:
   std::size_t longestLine_ = 0;
 };
 
-// The text of a model file as the model-text page shows it, read whole; nullptr when the file
-// cannot be read. A big file takes a while: the window calls this off its own thread.
-std::shared_ptr<const TModelText> LoadModelFile(const std::filesystem::path& path);
+// The text of a model file as the model-text page shows it, read whole up to limit bytes (a longer
+// file gives its first limit bytes, and *truncated, when set, tells so); nullptr when the file cannot
+// be read or the memory for it cannot be had. A big file takes a while: the window calls this off
+// its own thread.
+std::shared_ptr<const TModelText> LoadModelFile(const std::filesystem::path& path,
+                                                std::size_t limit = static_cast<std::size_t>(-1),
+                                                bool* truncated = nullptr);
 
 } // namespace zentrel::app

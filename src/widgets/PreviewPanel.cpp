@@ -1,6 +1,7 @@
 #include "widgets/PreviewPanel.h"
 
 #include "app/MainFormModel.h"
+#include "app/ModelFileName.h"
 #include "widgets/WirePreview.h"
 #include "widgets/ZentrelForm.h"
 
@@ -13,6 +14,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <filesystem>
 
 namespace zentrel::widgets {
 
@@ -85,23 +88,29 @@ TPreviewPanel::TPreviewPanel(const app::TMainFormModel& model, QWidget* parent)
 
   auto* saveRow = new QHBoxLayout();
   saveRow->addStretch(1);
-  auto* save = new QPushButton("Сохранить рисунок", this);
-  save->setObjectName("PreviewSaveBtn");
-  save->setToolTip("Сохранить рисунок в файл PNG");
-  connect(save, &QPushButton::clicked, this, [this] { SavePicture(); });
-  saveRow->addWidget(save);
+  saveBtn_ = new QPushButton("Сохранить рисунок", this);
+  saveBtn_->setObjectName("PreviewSaveBtn");
+  saveBtn_->setToolTip("Сохранить рисунок в файл PNG");
+  saveBtn_->setEnabled(false); // until there is a picture
+  connect(saveBtn_, &QPushButton::clicked, this, [this] { SavePicture(); });
+  saveRow->addWidget(saveBtn_);
   layout->addLayout(saveRow);
 
   view_->setWhatsThis("Левая кнопка мыши поворачивает модель, колесо меняет масштаб, средняя кнопка или "
                       "Shift с левой кнопкой сдвигают рисунок. Клавиши: F — вписать, 1 — сверху, 2 — "
                       "спереди, 3 — сбоку, 4 — изометрия, стрелки поворачивают, + и − меняют масштаб.");
 
-  AskPictureFile = [this] {
-    QString file = QFileDialog::getSaveFileName(this, "Сохранить рисунок", QString(), "Рисунок PNG (*.png)");
-    if (!file.isEmpty() && !file.endsWith(".png", Qt::CaseInsensitive)) {
-      file += ".png";
-    }
-    return file;
+  AskPictureFile = [this](const QString& folder) {
+    // The overwrite question is asked afterwards, about the name that is really written.
+    return QFileDialog::getSaveFileName(this, "Сохранить рисунок", folder, "Рисунок PNG (*.png)", nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+  };
+  ConfirmOverwrite = [this](const QString& fileName) {
+    QMessageBox box(QMessageBox::Information, "Сохранить рисунок",
+                    "Файл с именем " + fileName + " уже существует!\nПереписать его?",
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
   };
   ShowError = [this](const QString& text) { QMessageBox::critical(this, ApplicationTitle(), text); };
 
@@ -173,6 +182,7 @@ void TPreviewPanel::Show(const app::TPreviewContent& result) {
   } else {
     view_->ClearScene(Q(result.note));
   }
+  saveBtn_->setEnabled(result.scene != nullptr);
   fitNext_ = false;
   QString html;
   summaryText_.clear();
@@ -195,10 +205,22 @@ void TPreviewPanel::Show(const app::TPreviewContent& result) {
 }
 
 void TPreviewPanel::SavePicture() {
-  const QString file = AskPictureFile();
-  if (!file.isEmpty()) {
-    SavePictureTo(file);
+  if (!saveBtn_->isEnabled()) {
+    return; // no picture to save
   }
+  QString file = AskPictureFile(Q(app::DirectoryPart(model_.Text("FileNameEdit"))));
+  if (file.isEmpty()) {
+    return;
+  }
+  if (!file.endsWith(".png", Qt::CaseInsensitive)) {
+    file += ".png";
+  }
+  std::error_code ec;
+  if (std::filesystem::exists(file.toStdString(), ec) &&
+      !ConfirmOverwrite(Q(app::FileNamePart(file.toStdString())))) {
+    return;
+  }
+  SavePictureTo(file);
 }
 
 bool TPreviewPanel::SavePictureTo(const QString& fileName) {

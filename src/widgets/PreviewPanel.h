@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+class QPushButton;
 class QTextEdit;
 
 namespace zentrel::app {
@@ -52,13 +53,18 @@ public:
   // The summary (or the error) as plain text, one line each.
   QString SummaryText() const { return summaryText_; }
 
-  // "Сохранить рисунок": asks for a PNG file and saves the current view into it.
+  // "Сохранить рисунок": asks for a PNG file (in the model file's folder) and saves the current view
+  // into it. A name without ".png" gets it, and an existing file of the name saved is overwritten
+  // only after the question. Disabled while there is no picture.
   void SavePicture();
+  QPushButton* SaveButton() const { return saveBtn_; }
   // Saves the current view; false (and an error message) when the file cannot be written.
   bool SavePictureTo(const QString& fileName);
 
   // The file question and the error message go through these, so tests can answer them.
-  std::function<QString()> AskPictureFile;
+  // AskPictureFile is given the folder to start in and returns the name typed (empty: none).
+  std::function<QString(const QString& folder)> AskPictureFile;
+  std::function<bool(const QString& fileName)> ConfirmOverwrite;
   std::function<void(const QString& text)> ShowError;
 
 signals:
@@ -76,6 +82,7 @@ private:
   const app::TMainFormModel& model_;
   TWirePreview* view_ = nullptr;
   QTextEdit* summary_ = nullptr;
+  QPushButton* saveBtn_ = nullptr;
   QString summaryText_;
   QTimer debounce_;
   QFutureWatcher<TPreviewResult> watcher_;

@@ -6,6 +6,7 @@
 #include "app/ModelSummary.h"
 #include "app/ModelText.h"
 #include "app/QtSettingsStore.h"
+#include "app/ScreenPlacement.h"
 #include "app/WindowPlacement.h"
 #include "forms/MainLists.h"
 #include "forms/Pages.h"
@@ -238,8 +239,9 @@ void TZentrelForm::GenerateEnabledChanged(bool enabled) {
 void TZentrelForm::LoadModelFile(const std::filesystem::path& path) {
   // Read off the window's thread: a big file does not stop the window meanwhile.
   const std::uint64_t sequence = ++textSequence_;
-  loader_.setFuture(QtConcurrent::run([path, sequence] {
-    TLoadedText loaded{sequence, path, app::LoadModelFile(path)};
+  loader_.setFuture(QtConcurrent::run([path, sequence, limit = ShownFileBytes] {
+    TLoadedText loaded{sequence, path, nullptr};
+    loaded.text = app::LoadModelFile(path, limit, &loaded.truncated);
     return loaded;
   }));
 }
@@ -266,11 +268,24 @@ void TZentrelForm::ShowLoadedText() {
     return;
   }
   fileContent_->SetText(std::move(loaded.text));
+  partialText_ = loaded.truncated;
+  if (loaded.truncated) {
+    ShowMessage(false, "Файл " + QString::fromStdString(loaded.path.string()) +
+                           " слишком велик: показано только его начало (" + QString::number(ShownFileBytes) +
+                           " байт), и сохранить этот текст нельзя.");
+  }
   emit ModelFileLoaded();
 }
 
 void TZentrelForm::SettingError(std::string_view name, std::string_view message) {
   ShowMessage(false, "Значение настроек " + Q(name) + " не прочитано: " + Q(message));
+}
+
+void TZentrelForm::SettingErrors(const std::vector<app::TSettingProblem>& problems) {
+  // A damaged settings file gives one box listing its values, not a box per value.
+  if (!problems.empty()) {
+    ShowMessage(false, Q(app::SettingProblemsText(problems)));
+  }
 }
 
 bool TZentrelForm::eventFilter(QObject* watched, QEvent* event) {
@@ -353,14 +368,20 @@ void TZentrelForm::GenerateBtnClick() {
           ShowMessage(false, Q(built->error));
           return;
         }
-        // The page shows the very bytes that are saved.
-        ++textSequence_;
-        fileContent_->SetText(built->text);
+        // A model that is not saved is not shown: the page keeps the text it had.
         const std::vector<app::TLimitExcess> excess = app::ExceededLimits(built->summary, app::BasicLimits());
         if (!excess.empty() &&
             !ConfirmLimits("Модель превышает ограничения " + Q(app::BasicLimits().edition) + ": " +
                            Q(app::ExcessText(excess)) + ".\nСохранить её?")) {
           return;
+        }
+        // The page shows the very bytes that are saved.
+        ++textSequence_;
+        fileContent_->SetText(built->text);
+        partialText_ = false;
+        if (const std::string warning = app::ModelNameEncodingWarning(model_.Text("CaptionEdit"));
+            !warning.empty()) {
+          ShowMessage(false, Q(warning));
         }
         SaveShownText();
       });
@@ -368,9 +389,24 @@ void TZentrelForm::GenerateBtnClick() {
 
 void TZentrelForm::SaveShownText() {
   FinishLoading();
+  if (partialText_) {
+    // Saving the beginning of a long file would cut the file it came from.
+    ShowMessage(false, "Невозможно сохранить файл!\nНа странице показано только начало файла.");
+    return;
+  }
   const std::shared_ptr<const app::TModelText> text = fileContent_->Text();
   const std::string fileName = app::ReplaceModelExtension(model_.Text("FileNameEdit"));
   model_.SetText("FileNameEdit", fileName);
+  if (const std::string refusal = app::ModelFileNameRefusal(fileName); !refusal.empty()) {
+    ShowMessage(false, Q(refusal));
+    return;
+  }
+  // A target that cannot take the file (a folder of that name, a read-only file) is refused with
+  // its reason before the overwrite question.
+  if (app::TSaveError error; !app::CheckSaveTarget(fileName, error)) {
+    ShowMessage(false, "Невозможно сохранить файл!\n" + Q(error.Message()));
+    return;
+  }
   const bool permitted = app::PermitModelSave(fileName, [this](std::string_view namePart) {
     return ConfirmOverwrite(Q(namePart), ApplicationTitle());
   });
@@ -380,7 +416,7 @@ void TZentrelForm::SaveShownText() {
   }
   struct TSaved {
     app::WriteResult result = app::WriteResult::Failed;
-    std::string error;
+    app::TSaveError error;
   };
   auto saved = std::make_shared<TSaved>();
   const std::string_view bytes = text ? std::string_view(text->Bytes()) : std::string_view();
@@ -395,15 +431,15 @@ void TZentrelForm::SaveShownText() {
             },
             &control.cancel, saved->error);
       },
-      [this, saved](bool) {
+      [this, saved, fileName](bool) {
         switch (saved->result) {
         case app::WriteResult::Done:
-          ShowMessage(true, "Модель успешно создана!");
+          ShowMessage(true, Q(app::ModelSavedMessage(fileName)));
           break;
         case app::WriteResult::Cancelled:
           break; // the earlier file, if any, is as it was
         case app::WriteResult::Failed:
-          ShowMessage(false, "Невозможно сохранить файл!");
+          ShowMessage(false, "Невозможно сохранить файл!\n" + Q(saved->error.Message()));
           break;
         }
       });
@@ -435,6 +471,14 @@ void TZentrelForm::RunStep(bool background, const QString& what, TBackgroundTask
 
 void TZentrelForm::CancelGenerate() {
   task_.Cancel();
+}
+
+void TZentrelForm::Terminate() {
+  task_.Cancel();
+  if (!model_.SettingsFound()) {
+    settingsSaved_ = true; // the question would have nobody to answer it
+  }
+  SaveState();
 }
 
 void TZentrelForm::BrowseBtnClick() {
@@ -488,6 +532,15 @@ void TZentrelForm::SaveState() {
   SavePreviewState();
   model_.WriteSettings(store);
   settings_->sync();
+  if (settings_->status() != QSettings::NoError) {
+    // The settings stay as they were on the disk: say so, with the reason when one can be found.
+    app::TSaveError error;
+    if (app::CheckSaveTarget(S(settings_->fileName()), error)) {
+      error.target = S(settings_->fileName());
+      error.reason = settings_->status() == QSettings::AccessError ? "файл не записан" : "ошибка формата";
+    }
+    ShowMessage(false, "Невозможно сохранить настройки программы!\n" + Q(error.Message()));
+  }
 }
 
 void TZentrelForm::SavePlacement() {
@@ -501,8 +554,15 @@ void TZentrelForm::SavePlacement() {
 void TZentrelForm::LoadPlacement() {
   const app::TQtSettingsStore store(*settings_);
   if (const std::optional<app::TWindowPlacement> placement = app::ReadPlacement(store)) {
-    setGeometry(placement->left, placement->top, placement->right - placement->left,
-                placement->bottom - placement->top);
+    // A placement off every screen (one that is gone, or a hand-edited file) is brought onto one.
+    std::vector<app::TScreenRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+      const QRect area = screen->availableGeometry();
+      screens.push_back({area.left(), area.top(), area.right() + 1, area.bottom() + 1});
+    }
+    const app::TScreenRect placed =
+        app::PlaceOnScreens({placement->left, placement->top, placement->right, placement->bottom}, screens);
+    setGeometry(placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top);
     if (placement->showState == app::ssMaximized) {
       setWindowState(windowState() | Qt::WindowMaximized);
     }

@@ -68,8 +68,15 @@ public:
   std::uint64_t BackgroundWires = 20000;
   std::size_t BackgroundBytes = std::size_t{4} << 20;
   bool Generating() const { return task_.Busy(); }
+  // A model file named in the file-name field is shown up to this many bytes; of a longer one the
+  // page shows the beginning, says so, and does not save it back.
+  std::size_t ShownFileBytes = std::size_t{64} << 20;
   // Stops a running build or save: the page keeps its text, and no file is changed.
   void CancelGenerate();
+  // The process is asked to end (SIGTERM, a closed terminal): running work stops, so a save leaves no
+  // temporary file and the earlier file as it was; settings already kept are written, and nobody is
+  // asked anything.
+  void Terminate();
   void CalculateBtnClick(const std::string& button);
 
   // The questions and messages go through these, so tests can answer them.
@@ -131,6 +138,7 @@ private:
   void GenerateEnabledChanged(bool enabled) override;
   void LoadModelFile(const std::filesystem::path& path) override;
   void SettingError(std::string_view name, std::string_view message) override;
+  void SettingErrors(const std::vector<app::TSettingProblem>& problems) override;
 
   app::TMainFormModel model_;
   QSettings* settings_;
@@ -159,9 +167,11 @@ private:
     std::uint64_t sequence = 0;
     std::filesystem::path path;
     std::shared_ptr<const app::TModelText> text;
+    bool truncated = false;
   };
   QFutureWatcher<TLoadedText> loader_;
   std::uint64_t textSequence_ = 0;
+  bool partialText_ = false; // the page shows only the beginning of a long file
   // Last, so it is destroyed first: running work is stopped before anything it reports to goes.
   TBackgroundTask task_;
 };

@@ -1,4 +1,5 @@
 #include "widgets/QtTranslations.h"
+#include "widgets/TerminationSignals.h"
 #include "widgets/ZentrelForm.h"
 
 #include "app/QtSettingsStore.h"
@@ -84,6 +85,15 @@ int main(int argc, char** argv) {
       window.BringToFront();
     }
   });
+
+  // Asked to end (the session closes, a terminal goes): a save under way stops and removes its
+  // temporary file, and the window closes without questions.
+  zentrel::widgets::TTerminationSignals terminationSignals;
+  QObject::connect(&terminationSignals, &zentrel::widgets::TTerminationSignals::Received, &window,
+                   [&window](int signal) {
+                     window.Terminate();
+                     QApplication::exit(128 + signal);
+                   });
 
   window.show();
   return QApplication::exec();

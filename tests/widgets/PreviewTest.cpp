@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -19,6 +20,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -262,6 +266,11 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 // ---- The panel ----
 
+std::string ReadBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
 class PreviewPanelTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -316,7 +325,7 @@ TEST_F(PreviewPanelTest, SavesTheViewAsPng) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString file = dir.path() + "/view.png";
-  panel->AskPictureFile = [&file] { return file; };
+  panel->AskPictureFile = [&file](const QString&) { return file; };
   panel->SavePicture();
   EXPECT_TRUE(errors.empty());
   QImage saved;
@@ -331,9 +340,56 @@ TEST_F(PreviewPanelTest, SavesTheViewAsPng) {
   EXPECT_EQ(errors[0], ("Невозможно сохранить рисунок " + missing).toStdString());
 
   // Cancelling the file dialog saves nothing and says nothing.
-  panel->AskPictureFile = [] { return QString(); };
+  panel->AskPictureFile = [](const QString&) { return QString(); };
   panel->SavePicture();
   EXPECT_EQ(errors.size(), 1u);
+}
+
+TEST_F(PreviewPanelTest, SavePictureAsksAboutTheNameItWritesAndStartsInTheModelFolder) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string folder = dir.path().toStdString() + "/";
+  model.SetText("FileNameEdit", folder + "ant.maa");
+  panel->ScheduleUpdate(true);
+  ASSERT_TRUE(Settled(*panel));
+  ASSERT_TRUE(panel->SaveButton()->isEnabled());
+  const std::string existing = folder + "helix.png";
+  { std::ofstream(existing) << "earlier"; }
+  QString askedFolder;
+  panel->AskPictureFile = [&](const QString& start) {
+    askedFolder = start;
+    return QString::fromStdString(folder + "helix"); // typed without the extension
+  };
+  std::vector<std::string> questions;
+  bool answer = false;
+  panel->ConfirmOverwrite = [&](const QString& name) {
+    questions.push_back(name.toStdString());
+    return answer;
+  };
+  panel->SavePicture();
+  EXPECT_EQ(askedFolder.toStdString(), folder);
+  EXPECT_EQ(questions, std::vector<std::string>{"helix.png"});
+  EXPECT_EQ(ReadBytes(existing), "earlier");
+  answer = true;
+  panel->SavePicture();
+  EXPECT_EQ(questions.size(), 2u);
+  QImage saved;
+  EXPECT_TRUE(saved.load(QString::fromStdString(existing), "PNG"));
+  EXPECT_TRUE(errors.empty());
+
+  // No picture (frequency 0): nothing to save, and the command says so by being disabled.
+  model.FloatField("FrequencyEdit")->SetValue(0);
+  panel->ScheduleUpdate(false);
+  ASSERT_TRUE(Settled(*panel));
+  EXPECT_FALSE(panel->SaveButton()->isEnabled());
+  bool asked = false;
+  panel->AskPictureFile = [&](const QString&) {
+    asked = true;
+    return QString::fromStdString(folder + "none.png");
+  };
+  panel->SavePicture();
+  EXPECT_FALSE(asked);
+  EXPECT_FALSE(std::filesystem::exists(folder + "none.png"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "CalculatorTestSupport.h"
 #include "PreviewTestSupport.h"
 #include "app/Generate.h"
+#include "app/ModelFile.h"
 #include "app/ModelSummary.h"
 #include "cli/Cli.h"
 #include "forms/MainLists.h"
@@ -11,22 +12,29 @@
 #include "widgets/FloatEdit.h"
 #include "widgets/ModelTextView.h"
 #include "widgets/PreviewPanel.h"
+#include "widgets/TerminationSignals.h"
 #include "widgets/WirePreview.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -40,6 +48,11 @@ namespace fs = std::filesystem;
 std::string ReadFile(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The message after a successful save of file.
+std::string Saved(const fs::path& file) {
+  return "ok: " + app::ModelSavedMessage(file);
 }
 
 class MainWindowTest : public ::testing::Test {
@@ -91,7 +104,7 @@ TEST_F(MainWindowTest, GeneratesTheSameBytesAsTheCommandLine) {
   SelectPage(5); // Elliptic
   SetFileName(Dir() / "ellipse.txt");
   QTest::mouseClick(Generate(), Qt::LeftButton);
-  ASSERT_EQ(messages_, std::vector<std::string>{"ok: Модель успешно создана!"});
+  ASSERT_EQ(messages_, std::vector<std::string>{Saved(Dir() / "ellipse.maa")});
   EXPECT_EQ(FileName()->text().toStdString(), (Dir() / "ellipse.maa").string());
 
   const std::vector<std::string> args = {"generate", "Elliptic", "--locale", "en_US"};
@@ -116,7 +129,7 @@ TEST_F(MainWindowTest, OverwriteQuestion) {
   EXPECT_NE(window_->FileContent()->PlainText().find("***Wires***"), std::string::npos);
   answer_ = true;
   QTest::mouseClick(Generate(), Qt::LeftButton);
-  EXPECT_EQ(messages_.back(), "ok: Модель успешно создана!");
+  EXPECT_EQ(messages_.back(), Saved(target));
   EXPECT_NE(ReadFile(target), "earlier");
 }
 
@@ -124,7 +137,7 @@ TEST_F(MainWindowTest, MissingFolders) {
   SelectPage(2);
   SetFileName(Dir() / "one" / "model");
   QTest::mouseClick(Generate(), Qt::LeftButton);
-  EXPECT_EQ(messages_.back(), "ok: Модель успешно создана!");
+  EXPECT_EQ(messages_.back(), Saved(Dir() / "one" / "model.maa"));
   EXPECT_TRUE(fs::is_regular_file(Dir() / "one" / "model.maa"));
   SetFileName(Dir() / "two" / "levels" / "model");
   QTest::mouseClick(Generate(), Qt::LeftButton);
@@ -155,11 +168,43 @@ TEST_F(MainWindowTest, ModelTextPageSavesTheLoadedBytes) {
   SelectPage(0);
   answer_ = true;
   window_->GenerateBtnClick();
-  EXPECT_EQ(messages_.back(), "ok: Модель успешно создана!");
+  EXPECT_EQ(messages_.back(), Saved(target));
   EXPECT_EQ(ReadFile(target), "\xD0\xEE\xEC\xE1 \x98\r\n*\r\n14.5\r\n");
   // Saving again changes nothing.
   window_->GenerateBtnClick();
   EXPECT_EQ(ReadFile(target), "\xD0\xEE\xEC\xE1 \x98\r\n*\r\n14.5\r\n");
+}
+
+// A file far bigger than the memory (sparse, so it takes no disk) is shown in part, with a note, and
+// the part is never saved back over it.
+TEST_F(MainWindowTest, AHugeFileIsShownInPartAndNotSavedBack) {
+  const fs::path huge = Dir() / "huge.maa";
+  { std::ofstream(huge, std::ios::binary) << "Head\r\n"; }
+  std::error_code ec;
+  fs::resize_file(huge, std::uintmax_t{64} << 30, ec);
+  if (ec) {
+    GTEST_SKIP() << "no sparse 64 GB file here: " << ec.message();
+  }
+  window_->ShownFileBytes = 1000;
+  SetFileName(huge);
+  LeaveFileNameAndLoad();
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_NE(messages_[0].find("huge.maa"), std::string::npos) << messages_[0];
+  EXPECT_NE(messages_[0].find("1000"), std::string::npos) << messages_[0];
+  EXPECT_TRUE(window_->FileContent()->PlainText().starts_with("Head\n"));
+  EXPECT_LE(window_->FileContent()->Bytes().size(), 2000u);
+
+  SelectPage(0);
+  answer_ = true;
+  window_->GenerateBtnClick();
+  EXPECT_EQ(questions_, 0);
+  EXPECT_EQ(messages_.back(), "error: Невозможно сохранить файл!\nНа странице показано только начало файла.");
+  EXPECT_EQ(fs::file_size(huge), std::uintmax_t{64} << 30);
+  // A generated model replaces the part, and saves as usual.
+  SelectPage(2);
+  QTest::mouseClick(Generate(), Qt::LeftButton);
+  EXPECT_EQ(messages_.back(), Saved(huge));
+  EXPECT_LT(fs::file_size(huge), std::uintmax_t{1} << 20);
 }
 
 // Files in the test folder, to see that nothing temporary is left behind.
@@ -185,7 +230,7 @@ TEST_F(MainWindowTest, BigModelsAreBuiltAndSavedOffTheWindowThread) {
   EXPECT_TRUE(window_->findChild<QWidget*>("ProgressPanel")->isVisible());
   window_->GenerateBtnClick();
   ASSERT_TRUE(finished.wait(10000));
-  EXPECT_EQ(messages_, std::vector<std::string>{"ok: Модель успешно создана!"});
+  EXPECT_EQ(messages_, std::vector<std::string>{Saved(Dir() / "ellipse.maa")});
   EXPECT_FALSE(window_->Generating());
   EXPECT_TRUE(Generate()->isEnabled());
   EXPECT_FALSE(window_->findChild<QWidget*>("ProgressPanel")->isVisible());
@@ -219,12 +264,45 @@ TEST_F(MainWindowTest, CancelKeepsTheEarlierFileAndText) {
   EXPECT_TRUE(Generate()->isEnabled());
 }
 
-// The designed screen of the rhombic antenna with reflector makes more segments than MMANA-GAL basic
-// takes: the user is warned before saving and may stop or go on.
-TEST_F(MainWindowTest, WarnsBeforeSavingAModelAboveTheBasicLimits) {
-  SelectPage(6); // RhombOnScreen
-  const fs::path target = Dir() / "screen.maa";
+// SIGTERM reaches the window's thread as a signal of its own, and ending during a save leaves the
+// earlier file and no temporary file.
+TEST_F(MainWindowTest, TerminationDuringASaveLeavesTheEarlierFile) {
+  {
+    TTerminationSignals handlers;
+    ASSERT_TRUE(handlers.Installed());
+    QSignalSpy received(&handlers, &TTerminationSignals::Received);
+    ASSERT_EQ(std::raise(SIGTERM), 0);
+    ASSERT_TRUE(received.wait(5000));
+    EXPECT_EQ(received.at(0).at(0).toInt(), SIGTERM);
+  }
+  window_->BackgroundWires = 0;
+  window_->BackgroundBytes = 0;
+  const fs::path target = Dir() / "kept.maa";
+  std::ofstream(target, std::ios::binary) << "Earlier\r\n*\r\n";
   SetFileName(target);
+  LeaveFileNameAndLoad();
+  SelectPage(3); // CGD
+  answer_ = true;
+  QSignalSpy finished(window_.get(), &TZentrelForm::GenerateFinished);
+  QTest::mouseClick(Generate(), Qt::LeftButton);
+  // Before the work can report back (nothing runs the events in between).
+  window_->Terminate();
+  ASSERT_TRUE(finished.wait(10000));
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_EQ(ReadFile(target), "Earlier\r\n*\r\n");
+  EXPECT_EQ(FilesIn(Dir()), std::vector<std::string>{"kept.maa"});
+}
+
+// The designed screen of the rhombic antenna with reflector makes more segments than MMANA-GAL basic
+// takes: the user is warned before saving and may stop or go on. A model that is not saved is not
+// shown either: the page keeps the file's text.
+TEST_F(MainWindowTest, WarnsBeforeSavingAModelAboveTheBasicLimits) {
+  const fs::path target = Dir() / "screen.maa";
+  std::ofstream(target, std::ios::binary) << "Earlier\r\n*\r\n";
+  SetFileName(target);
+  LeaveFileNameAndLoad();
+  fs::remove(target);
+  SelectPage(6); // RhombOnScreen
   limitAnswer_ = false;
   QTest::mouseClick(Generate(), Qt::LeftButton);
   ASSERT_EQ(limitQuestions_.size(), 1u);
@@ -232,18 +310,19 @@ TEST_F(MainWindowTest, WarnsBeforeSavingAModelAboveTheBasicLimits) {
   EXPECT_NE(limitQuestions_[0].find("сегментов"), std::string::npos) << limitQuestions_[0];
   EXPECT_FALSE(fs::exists(target));
   EXPECT_TRUE(messages_.empty());
-  EXPECT_NE(window_->FileContent()->PlainText().find("***Wires***"), std::string::npos);
+  EXPECT_EQ(window_->FileContent()->PlainText(), "Earlier\n*");
   limitAnswer_ = true;
   QTest::mouseClick(Generate(), Qt::LeftButton);
   EXPECT_EQ(limitQuestions_.size(), 2u);
-  EXPECT_EQ(messages_, std::vector<std::string>{"ok: Модель успешно создана!"});
+  EXPECT_EQ(messages_, std::vector<std::string>{Saved(target)});
+  EXPECT_NE(window_->FileContent()->PlainText().find("***Wires***"), std::string::npos);
   EXPECT_EQ(ReadFile(target), window_->FileContent()->Bytes());
   // A model within the limits is saved without the question.
   SelectPage(5);
   answer_ = true;
   QTest::mouseClick(Generate(), Qt::LeftButton);
   EXPECT_EQ(limitQuestions_.size(), 2u);
-  EXPECT_EQ(messages_.back(), "ok: Модель успешно создана!");
+  EXPECT_EQ(messages_.back(), Saved(target));
 }
 
 TEST_F(MainWindowTest, ModelTextPageDisablesGenerate) {
@@ -341,6 +420,74 @@ TEST(MainWindowSettings, SecondRunRestoresWithoutQuestion) {
   EXPECT_EQ(questions, 1);
 }
 
+// A damaged settings file gives one message listing its wrong values, and a placement off every
+// screen is brought onto one.
+TEST(MainWindowSettings, DamagedSettingsGiveOneMessageAndAVisibleWindow) {
+  QTemporaryDir dir;
+  const QString file = dir.path() + "/Zentrel.conf";
+  {
+    QSettings settings(file, QSettings::IniFormat);
+    TZentrelForm window(&settings);
+    window.AskSaveSettings = [] { return true; };
+    window.close();
+  }
+  {
+    QSettings settings(file, QSettings::IniFormat);
+    for (const char* name : {"ZZPhiEdit", "RPhiEdit", "FrequencyEdit"}) {
+      ASSERT_TRUE(settings.contains(name)) << name;
+      settings.setValue(name, "не число");
+    }
+    settings.setValue("NormalPositionLeft", 40000);
+    settings.setValue("NormalPositionTop", 30000);
+    settings.setValue("NormalPositionRight", 40700);
+    settings.setValue("NormalPositionBottom", 30500);
+  }
+  QSettings settings(file, QSettings::IniFormat);
+  std::vector<std::string> messages;
+  // The start-up messages come before the callback can be replaced: their boxes are read and
+  // closed by a timer that runs in the boxes' own event loop.
+  const auto record = [&] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (auto* box = qobject_cast<QMessageBox*>(widget); box != nullptr && box->isVisible()) {
+        messages.push_back(box->text().toStdString());
+        box->accept();
+      }
+    }
+  };
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, record);
+  timer.start(20);
+  TZentrelForm window(&settings);
+  timer.stop();
+  window.AskSaveSettings = [] { return false; };
+  ASSERT_EQ(messages.size(), 1u);
+  for (const char* name : {"ZZPhiEdit", "RPhiEdit", "FrequencyEdit"}) {
+    EXPECT_NE(messages[0].find(name), std::string::npos) << messages[0];
+  }
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(screen.intersects(window.geometry())) << window.geometry().x() << "," << window.geometry().y();
+}
+
+// Settings that cannot be written at "Выход" are reported with the file and the reason.
+TEST(MainWindowSettings, SettingsThatCannotBeWrittenAreReported) {
+  QTemporaryDir dir;
+  const QString file = dir.path() + "/Zentrel.conf";
+  ASSERT_TRUE(QDir().mkdir(file)); // a folder in the settings file's place
+  QSettings settings(file, QSettings::IniFormat);
+  std::vector<std::string> messages;
+  {
+    TZentrelForm window(&settings);
+    window.AskSaveSettings = [] { return true; };
+    window.ShowMessage = [&](bool success, const QString& text) {
+      messages.push_back((success ? "ok: " : "error: ") + text.toStdString());
+    };
+    window.close();
+  }
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "error: Невозможно сохранить настройки программы!\n" + file.toStdString() +
+                             ": это папка, а не файл");
+}
+
 TEST(MainWindowSettings, AnswerNoLeavesNothing) {
   QTemporaryDir dir;
   const QString file = dir.path() + "/Zentrel.conf";
@@ -352,6 +499,71 @@ TEST(MainWindowSettings, AnswerNoLeavesNothing) {
   }
   QSettings settings(file, QSettings::IniFormat);
   EXPECT_TRUE(settings.allKeys().isEmpty());
+}
+
+// ---- Names and targets a save must not take as they are ----
+
+// A name without a base name is refused; a folder or a read-only file in the target's place is
+// refused with the target and the reason, before any overwrite question; nothing is written.
+TEST_F(MainWindowTest, UnusableTargetsAreRefusedWithTheirReason) {
+  SelectPage(2);
+  fs::create_directory(Dir() / "folder.maa");
+  const fs::path readOnly = Dir() / "locked.maa";
+  std::ofstream(readOnly) << "earlier";
+  fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  struct Case {
+    fs::path name;
+    std::string message;
+  };
+  const Case cases[] = {
+      {Dir() / ".maa", "error: " + app::ModelFileNameRefusal((Dir() / ".maa").string())},
+      {Dir() / "folder",
+       "error: Невозможно сохранить файл!\n" + (Dir() / "folder.maa").string() + ": это папка, а не файл"},
+      {readOnly, "error: Невозможно сохранить файл!\n" + readOnly.string() + ": файл только для чтения"},
+  };
+  answer_ = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.string());
+    SetFileName(c.name);
+    QTest::mouseClick(Generate(), Qt::LeftButton);
+    ASSERT_FALSE(messages_.empty());
+    EXPECT_EQ(messages_.back(), c.message);
+  }
+  EXPECT_EQ(questions_, 0);
+  EXPECT_EQ(ReadFile(readOnly), "earlier");
+  EXPECT_TRUE(fs::is_directory(Dir() / "folder.maa"));
+  EXPECT_FALSE(fs::exists(Dir() / ".maa"));
+}
+
+// The first start's ".maa" stays as it is when the field is left: no hidden file name in the
+// working folder, and generate refuses it.
+TEST_F(MainWindowTest, TheFirstStartNameDoesNotBecomeAHiddenFile) {
+  EXPECT_EQ(FileName()->text().toStdString(), ".maa");
+  emit FileName()->editingFinished();
+  EXPECT_EQ(FileName()->text().toStdString(), ".maa");
+  QTest::mouseClick(Generate(), Qt::LeftButton);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0], "error: " + app::ModelFileNameRefusal(".maa"));
+}
+
+// A model name that windows-1251 cannot hold is saved after a warning naming what is lost.
+TEST_F(MainWindowTest, WarnsAboutModelNameCharactersTheFileCannotHold) {
+  SelectPage(2);
+  window_->Model().SetChecked("AutoCaptionBox", false);
+  window_->Model().SetText("CaptionEdit", "Ромб 日本");
+  const fs::path target = Dir() / "named.maa";
+  SetFileName(target);
+  QTest::mouseClick(Generate(), Qt::LeftButton);
+  ASSERT_EQ(messages_.size(), 2u);
+  EXPECT_EQ(messages_[0], "error: " + app::ModelNameEncodingWarning("Ромб 日本"));
+  EXPECT_NE(messages_[0].find("日本"), std::string::npos);
+  EXPECT_EQ(messages_[1], Saved(target));
+  // A name the code page holds saves without the warning.
+  window_->Model().SetText("CaptionEdit", "Ромб");
+  answer_ = true;
+  QTest::mouseClick(Generate(), Qt::LeftButton);
+  ASSERT_EQ(messages_.size(), 3u);
+  EXPECT_EQ(messages_[2], Saved(target));
 }
 
 // ---- The preview beside the pages ----
