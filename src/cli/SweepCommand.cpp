@@ -1,6 +1,7 @@
 #include "cli/Cli.h"
 
 #include "analysis/Analysis.h"
+#include "analysis/NecDeck.h"
 #include "analysis/NecRunner.h"
 #include "app/ModelFile.h"
 #include "app/ModelSummary.h"
@@ -257,25 +258,55 @@ int RunSweep(std::span<const std::string> args, std::ostream& out, std::ostream&
   }
 
   const std::vector<std::uint64_t> points = app::ShardPoints(total, shardK, shardM);
+  // The settings of point n on top of the -s values; false with the reason in error.
+  auto pointSettings = [&](std::uint64_t n, app::TMemorySettings& own, std::string& error) {
+    const std::vector<double> values = app::SweepPointValues(axes, n);
+    for (std::size_t a = 0; a < axes.size(); ++a) {
+      const forms::ControlDesign& control = *forms::FindControl(axes[a].name);
+      const double value = control.kind == forms::ControlKind::Int ? std::round(values[a]) : values[a];
+      if (!AssignSetting(own, axes[a].name, app::ShortestNumber(value), error)) {
+        return false;
+      }
+    }
+    return true;
+  };
+  // The order the workers take the points in. An analysis costs the cube of the segment count, so a
+  // sweep of a growing antenna ends with its largest points: started last, they would run alone at
+  // the end. The largest go first instead (the models are cheap to build next to their analysis).
+  std::vector<std::size_t> order(points.size());
+  for (std::size_t slot = 0; slot < order.size(); ++slot) {
+    order[slot] = slot;
+  }
+  if (analyse && jobs > 1 && points.size() > 1) {
+    std::vector<double> cost(points.size(), 0.0);
+    for (std::size_t slot = 0; slot < points.size(); ++slot) {
+      app::TMemorySettings own;
+      std::string error;
+      std::ostringstream quiet;
+      if (pointSettings(points[slot], own, error)) {
+        if (const auto model = BuildRequestedModel(request, quiet, &own)) {
+          const double highest = analysisOptions.band ? analysisOptions.band->to : model->Frequency;
+          cost[slot] = std::pow(static_cast<double>(analysis::SegmentModel(*model, highest).total), 3.0);
+        }
+      }
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return cost[a] > cost[b]; });
+  }
   std::vector<TPointResult> results(points.size());
   std::atomic<std::size_t> next{0};
   auto work = [&] {
-    for (std::size_t slot = next++; slot < points.size(); slot = next++) {
+    for (std::size_t taken = next++; taken < points.size(); taken = next++) {
       if (context.interrupted != nullptr && context.interrupted->load()) {
         return;
       }
+      const std::size_t slot = order[taken];
       const std::uint64_t n = points[slot];
       TPointResult& result = results[slot];
       std::ostringstream messages;
-      const std::vector<double> values = app::SweepPointValues(axes, n);
       app::TMemorySettings own;
       std::string error;
-      bool assigned = true;
-      for (std::size_t a = 0; a < axes.size() && assigned; ++a) {
-        const forms::ControlDesign& control = *forms::FindControl(axes[a].name);
-        const double value = control.kind == forms::ControlKind::Int ? std::round(values[a]) : values[a];
-        assigned = AssignSetting(own, axes[a].name, app::ShortestNumber(value), error);
-      }
+      const bool assigned = pointSettings(n, own, error);
       forms::TValueSnapshot applied;
       const auto model = assigned ? BuildRequestedModel(request, messages, &own, &applied) : nullptr;
       if (!assigned) {
