@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Whole-program benchmark of the command line on a model of 1,000,000 wires (a curtain of 1000 x 500
-# dipoles with a passive reflector), side by side with cp of the file it writes.
+# dipoles with a passive reflector), side by side with cp of the file it writes. generate -o puts the
+# file on the disk (fsync) before it replaces the target, so it is compared with cp followed by a sync
+# of the copy; generate to standard output, redirected into a file, is compared with a plain cp.
 #
 #   bench/cli-generate.sh BUILD_DIR [RUNS]
 #
@@ -27,6 +29,10 @@ model="$work/model.maa"
 copy="$work/copy.maa"
 generate=("$cli" generate CGD -s CGDDipoleCountEdit=1000 -s CGDStageCountEdit=500 -s CGDScreenGroup=2
   -o "$model")
+streamed="$work/streamed.maa"
+generate_out=(sh -c '"$@" > "$0"' "$streamed" "$cli" generate CGD -s CGDDipoleCountEdit=1000 -s CGDStageCountEdit=500
+  -s CGDScreenGroup=2)
+cp_sync=(sh -c 'cp "$0" "$1" && sync "$1"' "$model" "$copy")
 
 now_us() {
   if [[ -n "${EPOCHREALTIME:-}" ]]; then
@@ -79,11 +85,16 @@ cp "$model" "$copy"
 
 : >"$work/gen.times"
 : >"$work/cp.times"
+: >"$work/out.times"
+: >"$work/cpsync.times"
 : >"$work/gen.mem"
 : >"$work/cp.mem"
 for ((i = 1; i <= runs; i++)); do
-  rm -f "$model" "$copy"
+  rm -f "$model" "$copy" "$streamed"
   timed "$work/gen.times" "$work/gen.mem" "${generate[@]}"
+  timed "$work/cpsync.times" "$work/cp.mem" "${cp_sync[@]}"
+  rm -f "$copy"
+  timed "$work/out.times" "$work/cp.mem" "${generate_out[@]}"
   timed "$work/cp.times" "$work/cp.mem" cp "$model" "$copy"
 done
 if [[ ! -x /usr/bin/time ]]; then
@@ -93,18 +104,25 @@ fi
 bytes=$(stat -c %s "$model")
 gen_us=$(median "$work/gen.times")
 cp_us=$(median "$work/cp.times")
+out_us=$(median "$work/out.times")
+cpsync_us=$(median "$work/cpsync.times")
 gen_kb=$(median "$work/gen.mem")
 
-awk -v runs="$runs" -v wires="$wires" -v bytes="$bytes" -v gen="$gen_us" -v cp="$cp_us" -v kb="$gen_kb" '
+awk -v runs="$runs" -v wires="$wires" -v bytes="$bytes" -v gen="$gen_us" -v cp="$cp_us" -v kb="$gen_kb" \
+  -v out="$out_us" -v cpsync="$cpsync_us" '
 function verdict(ok) { return ok ? "met" : "missed" }
 BEGIN {
-  ratio = gen / cp
-  rate = wires / (gen / 1e6)
+  ratio = out / cp
+  durable = gen / cpsync
+  rate = wires / (out / 1e6)
   perWire = kb * 1024 / wires
   printf "model: %d wires, %.1f MB; medians of %d runs, alternating\n", wires, bytes / 1e6, runs
-  printf "zentrel-cli generate  %8.1f ms\n", gen / 1000
+  printf "generate > file       %8.1f ms\n", out / 1000
   printf "cp of the same file   %8.1f ms\n", cp / 1000
-  printf "ratio generate / cp   %8.2f   (target <= 4: %s)\n", ratio, verdict(ratio <= 4)
+  printf "ratio                 %8.2f   (target <= 4: %s)\n", ratio, verdict(ratio <= 4)
+  printf "generate -o (synced)  %8.1f ms\n", gen / 1000
+  printf "cp, then sync of copy %8.1f ms\n", cpsync / 1000
+  printf "ratio                 %8.2f   (target <= 4: %s)\n", durable, verdict(durable <= 4)
   printf "wire lines per second %8.0f   (target >= 2,000,000: %s)\n", rate, verdict(rate >= 2e6)
   printf "peak memory per wire  %8.1f B (%.1f MB; target <= 250 B: %s)\n", perWire, kb / 1024, verdict(perWire <= 250)
 }'
