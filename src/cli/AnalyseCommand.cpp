@@ -118,12 +118,8 @@ void WriteTable(const std::string& page, const TAnalysisResult& r, std::ostream&
 
 int RunAnalyse(std::span<const std::string> args, std::ostream& out, std::ostream& err,
                const CliContext& context) {
-  if (args.empty()) {
-    err << CommandUsage("analyse");
-    return kExitRefused;
-  }
   TModelRequest request;
-  if (!ParseModelPage(args, request, err)) {
+  if (!ParseModelPage("analyse", args, request, err)) {
     return kExitRefused;
   }
   TAnalysisOptions options;

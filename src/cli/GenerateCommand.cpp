@@ -88,12 +88,8 @@ int WriteNecDeck(const TMAAFile& model, const std::string* outputFile, std::ostr
 
 int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostream& err,
                 const CliContext& context) {
-  if (args.empty()) {
-    err << CommandUsage("generate");
-    return kExitRefused;
-  }
   TModelRequest request;
-  if (!ParseModelPage(args, request, err)) {
+  if (!ParseModelPage("generate", args, request, err)) {
     return kExitRefused;
   }
   std::string outputFile;

@@ -54,7 +54,12 @@ bool ParseAssignment(const std::string& text, std::string& name, std::string& va
 
 } // namespace
 
-bool ParseModelPage(std::span<const std::string> args, TModelRequest& request, std::ostream& err) {
+bool ParseModelPage(std::string_view command, std::span<const std::string> args, TModelRequest& request,
+                    std::ostream& err) {
+  if (args.empty()) {
+    err << CommandUsage(command);
+    return false;
+  }
   request.separator = DecimalSeparatorOf(calculator::SeparatorsFromEnvironment());
   const std::string& page = args[0];
   const auto pages = forms::AntennaPages();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace zentrel::cli {
 
@@ -21,8 +22,10 @@ struct TModelRequest {
   char separator = '.';
 };
 
-// Takes the page (args[0]); false with a message on err for an unknown page.
-bool ParseModelPage(std::span<const std::string> args, TModelRequest& request, std::ostream& err);
+// Takes the page (args[0]) of a command; false with a message on err for an unknown page, and with
+// the command's usage when there is no page.
+bool ParseModelPage(std::string_view command, std::span<const std::string> args, TModelRequest& request,
+                    std::ostream& err);
 
 // How one argument at args[i] was taken.
 enum class OptionResult { NotMine, Taken, Refused };

@@ -102,12 +102,8 @@ std::string AnalysisFields(const TMAAFile& model, const analysis::TAnalysisOptio
 
 int RunSweep(std::span<const std::string> args, std::ostream& out, std::ostream& err,
              const CliContext& context) {
-  if (args.empty()) {
-    err << CommandUsage("sweep");
-    return kExitRefused;
-  }
   TModelRequest request;
-  if (!ParseModelPage(args, request, err)) {
+  if (!ParseModelPage("sweep", args, request, err)) {
     return kExitRefused;
   }
   std::vector<app::TSweepAxis> axes;

@@ -142,7 +142,7 @@ std::string PlannedDeck(const std::string& page) {
   TModelRequest request;
   std::ostringstream err;
   const std::vector<std::string> args{page};
-  EXPECT_TRUE(ParseModelPage(args, request, err));
+  EXPECT_TRUE(ParseModelPage("analyse", args, request, err));
   const auto model = BuildRequestedModel(request, err);
   EXPECT_NE(model, nullptr) << err.str();
   analysis::TAnalysisPlan plan;
