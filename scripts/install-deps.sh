@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev nec2c qt6-charts-dev libqt6opengl6-dev)
 # Qt's own texts (message box buttons, file dialogs) in Russian.
 packages+=(qt6-translations-l10n)
+# The program's own translations: lupdate and lrelease, and their CMake functions.
+packages+=(qt6-l10n-tools qt6-tools-dev)
 packages+=(clang-format) # version 14 on bookworm, for the formatting check of .ci/run
 
 missing=()

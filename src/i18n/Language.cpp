@@ -1,0 +1,72 @@
+#include "i18n/Language.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+#include <memory>
+
+namespace zentrel::i18n {
+
+namespace {
+
+// The translator is found again by its name, so a change of language replaces it.
+constexpr auto kTranslatorName = "ZentrelTranslator";
+
+std::string QtTranslate(const char* context, const char* source) {
+  return QCoreApplication::translate(context, source).toStdString();
+}
+
+} // namespace
+
+std::optional<text::Language> ParseLanguage(std::string_view name) {
+  if (name == "ru") {
+    return text::Language::Russian;
+  }
+  if (name == "en") {
+    return text::Language::English;
+  }
+  return std::nullopt;
+}
+
+std::string_view LanguageName(text::Language language) {
+  return language == text::Language::English ? "en" : "ru";
+}
+
+text::Language SystemLanguage(const QLocale& locale) {
+  return locale.language() == QLocale::Russian ? text::Language::Russian : text::Language::English;
+}
+
+text::Language ChooseLanguage(std::string_view option, std::string_view stored, const QLocale& locale) {
+  if (const auto chosen = ParseLanguage(option)) {
+    return *chosen;
+  }
+  if (const auto chosen = ParseLanguage(stored)) {
+    return *chosen;
+  }
+  return SystemLanguage(locale);
+}
+
+bool InstallLanguage(text::Language language) {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (app == nullptr) {
+    return false;
+  }
+  if (auto* previous =
+          app->findChild<QTranslator*>(QLatin1String(kTranslatorName), Qt::FindDirectChildrenOnly)) {
+    QCoreApplication::removeTranslator(previous);
+    delete previous;
+  }
+  auto translator = std::make_unique<QTranslator>();
+  const QString file = QStringLiteral(":/i18n/zentrel_") + QLatin1String(LanguageName(language).data());
+  if (!translator->load(file)) {
+    text::SetTranslator(nullptr, text::Language::Russian);
+    return false;
+  }
+  translator->setObjectName(QLatin1String(kTranslatorName));
+  translator->setParent(app);
+  QCoreApplication::installTranslator(translator.release());
+  text::SetTranslator(&QtTranslate, language);
+  return true;
+}
+
+} // namespace zentrel::i18n
