@@ -30,6 +30,11 @@ run_cli(LOCALE C ARGS --lang en analyse Elliptic --band 5:1:3 STATUS 2
         ERR "^A band must start above zero and not end below its start: 5:1:3\n$")
 run_cli(LOCALE C ARGS --lang ru analyse Elliptic --band 5:1:3 STATUS 2
         ERR "^Диапазон должен начинаться выше нуля и не кончаться ниже начала: 5:1:3\n$")
+run_cli(LOCALE C ARGS --lang en sweep Elliptic --vary ERadiusAEdit -o x.maa STATUS 2
+        ERR "^Expected NAME=FROM:TO:POINTS: ERadiusAEdit\n$")
+file(WRITE "${WORK}/language.ini" "[General]\nFrequencyEdit=abc\n")
+run_cli(LOCALE C ARGS --lang en generate Rhombic --settings "${WORK}/language.ini" -o "${WORK}/language.maa" STATUS 2
+        ERR "^The value FrequencyEdit was not read: wrong type of value \\(expected: an 8-byte floating-point number\\)\nNo model was made: the settings file holds invalid values\n$")
 run_cli(LOCALE C ARGS --lang en sweep Elliptic -o x.maa STATUS 2 ERR "^No --vary is given\nUsage:\n  zentrel-cli sweep")
 
 # The usage in each language, naming the option.
