@@ -122,7 +122,7 @@ bool TakeLanguageOption(std::vector<std::string>& args, std::string& language, s
   rest.reserve(args.size());
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] != "--lang") {
-      rest.push_back(std::move(args[i]));
+      rest.push_back(args[i]);
       continue;
     }
     if (i + 1 >= args.size() || !i18n::ParseLanguage(args[i + 1])) {
