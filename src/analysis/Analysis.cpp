@@ -1,4 +1,5 @@
 #include "analysis/Analysis.h"
+#include "text/Translate.h"
 
 #include <algorithm>
 #include <charconv>
@@ -36,20 +37,22 @@ bool ParseBand(std::string_view text, TBand& band, std::string& error) {
   if (second == std::string_view::npos || !ParseNumber(text.substr(0, first), from) ||
       !ParseNumber(text.substr(first + 1, second - first - 1), to) ||
       !ParseNumber(text.substr(second + 1), points)) {
-    error = "Диапазон задаётся как ОТ:ДО:ТОЧЕК (МГц, МГц, число точек): " + std::string(text);
+    error = text::Arg(text::Tr("Analysis", "Диапазон задаётся как ОТ:ДО:ТОЧЕК (МГц, МГц, число точек): %1"),
+                      {text});
     return false;
   }
   if (!(from > 0) || to < from) {
-    error = "Диапазон должен начинаться выше нуля и не кончаться ниже начала: " + std::string(text);
+    error = text::Arg(
+        text::Tr("Analysis", "Диапазон должен начинаться выше нуля и не кончаться ниже начала: %1"), {text});
     return false;
   }
   if (points < 1 || points > kMaxBandPoints || points != std::floor(points)) {
-    error = "Число точек диапазона должно быть целым от 1 до " + std::to_string(kMaxBandPoints) + ": " +
-            std::string(text);
+    error = text::Arg(text::Tr("Analysis", "Число точек диапазона должно быть целым от 1 до %1: %2"),
+                      {std::to_string(kMaxBandPoints), text});
     return false;
   }
   if (points > 1 && to == from) {
-    error = "Для нескольких точек диапазон должен иметь ширину: " + std::string(text);
+    error = text::Arg(text::Tr("Analysis", "Для нескольких точек диапазон должен иметь ширину: %1"), {text});
     return false;
   }
   band = {from, to, static_cast<int>(points)};
@@ -184,7 +187,7 @@ bool CollectResults(const TAnalysisPlan& plan, const std::vector<std::string>& o
   }
   result.frequencies = MergeResults(std::move(parts));
   if (result.frequencies.empty()) {
-    error = "В выводе nec2c нет результатов расчёта";
+    error = text::Tr("Analysis", "В выводе nec2c нет результатов расчёта");
     return false;
   }
   result.working = 0;

@@ -1,6 +1,7 @@
 #include "analysis/NecDeck.h"
 
 #include "model/NumberFormat.h"
+#include "text/Translate.h"
 
 #include <algorithm>
 #include <charconv>
@@ -248,17 +249,17 @@ std::string NecDeckText(const TMAAFile& model, const TSegmentation& segmentation
 
 std::optional<std::string> CheckForAnalysis(const TMAAFile& model, const TSegmentation& segmentation) {
   if (model.Wires().empty()) {
-    return "В модели нет проводов: рассчитывать нечего";
+    return text::Tr("Analysis", "В модели нет проводов: рассчитывать нечего");
   }
   if (!(model.Frequency > 0) || !std::isfinite(model.Frequency)) {
-    return "Рабочая частота должна быть больше нуля";
+    return text::Tr("Analysis", "Рабочая частота должна быть больше нуля");
   }
   bool fed = false;
   for (const TSource& s : model.Sources()) {
     fed = fed || model.IsValidWireIndex(s.WireIndex());
   }
   if (!fed) {
-    return "В модели нет источника: без питания антенну рассчитать нельзя";
+    return text::Tr("Analysis", "В модели нет источника: без питания антенну рассчитать нельзя");
   }
   const TModelParam& env = model.Environment;
   if (HasGround(env)) {
@@ -270,21 +271,19 @@ std::optional<std::string> CheckForAnalysis(const TMAAFile& model, const TSegmen
       // in it.
       if (z1 < -kGroundTolerance || z2 < -kGroundTolerance ||
           (z1 <= kGroundTolerance && z2 <= kGroundTolerance)) {
-        return "Провод " + std::to_string(i + 1) +
-               " лежит на земле или под ней (с учётом высоты подвеса H = " +
-               [&] {
-                 std::string h;
-                 AppendNumber(h, env.H());
-                 return h;
-               }() +
-               " м): такую модель над землёй рассчитать нельзя";
+        std::string height;
+        AppendNumber(height, env.H());
+        return text::Arg(text::Tr("Analysis", "Провод %1 лежит на земле или под ней (с учётом высоты подвеса "
+                                              "H = %2 м): такую модель над землёй рассчитать нельзя"),
+                         {std::to_string(i + 1), height});
       }
     }
   }
   if (segmentation.total > kMaxSegments) {
-    return "Модель слишком велика для расчёта: " + std::to_string(segmentation.total) +
-           " сегментов, предел — " + std::to_string(kMaxSegments) +
-           " (время расчёта растёт как куб числа сегментов)";
+    return text::Arg(text::Tr("Analysis",
+                              "Модель слишком велика для расчёта: %1 сегментов, предел — %2 (время "
+                              "расчёта растёт как куб числа сегментов)"),
+                     {std::to_string(segmentation.total), std::to_string(kMaxSegments)});
   }
   return std::nullopt;
 }
@@ -294,15 +293,16 @@ std::string GroundDescription(const TModelParam& environment, const TGroundSoil&
   AppendNumber(height, environment.H());
   switch (environment.G) {
   case 1:
-    return "идеальная земля, высота " + height + " м";
+    return text::Arg(text::Tr("Analysis", "идеальная земля, высота %1 м"), {height});
   case 2: {
     std::string e, s;
     AppendNumber(e, soil.permittivity);
     AppendNumber(s, soil.conductivity);
-    return "реальная земля (ε = " + e + ", σ = " + s + " См/м), высота " + height + " м";
+    return text::Arg(text::Tr("Analysis", "реальная земля (ε = %1, σ = %2 См/м), высота %3 м"),
+                     {e, s, height});
   }
   default:
-    return "свободное пространство";
+    return text::Tr("Analysis", "свободное пространство");
   }
 }
 

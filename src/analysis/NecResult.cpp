@@ -1,4 +1,5 @@
 #include "analysis/NecResult.h"
+#include "text/Translate.h"
 
 #include <algorithm>
 #include <charconv>
@@ -155,7 +156,7 @@ bool ParseNecOutput(std::string_view text, std::vector<TFrequencyResult>& result
   finishBlock();
   std::erase_if(results, [](const TFrequencyResult& r) { return r.sources.empty(); });
   if (results.empty()) {
-    error = "В выводе nec2c нет результатов расчёта";
+    error = text::Tr("Analysis", "В выводе nec2c нет результатов расчёта");
     return false;
   }
   return true;

@@ -1,4 +1,5 @@
 #include "analysis/NecRunner.h"
+#include "text/Translate.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -138,7 +139,7 @@ pid_t Spawn(const std::string& engine, const fs::path& folder, std::size_t i, st
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
   if (rc != 0) {
-    error = "Не удалось запустить nec2c: " + std::string(std::strerror(rc));
+    error = text::Arg(text::Tr("Analysis", "Не удалось запустить nec2c: %1"), {std::strerror(rc)});
     return -1;
   }
   return pid;
@@ -193,7 +194,9 @@ std::optional<std::string> FindNec2c(std::string_view searchPath) {
 }
 
 std::string MissingEngineMessage() {
-  return "Не найдена программа расчёта nec2c: установите пакет Debian «nec2c» (sudo apt-get install nec2c)";
+  return text::Tr(
+      "Analysis",
+      "Не найдена программа расчёта nec2c: установите пакет Debian «nec2c» (sudo apt-get install nec2c)");
 }
 
 TRunOutcome RunNecDecks(const std::vector<std::string>& decks, const TRunControl& control) {
@@ -205,18 +208,19 @@ TRunOutcome RunNecDecks(const std::vector<std::string>& decks, const TRunControl
   }
   if (Cancelled(control)) {
     outcome.status = RunStatus::Cancelled;
-    outcome.message = "Расчёт отменён";
+    outcome.message = text::Tr("Analysis", "Расчёт отменён");
     return outcome;
   }
 
   TTempFolder folder;
   if (!folder.Ok()) {
-    outcome.message = "Не удалось создать временную папку для расчёта: " + std::string(std::strerror(errno));
+    outcome.message = text::Arg(text::Tr("Analysis", "Не удалось создать временную папку для расчёта: %1"),
+                                {std::strerror(errno)});
     return outcome;
   }
   for (std::size_t i = 0; i < decks.size(); ++i) {
     if (!WriteFile(folder.Path() / DeckName(i, ".nec"), decks[i])) {
-      outcome.message = "Не удалось записать входной файл nec2c во временную папку";
+      outcome.message = text::Tr("Analysis", "Не удалось записать входной файл nec2c во временную папку");
       return outcome;
     }
   }
@@ -245,7 +249,7 @@ TRunOutcome RunNecDecks(const std::vector<std::string>& decks, const TRunControl
     if (Cancelled(control)) {
       children.KillAll();
       outcome.status = RunStatus::Cancelled;
-      outcome.message = "Расчёт отменён";
+      outcome.message = text::Tr("Analysis", "Расчёт отменён");
       outcome.outputs.clear();
       return outcome;
     }
@@ -267,10 +271,12 @@ TRunOutcome RunNecDecks(const std::vector<std::string>& decks, const TRunControl
       std::string text = ReadFile(folder.Path() / DeckName(deck, ".out"));
       if (r < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         if (r > 0 && WIFSIGNALED(status)) {
-          outcome.message = "nec2c прерван сигналом " + std::to_string(WTERMSIG(status));
+          outcome.message = text::Arg(text::Tr("Analysis", "nec2c прерван сигналом %1"),
+                                      {std::to_string(WTERMSIG(status))});
         } else {
           const std::string reason = NecErrorReason(text);
-          outcome.message = "Ошибка nec2c" + (reason.empty() ? std::string() : ": " + reason);
+          outcome.message = reason.empty() ? text::Tr("Analysis", "Ошибка nec2c")
+                                           : text::Arg(text::Tr("Analysis", "Ошибка nec2c: %1"), {reason});
         }
         outcome.outputs.clear();
         return outcome; // the others are ended by children's destructor

@@ -2,6 +2,7 @@
 
 #include "forms/Pages.h"
 #include "generators/Generators.h"
+#include "text/Translate.h"
 
 #include <charconv>
 #include <cmath>
@@ -64,20 +65,20 @@ double CorrectFieldValue(const forms::ControlDesign& control, double value) {
 bool ParseControlText(const forms::ControlDesign& control, std::string_view text, double& number,
                       std::string& error) {
   auto bad = [&](std::string_view why) {
-    error = "Неверное значение параметра " + std::string(control.name) + ": \"" + std::string(text) + "\" (" +
-            std::string(why) + ")";
+    error = text::Arg(text::Tr("ModelFile", "Неверное значение параметра %1: \"%2\" (%3)"),
+                      {control.name, text, why});
     return false;
   };
   switch (control.kind) {
   case ControlKind::Float:
     if (!ParseDouble(text, number)) {
-      return bad("ожидается число");
+      return bad(text::Tr("ModelFile", "ожидается число"));
     }
     return true;
   case ControlKind::Int: {
     std::int64_t v = 0;
     if (!ParseInt(text, v) || v < INT32_MIN || v > INT32_MAX) {
-      return bad("ожидается целое число");
+      return bad(text::Tr("ModelFile", "ожидается целое число"));
     }
     number = static_cast<double>(v);
     return true;
@@ -88,31 +89,32 @@ bool ParseControlText(const forms::ControlDesign& control, std::string_view text
     } else if (text == "0" || text == "false") {
       number = 0;
     } else {
-      return bad("ожидается 0 или 1");
+      return bad(text::Tr("ModelFile", "ожидается 0 или 1"));
     }
     return true;
   case ControlKind::RadioGroup: {
     std::int64_t v = 0;
     if (!ParseInt(text, v) || v < 0 || v >= static_cast<std::int64_t>(control.items.size())) {
-      return bad("ожидается номер пункта от 0 до " + std::to_string(control.items.size() - 1));
+      return bad(text::Arg(text::Tr("ModelFile", "ожидается номер пункта от 0 до %1"),
+                           {std::to_string(control.items.size() - 1)}));
     }
     number = static_cast<double>(v);
     return true;
   }
   case ControlKind::Text:
     if (text.find_first_of("\r\n") != std::string_view::npos) {
-      return bad("текст должен быть одной строкой");
+      return bad(text::Tr("ModelFile", "текст должен быть одной строкой"));
     }
     return true;
   }
-  return bad("неизвестный вид параметра");
+  return bad(text::Tr("ModelFile", "неизвестный вид параметра"));
 }
 
 bool AssignControlText(forms::TValueSnapshot& values, std::string_view name, std::string_view text,
                        std::string& error) {
   const forms::ControlDesign* control = forms::FindControl(name);
   if (control == nullptr) {
-    error = "Неизвестный параметр: " + std::string(name);
+    error = text::Arg(text::Tr("ModelFile", "Неизвестный параметр: %1"), {name});
     return false;
   }
   double number = 0;

@@ -1,6 +1,7 @@
 #include "app/Generate.h"
 
 #include "generators/Generators.h"
+#include "text/Translate.h"
 
 #include <cmath>
 #include <limits>
@@ -48,7 +49,7 @@ std::string WireCountText(std::uint64_t wires) {
   // The counts of the generators stop at the largest number they hold rather than overflow: such a
   // count only says that the model is far beyond what can be built.
   if (wires == std::numeric_limits<std::uint64_t>::max()) {
-    return "более чем " + std::to_string(kMaxModelWires);
+    return text::Arg(text::Tr("ModelFile", "более чем %1"), {std::to_string(kMaxModelWires)});
   }
   return std::to_string(wires);
 }
@@ -57,18 +58,19 @@ std::unique_ptr<TMAAFile> GenerateModel(std::string_view page, const forms::TVal
                                         std::string& error) {
   const GeneratorEntry* generator = FindGenerator(page);
   if (generator == nullptr) {
-    error = "Неизвестная страница: " + std::string(page);
+    error = text::Arg(text::Tr("ModelFile", "Неизвестная страница: %1"), {page});
     return nullptr;
   }
   const double frequency = values.Float("FrequencyEdit");
   if (!(frequency > 0) || !std::isfinite(kLightSpeed / frequency)) {
-    error = "Рабочая частота должна быть больше нуля: иначе длина волны не определена";
+    error = text::Tr("ModelFile", "Рабочая частота должна быть больше нуля: иначе длина волны не определена");
     return nullptr;
   }
   const std::uint64_t wires = generator->wireCount(values);
   if (wires > kMaxModelWires) {
-    error = "Модель из " + WireCountText(wires) + " проводов слишком велика: допускается не более " +
-            std::to_string(kMaxModelWires) + " проводов";
+    error = text::Arg(
+        text::Tr("ModelFile", "Модель из %1 проводов слишком велика: допускается не более %2 проводов"),
+        {WireCountText(wires), std::to_string(kMaxModelWires)});
     return nullptr;
   }
   auto model = std::make_unique<TMAAFile>();
@@ -76,7 +78,9 @@ std::unique_ptr<TMAAFile> GenerateModel(std::string_view page, const forms::TVal
   model->Frequency = frequency;
   generator->generate(*model, values);
   if (!AllFinite(*model)) {
-    error = "Значения параметров дают модель с нечисловыми координатами; проверьте частоту и размеры";
+    error =
+        text::Tr("ModelFile",
+                 "Значения параметров дают модель с нечисловыми координатами; проверьте частоту и размеры");
     return nullptr;
   }
   return model;

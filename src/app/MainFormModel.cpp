@@ -6,6 +6,7 @@
 #include "forms/MainLists.h"
 #include "forms/Pages.h"
 #include "generators/Generators.h"
+#include "text/Translate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,13 +76,14 @@ std::string SettingProblemsText(const std::vector<TSettingProblem>& problems) {
   // A box taller than the screen helps nobody: the first values name the trouble well enough.
   constexpr std::size_t kShown = 20;
   std::string text = problems.size() == 1
-                         ? "Значение настроек не прочитано:"
-                         : "Значения настроек не прочитаны (" + std::to_string(problems.size()) + "):";
+                         ? text::Tr("Settings", "Значение настроек не прочитано:")
+                         : text::Arg(text::Tr("Settings", "Значения настроек не прочитаны (%1):"),
+                                     {std::to_string(problems.size())});
   for (std::size_t i = 0; i < problems.size() && i < kShown; ++i) {
     text += "\n" + problems[i].name + ": " + problems[i].message;
   }
   if (problems.size() > kShown) {
-    text += "\n… и ещё " + std::to_string(problems.size() - kShown);
+    text += "\n" + text::Arg(text::Tr("Settings", "… и ещё %1"), {std::to_string(problems.size() - kShown)});
   }
   return text;
 }
@@ -754,18 +756,19 @@ void TMainFormModel::ReadSettings(const TSettingsStore& store) {
       problems.push_back({std::string(entry.name), std::move(message)});
     };
     auto wrongType = [&](std::string_view expected) {
-      problem("неверный тип значения (ожидается " + std::string(expected) + ")");
+      problem(text::Arg(text::Tr("Settings", "неверный тип значения (ожидается %1)"), {expected}));
     };
     if (stored->type == TStoredValue::Type::Unreadable) {
-      problem("значение повреждено и не может быть прочитано");
+      problem(text::Tr("Settings", "значение повреждено и не может быть прочитано"));
       continue;
     }
     switch (entry.type) {
     case forms::SettingType::String:
       if (stored->type == TStoredValue::Type::List) {
-        problem("текст с запятой должен быть в кавычках: " + stored->text);
+        problem(
+            text::Arg(text::Tr("Settings", "текст с запятой должен быть в кавычках: %1"), {stored->text}));
       } else if (stored->type != TStoredValue::Type::String) {
-        wrongType("строка");
+        wrongType(text::Tr("Settings", "строка"));
       } else if (entry.name == "CalculatorDlg") {
         calculatorState_ = stored->text;
       } else {
@@ -775,9 +778,9 @@ void TMainFormModel::ReadSettings(const TSettingsStore& store) {
     case forms::SettingType::Double: {
       const auto v = StoredToDouble(*stored);
       if (!v) {
-        wrongType("8 байт числа с плавающей точкой");
+        wrongType(text::Tr("Settings", "8 байт числа с плавающей точкой"));
       } else if (!std::isfinite(*v)) {
-        problem("значение не является числом");
+        problem(text::Tr("Settings", "значение не является числом"));
       } else if (controls::TFloatField* f = FloatField(entry.name)) {
         f->SetValue(*v);
       }
@@ -785,14 +788,14 @@ void TMainFormModel::ReadSettings(const TSettingsStore& store) {
     }
     case forms::SettingType::Bool:
       if (stored->type != TStoredValue::Type::Integer) {
-        wrongType("целое");
+        wrongType(text::Tr("Settings", "целое"));
       } else {
         SetChecked(entry.name, stored->integer != 0);
       }
       break;
     case forms::SettingType::Integer: {
       if (stored->type != TStoredValue::Type::Integer) {
-        wrongType("целое");
+        wrongType(text::Tr("Settings", "целое"));
         break;
       }
       // A number beyond 32 bits is taken as the nearest one that fits, which the field's limits

@@ -1,6 +1,7 @@
 #include "app/ModelFile.h"
 
 #include "app/ModelFileName.h"
+#include "text/Translate.h"
 
 #include <algorithm>
 #include <array>
@@ -411,13 +412,13 @@ bool ChooseWay(const fs::path& file, TargetWay& way, struct stat& info, std::str
     return false;
   }
   if (S_ISDIR(info.st_mode)) {
-    reason = "это папка, а не файл";
+    reason = text::Tr("ModelFile", "это папка, а не файл");
     return false;
   }
   if (S_ISREG(info.st_mode)) {
     // A file marked read-only is kept even from a user the system would let replace it.
     if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-      reason = "файл только для чтения";
+      reason = text::Tr("ModelFile", "файл только для чтения");
       return false;
     }
     if (access(file.c_str(), W_OK) != 0) {
@@ -436,7 +437,7 @@ bool ChooseWay(const fs::path& file, TargetWay& way, struct stat& info, std::str
     way = TargetWay::WriteThrough;
     return true;
   }
-  reason = "это не обычный файл";
+  reason = text::Tr("ModelFile", "это не обычный файл");
   return false;
 }
 
@@ -715,22 +716,23 @@ std::string ModelNameEncodingWarning(std::string_view modelName) {
   if (lost.empty()) {
     return {};
   }
-  return "В названии модели есть символы, которых нет в кодировке windows-1251; в файле они будут "
-         "записаны как \"?\": " +
-         lost;
+  return text::Arg(text::Tr("ModelFile",
+                            "В названии модели есть символы, которых нет в кодировке windows-1251; в "
+                            "файле они будут записаны как \"?\": %1"),
+                   {lost});
 }
 
 std::string ModelFileNameRefusal(std::string_view fileName) {
   const std::string_view name = FileNamePart(fileName);
   const auto dot = name.find_last_of('.');
   if ((dot == std::string_view::npos ? name : name.substr(0, dot)).empty()) {
-    return "Не задано имя файла модели: укажите имя перед расширением .maa";
+    return text::Tr("ModelFile", "Не задано имя файла модели: укажите имя перед расширением .maa");
   }
   return {};
 }
 
 std::string ModelSavedMessage(const fs::path& file) {
-  return "Модель успешно создана!\nФайл: " + file.string();
+  return text::Arg(text::Tr("ModelFile", "Модель успешно создана!\nФайл: %1"), {file.string()});
 }
 
 } // namespace zentrel::app

@@ -3,6 +3,7 @@
 #include "app/Generate.h"
 #include "forms/MainLists.h"
 #include "forms/Pages.h"
+#include "text/Translate.h"
 
 #include <charconv>
 #include <cmath>
@@ -42,7 +43,7 @@ bool ParseCount(std::string_view text, std::uint64_t& value) {
 } // namespace
 
 bool ParseSweepAxis(std::string_view text, TSweepAxis& axis, std::string& error) {
-  const std::string bad = "Ожидается NAME=FROM:TO:POINTS: " + std::string(text);
+  const std::string bad = text::Arg(text::Tr("Sweep", "Ожидается NAME=FROM:TO:POINTS: %1"), {text});
   const auto eq = text.find('=');
   if (eq == std::string_view::npos || eq == 0) {
     error = bad;
@@ -65,7 +66,8 @@ bool ParseSweepAxis(std::string_view text, TSweepAxis& axis, std::string& error)
     return false;
   }
   if (points < 1 || points > kMaxSweepPoints) {
-    error = "Число точек должно быть от 1 до " + std::to_string(kMaxSweepPoints) + ": " + std::string(text);
+    error = text::Arg(text::Tr("Sweep", "Число точек должно быть от 1 до %1: %2"),
+                      {std::to_string(kMaxSweepPoints), text});
     return false;
   }
   parsed.points = static_cast<int>(points);
@@ -122,7 +124,7 @@ bool ParseShard(std::string_view text, std::uint64_t& k, std::uint64_t& m, std::
   std::uint64_t mm = 0;
   if (slash == std::string_view::npos || !ParseCount(text.substr(0, slash), kk) ||
       !ParseCount(text.substr(slash + 1), mm) || kk < 1 || kk > mm) {
-    error = "Ожидается K/M, 1 ≤ K ≤ M: " + std::string(text);
+    error = text::Arg(text::Tr("Sweep", "Ожидается K/M, 1 ≤ K ≤ M: %1"), {text});
     return false;
   }
   k = kk;
@@ -222,7 +224,7 @@ std::unique_ptr<TMAAFile> BuildPointModel(const TMemorySettings& settings, std::
   TMemorySettings store = settings;
   store.SetExists(true);
   if (!WriteFieldValue(store, name, value)) {
-    error = "Не числовое поле: " + std::string(name);
+    error = text::Arg(text::Tr("Sweep", "Не числовое поле: %1"), {name});
     return nullptr;
   }
   forms::TValueSnapshot values;

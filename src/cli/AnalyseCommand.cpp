@@ -1,6 +1,7 @@
 #include "analysis/NecRunner.h"
 #include "cli/Cli.h"
 #include "cli/ModelRequest.h"
+#include "text/Translate.h"
 
 #include <charconv>
 #include <cmath>
@@ -92,12 +93,18 @@ void WriteJson(const TAnalysisResult& r, std::ostream& out) {
 }
 
 void WriteTable(const std::string& page, const TAnalysisResult& r, std::ostream& out) {
-  out << "Расчёт NEC-2 (nec2c): " << page << ", рабочая частота " << Number(r.workingFrequency) << " МГц\n";
-  out << "Сегментов: " << r.segments << '\n';
-  out << "Земля: " << r.ground << '\n';
-  out << "Опорное сопротивление: " << Number(r.referenceR) << (r.referenceX < 0 ? " - j" : " + j")
-      << Number(std::fabs(r.referenceX)) << " Ом\n\n";
-  out << Pad("Частота, МГц", 14) << Pad("Источник", 10) << Pad("R, Ом", 12) << Pad("X, Ом", 12) << "КСВ\n";
+  using text::Arg;
+  using text::Tr;
+  out << Arg(Tr("Cli", "Расчёт NEC-2 (nec2c): %1, рабочая частота %2 МГц"),
+             {page, Number(r.workingFrequency)})
+      << '\n';
+  out << Arg(Tr("Cli", "Сегментов: %1"), {std::to_string(r.segments)}) << '\n';
+  out << Arg(Tr("Cli", "Земля: %1"), {r.ground}) << '\n';
+  const std::string impedance =
+      Number(r.referenceR) + (r.referenceX < 0 ? " - j" : " + j") + Number(std::fabs(r.referenceX));
+  out << Arg(Tr("Cli", "Опорное сопротивление: %1 Ом"), {impedance}) << "\n\n";
+  out << Pad(Tr("Cli", "Частота, МГц"), 14) << Pad(Tr("Cli", "Источник"), 10) << Pad(Tr("Cli", "R, Ом"), 12)
+      << Pad(Tr("Cli", "X, Ом"), 12) << Tr("Cli", "КСВ") << '\n';
   for (const TFrequencyResult& f : r.frequencies) {
     for (const TSourceResult& s : f.sources) {
       out << Pad(Number(f.frequency, 8), 14) << Pad(s.position.empty() ? "?" : s.position, 10)
@@ -105,13 +112,17 @@ void WriteTable(const std::string& page, const TAnalysisResult& r, std::ostream&
     }
   }
   const TFrequencyResult& w = r.Working();
-  out << "\nНа частоте " << Number(w.frequency) << " МГц:\n";
-  out << "  Усиление: " << Fixed(w.maxGain, 2) << " дБи (θ = " << Number(w.maxTheta)
-      << "°, φ = " << Number(w.maxPhi) << "°)\n";
-  out << "  Отношение вперёд/назад: " << Fixed(w.frontToBack, 2) << " дБ\n";
-  out << "  КПД: " << Fixed(w.efficiency, 2) << " %\n";
-  out << "\nЭто результаты NEC-2; они немного отличаются от собственного метода MMANA, сильнее всего вблизи "
-         "земли.\n";
+  out << '\n' << Arg(Tr("Cli", "На частоте %1 МГц:"), {Number(w.frequency)}) << '\n';
+  out << "  "
+      << Arg(Tr("Cli", "Усиление: %1 дБи (θ = %2°, φ = %3°)"),
+             {Fixed(w.maxGain, 2), Number(w.maxTheta), Number(w.maxPhi)})
+      << '\n';
+  out << "  " << Arg(Tr("Cli", "Отношение вперёд/назад: %1 дБ"), {Fixed(w.frontToBack, 2)}) << '\n';
+  out << "  " << Arg(Tr("Cli", "КПД: %1 %"), {Fixed(w.efficiency, 2)}) << '\n';
+  out << '\n'
+      << Tr("Cli", "Это результаты NEC-2; они немного отличаются от собственного метода MMANA, сильнее всего "
+                   "вблизи земли.")
+      << '\n';
 }
 
 } // namespace
@@ -137,7 +148,7 @@ int RunAnalyse(std::span<const std::string> args, std::ostream& out, std::ostrea
     const std::string& arg = args[i];
     if (arg == "--band" || arg == "--jobs") {
       if (i + 1 >= args.size()) {
-        err << "После " << arg << " ожидается значение\n";
+        err << text::Arg(text::Tr("Cli", "После %1 ожидается значение"), {arg}) << '\n';
         return kExitRefused;
       }
       const std::string& value = args[++i];
@@ -157,7 +168,7 @@ int RunAnalyse(std::span<const std::string> args, std::ostream& out, std::ostrea
     } else if (arg == "--json") {
       json = true;
     } else {
-      err << "Неизвестный аргумент: " << arg << '\n';
+      err << text::Arg(text::Tr("Cli", "Неизвестный аргумент: %1"), {arg}) << '\n';
       return kExitRefused;
     }
   }

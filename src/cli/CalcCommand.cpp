@@ -3,6 +3,7 @@
 #include "calculator/CalcKeys.h"
 #include "calculator/CalcLocale.h"
 #include "calculator/CalculatorEngine.h"
+#include "text/Translate.h"
 
 #include <optional>
 #include <ostream>
@@ -37,12 +38,12 @@ int RunCalc(std::span<const std::string> args, std::ostream& out, std::ostream& 
       degrees = true;
     } else if (arg == "--locale") {
       if (i + 1 >= args.size()) {
-        err << "После --locale нужно имя локали\n";
+        err << text::Tr("Cli", "После --locale нужно имя локали") << '\n';
         return kExitRefused;
       }
       separators = calculator::SeparatorsForLocale(args[++i]);
       if (!separators) {
-        err << "Неизвестная локаль: " << args[i] << "\n";
+        err << text::Arg(text::Tr("Cli", "Неизвестная локаль: %1"), {args[i]}) << '\n';
         return kExitRefused;
       }
     } else {
@@ -58,7 +59,7 @@ int RunCalc(std::span<const std::string> args, std::ostream& out, std::ostream& 
   for (; i < args.size(); ++i) {
     const CalcKey* key = KeyFor(args[i], *separators);
     if (key == nullptr) {
-      err << "Неизвестная клавиша калькулятора: " << args[i] << "\n";
+      err << text::Arg(text::Tr("Cli", "Неизвестная клавиша калькулятора: %1"), {args[i]}) << '\n';
       return kExitRefused;
     }
     keys.push_back(key);

@@ -1,9 +1,13 @@
 #include "cli/Cli.h"
 
+#include "i18n/Language.h"
+#include "text/Translate.h"
+
 #include <charconv>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zentrel::cli {
 
@@ -30,11 +34,16 @@ constexpr UsageLines kUsages[] = {
 } // namespace
 
 std::string CommandUsage(std::string_view command) {
-  std::string text = "Использование:\n";
+  std::string text = text::Tr("Cli", "Использование:") + "\n";
   for (const UsageLines& usage : kUsages) {
     if (command.empty() || usage.command == command) {
       text += usage.lines;
     }
+  }
+  if (command.empty()) {
+    text += text::Tr("Cli", "Язык сообщений: --lang ru|en перед командой или после неё (по умолчанию язык "
+                            "системы)") +
+            "\n";
   }
   return text;
 }
@@ -43,7 +52,8 @@ bool ParseJobs(const std::string& value, int& jobs, std::ostream& err) {
   int n = 0;
   const auto result = std::from_chars(value.data(), value.data() + value.size(), n);
   if (result.ec != std::errc() || result.ptr != value.data() + value.size() || n < 1 || n > 64) {
-    err << "Число процессов --jobs должно быть целым от 1 до 64: " << value << '\n';
+    err << text::Arg(text::Tr("Cli", "Число процессов --jobs должно быть целым от 1 до 64: %1"), {value})
+        << '\n';
     return false;
   }
   jobs = n;
@@ -101,18 +111,48 @@ int RunCommand(std::span<const std::string> args, std::ostream& out, std::ostrea
                                                                           : CommandUsage());
     return kExitOk;
   }
-  err << "Неизвестная команда: " << command << "\n" << CommandUsage();
+  err << text::Arg(text::Tr("Cli", "Неизвестная команда: %1"), {command}) << "\n" << CommandUsage();
   return kExitRefused;
 }
 
 } // namespace
 
+bool TakeLanguageOption(std::vector<std::string>& args, std::string& language, std::ostream& err) {
+  std::vector<std::string> rest;
+  rest.reserve(args.size());
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] != "--lang") {
+      rest.push_back(args[i]);
+      continue;
+    }
+    if (i + 1 >= args.size() || !i18n::ParseLanguage(args[i + 1])) {
+      err << (i + 1 >= args.size()
+                  ? text::Tr("Cli", "После --lang ожидается язык: ru или en")
+                  : text::Arg(text::Tr("Cli", "Неизвестный язык: %1 (ru или en)"), {args[i + 1]}))
+          << '\n'
+          << CommandUsage();
+      return false;
+    }
+    language = args[++i];
+  }
+  args = std::move(rest);
+  return true;
+}
+
 int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err,
            const CliContext& context) {
-  const int status = RunCommand(args, out, err, context);
+  std::vector<std::string> rest(args.begin(), args.end());
+  std::string language;
+  if (!TakeLanguageOption(rest, language, err)) {
+    return kExitRefused;
+  }
+  if (!language.empty()) {
+    i18n::InstallLanguage(*i18n::ParseLanguage(language));
+  }
+  const int status = RunCommand(rest, out, err, context);
   // A listing that did not reach its reader (a full disk, a closed pipe) is no success.
   if (!out.flush() && status != kExitRefused) {
-    err << "Невозможно записать в стандартный вывод\n";
+    err << text::Tr("Cli", "Невозможно записать в стандартный вывод") << '\n';
     return kExitRefused;
   }
   return status;

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zentrel::app {
 class TMemorySettings;
@@ -24,6 +25,8 @@ struct CliContext {
 
 // Runs the command line; args excludes the program name. Returns the exit status:
 // 0 done, 1 a result that is an error state (the calculator's), 2 a refused command.
+// An option --lang ru|en anywhere on the line installs the language of the messages (the running
+// application's translation); without it they stay in the language installed before.
 int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err,
            const CliContext& context = {});
 
@@ -43,6 +46,11 @@ int RunAnalyse(std::span<const std::string> args, std::ostream& out, std::ostrea
 // Makes SIGINT, SIGHUP and SIGTERM set the returned flag (CliContext::interrupted); each signal's
 // second arrival ends the program at once.
 std::atomic<bool>& InstallInterruptHandlers();
+
+// Takes every --lang NAME out of args, wherever it stands; language receives the last NAME and stays
+// as it was when there is none. False with a message and the usage on err for a missing or unknown
+// NAME (ru and en are known).
+bool TakeLanguageOption(std::vector<std::string>& args, std::string& language, std::ostream& err);
 
 // "Использование:" and the usage lines of one command (of all commands for an empty name).
 std::string CommandUsage(std::string_view command = {});

@@ -4,6 +4,7 @@
 #include "app/ModelFile.h"
 #include "app/ModelSummary.h"
 #include "cli/ModelRequest.h"
+#include "text/Translate.h"
 
 #include <algorithm>
 #include <ostream>
@@ -70,7 +71,7 @@ int WriteNecDeck(const TMAAFile& model, const std::string* outputFile, std::ostr
   if (outputFile != nullptr) {
     std::string error;
     if (!app::SaveFileAtomically(*outputFile, deck, error)) {
-      err << "Невозможно сохранить файл! " << error << '\n';
+      err << text::Arg(text::Tr("Cli", "Невозможно сохранить файл! %1"), {error}) << '\n';
       return kExitRefused;
     }
     return kExitOk;
@@ -78,7 +79,7 @@ int WriteNecDeck(const TMAAFile& model, const std::string* outputFile, std::ostr
   out.write(deck.data(), static_cast<std::streamsize>(deck.size()));
   out.flush();
   if (!out) {
-    err << "Невозможно записать модель в стандартный вывод\n";
+    err << text::Tr("Cli", "Невозможно записать модель в стандартный вывод") << '\n';
     return kExitRefused;
   }
   return kExitOk;
@@ -109,27 +110,28 @@ int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostre
     const std::string& arg = args[i];
     if (arg == "-o") {
       if (i + 1 >= args.size()) {
-        err << "После " << arg << " ожидается значение\n";
+        err << text::Arg(text::Tr("Cli", "После %1 ожидается значение"), {arg}) << '\n';
         return kExitRefused;
       }
       if (haveOutput) {
-        err << "Файл модели задан дважды: " << outputFile << " и " << args[i + 1] << '\n';
+        err << text::Arg(text::Tr("Cli", "Файл модели задан дважды: %1 и %2"), {outputFile, args[i + 1]})
+            << '\n';
         return kExitRefused;
       }
       outputFile = args[++i];
       haveOutput = true;
       if (outputFile.empty()) {
-        err << "Пустое имя файла\n";
+        err << text::Tr("Cli", "Пустое имя файла") << '\n';
         return kExitRefused;
       }
     } else if (arg == "--format") {
       if (i + 1 >= args.size()) {
-        err << "После " << arg << " ожидается значение\n";
+        err << text::Arg(text::Tr("Cli", "После %1 ожидается значение"), {arg}) << '\n';
         return kExitRefused;
       }
       const std::string& format = args[++i];
       if (format != "maa" && format != "nec") {
-        err << "Неизвестный формат: " << format << " (maa или nec)\n";
+        err << text::Arg(text::Tr("Cli", "Неизвестный формат: %1 (maa или nec)"), {format}) << '\n';
         return kExitRefused;
       }
       nec = format == "nec";
@@ -138,7 +140,7 @@ int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostre
     } else if (arg == "--progress") {
       progressBar = true;
     } else {
-      err << "Неизвестный аргумент: " << arg << '\n';
+      err << text::Arg(text::Tr("Cli", "Неизвестный аргумент: %1"), {arg}) << '\n';
       return kExitRefused;
     }
   }
@@ -184,15 +186,16 @@ int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostre
   case app::WriteResult::Done:
     return kExitOk;
   case app::WriteResult::Cancelled:
-    err << (toFile ? "Запись прервана, файл не изменён\n" : "Запись прервана\n");
+    err << (toFile ? text::Tr("Cli", "Запись прервана, файл не изменён") : text::Tr("Cli", "Запись прервана"))
+        << '\n';
     return kExitRefused;
   case app::WriteResult::Failed:
     break;
   }
   if (toFile) {
-    err << "Невозможно сохранить файл! " << error << '\n';
+    err << text::Arg(text::Tr("Cli", "Невозможно сохранить файл! %1"), {error}) << '\n';
   } else {
-    err << "Невозможно записать модель в стандартный вывод\n";
+    err << text::Tr("Cli", "Невозможно записать модель в стандартный вывод") << '\n';
   }
   return kExitRefused;
 }

@@ -7,6 +7,7 @@
 #include "forms/MainLists.h"
 #include "forms/Pages.h"
 #include "generators/Generators.h"
+#include "text/Translate.h"
 
 #include <ostream>
 
@@ -19,7 +20,7 @@ class CliView final : public app::TMainFormView {
 public:
   explicit CliView(std::ostream& err) : err_(err) {}
   void SettingError(std::string_view name, std::string_view message) override {
-    err_ << "Значение " << name << " не прочитано: " << message << '\n';
+    err_ << text::Arg(text::Tr("Cli", "Значение %1 не прочитано: %2"), {name, message}) << '\n';
     refused_ = true;
   }
   bool Refused() const { return refused_; }
@@ -69,7 +70,7 @@ bool ParseModelPage(std::string_view command, std::span<const std::string> args,
     }
   }
   if (request.pageIndex == 0 || FindGenerator(page) == nullptr) {
-    err << "Неизвестная страница: " << page << '\n';
+    err << text::Arg(text::Tr("Cli", "Неизвестная страница: %1"), {page}) << '\n';
     return false;
   }
   request.page = page;
@@ -81,7 +82,7 @@ bool AssignSetting(app::TMemorySettings& store, std::string_view name, std::stri
   const forms::ControlDesign* control = forms::FindControl(name);
   const forms::SettingEntry* entry = FindSetting(name);
   if (control == nullptr || entry == nullptr) {
-    error = "Неизвестный параметр: " + std::string(name);
+    error = text::Arg(text::Tr("Cli", "Неизвестный параметр: %1"), {name});
     return false;
   }
   double number = 0;
@@ -110,14 +111,14 @@ OptionResult ParseModelOption(std::span<const std::string> args, std::size_t& i,
     return OptionResult::NotMine;
   }
   if (i + 1 >= args.size()) {
-    err << "После " << arg << " ожидается значение\n";
+    err << text::Arg(text::Tr("Cli", "После %1 ожидается значение"), {arg}) << '\n';
     return OptionResult::Refused;
   }
   const std::string& value = args[++i];
   if (arg == "-s") {
     std::string name, text, error;
     if (!ParseAssignment(value, name, text)) {
-      err << "Ожидается NAME=VALUE: " << value << '\n';
+      err << text::Arg(text::Tr("Cli", "Ожидается NAME=VALUE: %1"), {value}) << '\n';
       return OptionResult::Refused;
     }
     if (!AssignSetting(request.assignments, name, text, error)) {
@@ -130,7 +131,7 @@ OptionResult ParseModelOption(std::span<const std::string> args, std::size_t& i,
   } else {
     const auto separators = calculator::SeparatorsForLocale(value);
     if (!separators) {
-      err << "Неизвестная локаль: " << value << '\n';
+      err << text::Arg(text::Tr("Cli", "Неизвестная локаль: %1"), {value}) << '\n';
       return OptionResult::Refused;
     }
     request.separator = DecimalSeparatorOf(*separators);
@@ -168,7 +169,7 @@ std::unique_ptr<TMAAFile> BuildRequestedModel(const TModelRequest& request, std:
   // The window goes on with the designed value; a script asked for a model of these settings, and a
   // model of other values written with success would pass unnoticed.
   if (view.Refused()) {
-    err << "Модель не создана: файл настроек содержит неверные значения\n";
+    err << text::Tr("Cli", "Модель не создана: файл настроек содержит неверные значения") << '\n';
     return nullptr;
   }
   if (!model) {

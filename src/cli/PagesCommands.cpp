@@ -3,6 +3,7 @@
 #include "app/AutoCaption.h"
 #include "forms/Pages.h"
 #include "model/NumberFormat.h"
+#include "text/Translate.h"
 
 #include <ostream>
 #include <string_view>
@@ -70,7 +71,7 @@ void PrintControl(std::ostream& out, const ControlDesign& c) {
 
 int RunPages(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   if (!args.empty()) {
-    err << "Команда pages не принимает аргументов\n";
+    err << text::Tr("Cli", "Команда pages не принимает аргументов") << '\n';
     return kExitRefused;
   }
   for (const forms::PageDesign& page : forms::AntennaPages()) {
@@ -82,12 +83,12 @@ int RunPages(std::span<const std::string> args, std::ostream& out, std::ostream&
 
 int RunParams(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   if (args.size() != 1) {
-    err << "Использование: zentrel-cli params PAGE\n";
+    err << text::Arg(text::Tr("Cli", "Использование: %1"), {"zentrel-cli params PAGE"}) << '\n';
     return kExitRefused;
   }
   const forms::PageDesign* page = forms::FindPage(args[0]);
   if (page == nullptr) {
-    err << "Неизвестная страница: " << args[0] << '\n';
+    err << text::Arg(text::Tr("Cli", "Неизвестная страница: %1"), {args[0]}) << '\n';
     return kExitRefused;
   }
   for (const ControlDesign& c : forms::HeaderControls()) {

@@ -1,6 +1,7 @@
 #include "app/QtSettingsStore.h"
 #include "cli/Cli.h"
 #include "forms/MainLists.h"
+#include "text/Translate.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -11,12 +12,12 @@ bool LoadSettingsFile(const std::string& path, app::TMemorySettings& store, std:
   const QString file = QString::fromStdString(path);
   const QFileInfo info(file);
   if (!info.isFile() || !info.isReadable()) {
-    error = "Невозможно прочитать файл настроек: " + path;
+    error = text::Arg(text::Tr("Cli", "Невозможно прочитать файл настроек: %1"), {path});
     return false;
   }
   QSettings settings(file, QSettings::IniFormat);
   if (settings.status() != QSettings::NoError) {
-    error = "Неверный формат файла настроек: " + path;
+    error = text::Arg(text::Tr("Cli", "Неверный формат файла настроек: %1"), {path});
     return false;
   }
   const app::TQtSettingsStore source(settings);

@@ -8,6 +8,7 @@
 #include "app/Sweep.h"
 #include "cli/ModelRequest.h"
 #include "forms/Pages.h"
+#include "text/Translate.h"
 
 #include <algorithm>
 #include <atomic>
@@ -133,11 +134,11 @@ int RunSweep(std::span<const std::string> args, std::ostream& out, std::ostream&
     const bool takesValue =
         arg == "--vary" || arg == "-o" || arg == "--jobs" || arg == "--shard" || arg == "--band";
     if (!takesValue) {
-      err << "Неизвестный аргумент: " << arg << '\n';
+      err << text::Arg(text::Tr("Cli", "Неизвестный аргумент: %1"), {arg}) << '\n';
       return kExitRefused;
     }
     if (i + 1 >= args.size()) {
-      err << "После " << arg << " ожидается значение\n";
+      err << text::Arg(text::Tr("Cli", "После %1 ожидается значение"), {arg}) << '\n';
       return kExitRefused;
     }
     const std::string& value = args[++i];
@@ -150,22 +151,24 @@ int RunSweep(std::span<const std::string> args, std::ostream& out, std::ostream&
       }
       const forms::ControlDesign* control = forms::FindControl(axis.name);
       if (control == nullptr) {
-        err << "Неизвестный параметр: " << axis.name << '\n';
+        err << text::Arg(text::Tr("Cli", "Неизвестный параметр: %1"), {axis.name}) << '\n';
         return kExitRefused;
       }
       if (!IsNumberField(*control)) {
-        err << "Параметр " << axis.name << " не числовое поле, его нельзя менять по диапазону\n";
+        err << text::Arg(text::Tr("Cli", "Параметр %1 не числовое поле, его нельзя менять по диапазону"),
+                         {axis.name})
+            << '\n';
         return kExitRefused;
       }
       if (std::any_of(axes.begin(), axes.end(),
                       [&](const app::TSweepAxis& a) { return a.name == axis.name; })) {
-        err << "Параметр " << axis.name << " указан в --vary дважды\n";
+        err << text::Arg(text::Tr("Cli", "Параметр %1 указан в --vary дважды"), {axis.name}) << '\n';
         return kExitRefused;
       }
       axes.push_back(std::move(axis));
     } else if (arg == "-o") {
       if (havePattern) {
-        err << "Параметр -o указан дважды\n";
+        err << text::Tr("Cli", "Параметр -o указан дважды") << '\n';
         return kExitRefused;
       }
       pattern = value;
@@ -190,35 +193,39 @@ int RunSweep(std::span<const std::string> args, std::ostream& out, std::ostream&
     }
   }
   if (analysisOptions.band && !analyse) {
-    err << "--band задаёт полосу расчёта и требует --analyse\n";
+    err << text::Tr("Cli", "--band задаёт полосу расчёта и требует --analyse") << '\n';
     return kExitRefused;
   }
   if (axes.empty()) {
-    err << "Не задан ни один --vary\n" << CommandUsage("sweep");
+    err << text::Tr("Cli", "Не задан ни один --vary") << '\n' << CommandUsage("sweep");
     return kExitRefused;
   }
   if (!havePattern || pattern.empty()) {
-    err << "Не задан шаблон имён файлов -o\n" << CommandUsage("sweep");
+    err << text::Tr("Cli", "Не задан шаблон имён файлов -o") << '\n' << CommandUsage("sweep");
     return kExitRefused;
   }
   const std::uint64_t total = app::SweepPointCount(axes);
   if (total > app::kMaxSweepPoints) {
-    err << "Слишком много точек: больше " << app::kMaxSweepPoints << '\n';
+    err << text::Arg(text::Tr("Cli", "Слишком много точек: больше %1"),
+                     {std::to_string(app::kMaxSweepPoints)})
+        << '\n';
     return kExitRefused;
   }
   const std::filesystem::path patternPath(pattern);
   const std::string fileName = patternPath.filename().string();
   const bool numbered = fileName.find("{n}") != std::string::npos;
   if (patternPath.parent_path().string().find("{n}") != std::string::npos) {
-    err << "{n} допускается только в имени файла, не в папке: " << pattern << '\n';
+    err << text::Arg(text::Tr("Cli", "{n} допускается только в имени файла, не в папке: %1"), {pattern})
+        << '\n';
     return kExitRefused;
   }
   if (total > 1 && !numbered) {
-    err << "В шаблоне " << pattern << " нет {n}, а точек " << total << '\n';
+    err << text::Arg(text::Tr("Cli", "В шаблоне %1 нет {n}, а точек %2"), {pattern, std::to_string(total)})
+        << '\n';
     return kExitRefused;
   }
   if (fileName.empty() || fileName == "." || fileName == "..") {
-    err << "Шаблон не называет файл: " << pattern << '\n';
+    err << text::Arg(text::Tr("Cli", "Шаблон не называет файл: %1"), {pattern}) << '\n';
     return kExitRefused;
   }
 
@@ -248,7 +255,8 @@ int RunSweep(std::span<const std::string> args, std::ostream& out, std::ostream&
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) {
-      err << "Невозможно создать папку " << folder.string() << ": " << ec.message() << '\n';
+      err << text::Arg(text::Tr("Cli", "Невозможно создать папку %1: %2"), {folder.string(), ec.message()})
+          << '\n';
       return kExitRefused;
     }
   }
@@ -338,7 +346,8 @@ int RunSweep(std::span<const std::string> args, std::ostream& out, std::ostream&
           result.done = analysed;
           result.listed = true;
         } else if (written == app::WriteResult::Failed) {
-          messages << "Невозможно сохранить файл! " << target << ": " << error << '\n';
+          messages << text::Arg(text::Tr("Cli", "Невозможно сохранить файл! %1: %2"), {target, error})
+                   << '\n';
         }
       }
       result.messages = messages.str();
@@ -370,7 +379,7 @@ int RunSweep(std::span<const std::string> args, std::ostream& out, std::ostream&
   for (std::size_t slot = 0; slot < points.size(); ++slot) {
     const TPointResult& result = results[slot];
     if (!result.messages.empty()) {
-      err << "Точка " << points[slot] << ": " << result.messages;
+      err << text::Arg(text::Tr("Cli", "Точка %1: %2"), {std::to_string(points[slot]), result.messages});
     }
     if (result.listed) {
       manifest += result.row + '\n';
@@ -378,18 +387,22 @@ int RunSweep(std::span<const std::string> args, std::ostream& out, std::ostream&
     failed = failed || !result.done;
   }
   if (context.interrupted != nullptr && context.interrupted->load()) {
-    err << "Прервано\n";
+    err << text::Tr("Cli", "Прервано") << '\n';
     return kExitRefused;
   }
   const std::string manifestName =
       sharded ? "sweep-" + std::to_string(shardK) + "-of-" + std::to_string(shardM) + ".csv" : "sweep.csv";
   std::string error;
   if (!app::SaveFileAtomically(folder / manifestName, manifest, error)) {
-    err << "Невозможно сохранить файл! " << (folder / manifestName).string() << ": " << error << '\n';
+    err << text::Arg(text::Tr("Cli", "Невозможно сохранить файл! %1: %2"),
+                     {(folder / manifestName).string(), error})
+        << '\n';
     return kExitRefused;
   }
-  out << "Точек: " << (points.size()) << (failed ? " (с ошибками)" : "")
-      << ", список: " << (folder / manifestName).string() << '\n';
+  out << text::Arg(failed ? text::Tr("Cli", "Точек: %1 (с ошибками), список: %2")
+                          : text::Tr("Cli", "Точек: %1, список: %2"),
+                   {std::to_string(points.size()), (folder / manifestName).string()})
+      << '\n';
   return failed ? kExitRefused : kExitOk;
 }
 

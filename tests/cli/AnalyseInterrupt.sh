@@ -6,7 +6,7 @@ cli=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/temp"
-TMPDIR="$work/temp" "$cli" analyse RhombOnScreen --json >"$work/out" 2>"$work/err" &
+TMPDIR="$work/temp" "$cli" --lang ru analyse RhombOnScreen --json >"$work/out" 2>"$work/err" &
 pid=$!
 # Wait for the run's folder, that is for nec2c to be started.
 for _ in $(seq 1 500); do

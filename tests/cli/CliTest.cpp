@@ -106,8 +106,55 @@ TEST(Cli, EveryCommandPrintsItsUsageOnHelp) {
   std::ostringstream out, err;
   ASSERT_EQ(RunCli(std::vector<std::string>{"--help"}, out, err), kExitOk);
   for (const char* option :
-       {"--summary", "--progress", "--format", "--settings", "--locale", "--shard", "--analyse"}) {
+       {"--summary", "--progress", "--format", "--settings", "--locale", "--shard", "--analyse", "--lang"}) {
     EXPECT_NE(out.str().find(option), std::string::npos) << option;
+  }
+}
+
+TEST(Cli, LanguageOptionIsTakenWhereverItStands) {
+  struct Row {
+    std::vector<std::string> args;
+    std::vector<std::string> rest;
+    const char* language;
+  } rows[] = {
+      {{"--lang", "en", "pages"}, {"pages"}, "en"},
+      {{"pages", "--lang", "ru"}, {"pages"}, "ru"},
+      {{"generate", "Elliptic", "--lang", "en", "-o", "x.maa"},
+       {"generate", "Elliptic", "-o", "x.maa"},
+       "en"},
+      {{"--lang", "ru", "calc", "2", "--lang", "en"}, {"calc", "2"}, "en"},
+      {{"calc", "2", "+", "2"}, {"calc", "2", "+", "2"}, ""},
+      // A value that only contains the option's name is no option.
+      {{"generate", "Elliptic", "-s", "CaptionEdit=--lang"},
+       {"generate", "Elliptic", "-s", "CaptionEdit=--lang"},
+       ""},
+  };
+  for (const Row& row : rows) {
+    std::vector<std::string> args = row.args;
+    std::string language;
+    std::ostringstream err;
+    EXPECT_TRUE(TakeLanguageOption(args, language, err)) << err.str();
+    EXPECT_EQ(args, row.rest);
+    EXPECT_EQ(language, row.language);
+    EXPECT_TRUE(err.str().empty()) << err.str();
+  }
+}
+
+TEST(Cli, BadLanguageIsRefusedWithTheUsage) {
+  struct Row {
+    std::vector<std::string> args;
+    const char* message;
+  } rows[] = {
+      {{"--lang", "de", "pages"}, "Неизвестный язык: de (ru или en)\n"},
+      {{"pages", "--lang", "EN"}, "Неизвестный язык: EN (ru или en)\n"},
+      {{"pages", "--lang", ""}, "Неизвестный язык:  (ru или en)\n"},
+      {{"pages", "--lang"}, "После --lang ожидается язык: ru или en\n"},
+  };
+  for (const Row& row : rows) {
+    const CliRun run = RunArgs(row.args);
+    EXPECT_EQ(run.status, kExitRefused) << row.message;
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    EXPECT_EQ(run.err, row.message + CommandUsage());
   }
 }
 

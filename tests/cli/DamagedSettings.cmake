@@ -5,7 +5,7 @@ set(file "${WORK}/damaged.ini")
 set(out "${WORK}/damaged.maa")
 file(REMOVE "${out}")
 file(WRITE "${file}" "[General]\nFrequencyEdit=\"@Variant(\\\\0\\\\0\\\\0\\\\x7f\\\\0\\\\0\\\\0\\\\x5ZZZZZ)\"\n")
-execute_process(COMMAND "${CLI}" generate Rhombic --settings "${file}" -o "${out}" RESULT_VARIABLE status
+execute_process(COMMAND "${CLI}" --lang ru generate Rhombic --settings "${file}" -o "${out}" RESULT_VARIABLE status
                 ERROR_VARIABLE errors)
 if(NOT status EQUAL 2)
   message(FATAL_ERROR "a damaged value gave status ${status}: ${errors}")

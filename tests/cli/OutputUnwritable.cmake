@@ -1,6 +1,6 @@
 # The real program with standard output on a full disk: every command that prints fails.
 foreach(command "pages" "params;Rhombic" "calc;2;+;2;=" "--help" "generate;Elliptic;-o;-")
-  execute_process(COMMAND "${CLI}" ${command} OUTPUT_FILE /dev/full RESULT_VARIABLE status ERROR_VARIABLE errors)
+  execute_process(COMMAND "${CLI}" --lang ru ${command} OUTPUT_FILE /dev/full RESULT_VARIABLE status ERROR_VARIABLE errors)
   if(status EQUAL 0)
     message(FATAL_ERROR "zentrel-cli ${command} exited with 0 although its output was lost")
   endif()
