@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,10 @@ struct TWindowTexts {
   std::string copy;        // the calculator's copy action
   std::string languageBox; // the language the box shows
 };
+
+void PrintTo(const TWindowTexts& row, std::ostream* os) {
+  *os << (row.language == Language::English ? "English" : "Russian");
+}
 
 class WindowTexts : public WindowLanguageTest, public ::testing::WithParamInterface<TWindowTexts> {};
 
@@ -206,6 +211,11 @@ struct TStart {
   QLocale locale;
   Language expected;
 };
+
+void PrintTo(const TStart& row, std::ostream* os) {
+  *os << Str(row.arguments.mid(1).join(u' ')) << " stored '" << Str(row.stored) << "' locale "
+      << Str(row.locale.name());
+}
 
 class StartLanguageTest : public ::testing::TestWithParam<TStart> {};
 
@@ -337,6 +347,10 @@ struct TProgramStart {
   const char* stored;
   std::string message;
 };
+
+void PrintTo(const TProgramStart& row, std::ostream* os) {
+  *os << row.name;
+}
 
 class WindowProgramLanguage : public ::testing::TestWithParam<TProgramStart> {};
 
