@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QSettings>
 #include <QTranslator>
+#include <QWheelEvent>
 
 namespace zentrel::widgets {
 
@@ -86,6 +87,10 @@ void TLanguageBox::Choose(text::Language language) {
 
 text::Language TLanguageBox::Chosen() const {
   return i18n::ParseLanguage(currentData().toString().toStdString()).value_or(text::Language::Russian);
+}
+
+void TLanguageBox::wheelEvent(QWheelEvent* event) {
+  event->ignore();
 }
 
 void TLanguageBox::Store(text::Language language) {

@@ -50,6 +50,10 @@ signals:
   // A message for the user about the choice just made.
   void Told(bool success, const QString& text);
 
+protected:
+  // The wheel passes over the box: a window scrolled with the mouse does not change its language.
+  void wheelEvent(QWheelEvent* event) override;
+
 private:
   void Store(text::Language language);
 

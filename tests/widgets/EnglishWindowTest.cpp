@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 
@@ -267,6 +268,14 @@ TEST_F(WindowLanguageTest, TheChoiceIsStoredAndToldInTheChosenLanguage) {
     TLanguageBox box(&settings);
     EXPECT_EQ(box.Chosen(), Language::Russian);
     QSignalSpy told(&box, &TLanguageBox::Told);
+    // The wheel passes over it.
+    const QPointF inside(box.rect().center());
+    QWheelEvent wheel(inside, box.mapToGlobal(inside), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&box, &wheel);
+    EXPECT_EQ(box.Chosen(), Language::Russian);
+    EXPECT_EQ(told.count(), 0);
+    EXPECT_FALSE(settings.contains(app::TQtSettingsStore::kLanguageKey));
     box.Choose(Language::English);
     ASSERT_EQ(told.count(), 1);
     EXPECT_TRUE(told[0][0].toBool());
