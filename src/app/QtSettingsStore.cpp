@@ -35,7 +35,8 @@ void QuietSettingsWarnings() {
 }
 
 bool TQtSettingsStore::Exists() const {
-  return !settings_.allKeys().isEmpty();
+  const QStringList keys = settings_.allKeys();
+  return !keys.isEmpty() && keys != QStringList{QLatin1String(kLanguageKey)};
 }
 
 std::optional<TStoredValue> TQtSettingsStore::Read(std::string_view name, forms::SettingType expected) const {

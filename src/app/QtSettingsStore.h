@@ -16,6 +16,9 @@ public:
   // The program's own settings scope.
   static constexpr const char* kOrganisation = "Orvana";
   static constexpr const char* kApplication = "Zentrel";
+  // The language chosen in the window. Alone it is not a stored state of the window: the question
+  // whether to keep the settings is still asked.
+  static constexpr const char* kLanguageKey = "Language";
 
   bool Exists() const override;
   std::optional<TStoredValue> Read(std::string_view name, forms::SettingType expected) const override;

@@ -64,7 +64,7 @@ QString CopyrightLine(const QString& authorName, std::uint16_t beginYear, std::u
 TAboutForm::TAboutForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint) {
-  setWindowTitle(QStringLiteral("О программе"));
+  setWindowTitle(tr("О программе"));
   QFont designFont = font();
   designFont.setPixelSize(11);
   setFont(designFont);
@@ -82,7 +82,7 @@ TAboutForm::TAboutForm(QWidget* parent)
   nameFont.setBold(true);
   ProductNameLabel->setFont(nameFont);
 
-  VersionLabel = MakeLabel(this, QStringLiteral("Версия:"), 88, 48);
+  VersionLabel = MakeLabel(this, tr("Версия:"), 88, 48);
   VersionNumberLabel = MakeLabel(this, QString(), 134, 48);
 
   AboutMemo = new QPlainTextEdit(this);
@@ -99,10 +99,9 @@ TAboutForm::TAboutForm(QWidget* parent)
   CopyrightNameLabel = MakeWrappedLabel(this, QRect(78, 143, 251, 33));
   KeepRightOf(CopyrightNameLabel, CopyrightLabel, 78);
   CopyrightNameLabel->resize(329 - CopyrightNameLabel->x(), 33);
-  AllRightsReservedLabel =
-      MakeLabel(this, QStringLiteral("Все права защищены."), CopyrightNameLabel->x(), 177);
+  AllRightsReservedLabel = MakeLabel(this, tr("Все права защищены."), CopyrightNameLabel->x(), 177);
 
-  SupportLabel = MakeLabel(this, QStringLiteral("Техническая поддержка:"), 16, 201);
+  SupportLabel = MakeLabel(this, tr("Техническая поддержка:"), 16, 201);
   EMailLabel = new TEMailLabel(this);
   EMailLabel->move(152, 201);
   QFont linkFont = designFont;

@@ -62,18 +62,23 @@ QString Impedance(double r, double x) {
   return Number(r) + (x < 0 ? " − j" : " + j") + Number(std::abs(x));
 }
 
+// The text of a translated pattern before its first marker, which marks a text made from it.
+QString PatternStart(const QString& pattern) {
+  return pattern.left(pattern.indexOf(QLatin1String("%1")));
+}
+
 QString FigureName(TSweepFigure figure) {
   switch (figure) {
   case TSweepFigure::Gain:
-    return "Усиление, дБи";
+    return TAnalysisPanel::tr("Усиление, дБи");
   case TSweepFigure::Swr:
-    return "КСВ";
+    return TAnalysisPanel::tr("КСВ");
   case TSweepFigure::R:
-    return "R, Ом";
+    return TAnalysisPanel::tr("R, Ом");
   case TSweepFigure::X:
-    return "X, Ом";
+    return TAnalysisPanel::tr("X, Ом");
   case TSweepFigure::FrontToBack:
-    return "Отношение вперёд/назад, дБ";
+    return TAnalysisPanel::tr("Отношение вперёд/назад, дБ");
   }
   return {};
 }
@@ -223,16 +228,16 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QWidget(parent) {
 
   auto* layout = new QVBoxLayout(this);
   auto* commands = new QHBoxLayout;
-  calculate_ = new QPushButton("Рассчитать");
-  calculate_->setToolTip("Рассчитать модель программой nec2c (NEC-2) в полосе частот");
-  cancel_ = new QPushButton("Отмена");
+  calculate_ = new QPushButton(tr("Рассчитать"));
+  calculate_->setToolTip(tr("Рассчитать модель программой nec2c (NEC-2) в полосе частот"));
+  cancel_ = new QPushButton(tr("Отмена"));
   cancel_->setEnabled(false);
   progress_ = new QProgressBar;
   progress_->setRange(0, 1);
   progress_->setValue(0);
   progress_->setVisible(false);
-  saveDeck_ = new QPushButton("Сохранить NEC-2…");
-  saveDeck_->setToolTip("Сохранить модель как входной файл NEC-2 для nec2c и xnec2c");
+  saveDeck_ = new QPushButton(tr("Сохранить NEC-2…"));
+  saveDeck_->setToolTip(tr("Сохранить модель как входной файл NEC-2 для nec2c и xnec2c"));
   commands->addWidget(calculate_);
   commands->addWidget(progress_, 1);
   commands->addWidget(cancel_);
@@ -245,10 +250,10 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QWidget(parent) {
   layout->addWidget(status_);
 
   tabs_ = new QTabWidget;
-  tabs_->addTab(BuildFiguresTab(), "Результаты");
-  tabs_->addTab(BuildPatternTab(), "Диаграммы");
-  tabs_->addTab(BuildBandTab(), "КСВ в полосе");
-  tabs_->addTab(BuildParameterTab(), "Зависимость от параметра");
+  tabs_->addTab(BuildFiguresTab(), tr("Результаты"));
+  tabs_->addTab(BuildPatternTab(), tr("Диаграммы"));
+  tabs_->addTab(BuildBandTab(), tr("КСВ в полосе"));
+  tabs_->addTab(BuildParameterTab(), tr("Зависимость от параметра"));
   layout->addWidget(tabs_, 1);
 
   connect(calculate_, &QPushButton::clicked, this, &TAnalysisPanel::Calculate);
@@ -256,24 +261,25 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QWidget(parent) {
   connect(saveDeck_, &QPushButton::clicked, this, &TAnalysisPanel::SaveDeck);
 
   ConfirmSegments = [this](const QString& text) {
-    return QMessageBox::question(this, "Расчёт NEC-2", text) == QMessageBox::Yes;
+    return QMessageBox::question(this, tr("Расчёт NEC-2"), text) == QMessageBox::Yes;
   };
   AskPictureFile = [this](const QString& caption) {
     // The overwrite question is ours: it must name the file as it will be written, ".png" included.
-    return QFileDialog::getSaveFileName(this, caption, QString(), "Рисунок PNG (*.png)", nullptr,
+    return QFileDialog::getSaveFileName(this, caption, QString(), tr("Рисунок PNG (*.png)"), nullptr,
                                         QFileDialog::DontConfirmOverwrite);
   };
   ConfirmOverwrite = [this](const QString& fileName) {
-    return QMessageBox::question(this, "Сохранить рисунок",
-                                 "Файл " + fileName + " уже существует. Заменить его?") == QMessageBox::Yes;
+    return QMessageBox::question(this, tr("Сохранить рисунок"),
+                                 tr("Файл %1 уже существует. Заменить его?").arg(fileName)) ==
+           QMessageBox::Yes;
   };
-  ShowMessage = [this](const QString& text) { QMessageBox::warning(this, "Расчёт NEC-2", text); };
+  ShowMessage = [this](const QString& text) { QMessageBox::warning(this, tr("Расчёт NEC-2"), text); };
   AskDeckFile = [this](const QString& caption) {
-    return QFileDialog::getSaveFileName(this, caption, QString(), "Файл NEC-2 (*.nec)", nullptr,
+    return QFileDialog::getSaveFileName(this, caption, QString(), tr("Файл NEC-2 (*.nec)"), nullptr,
                                         QFileDialog::DontConfirmOverwrite);
   };
 
-  ClearFigures("Нажмите «Рассчитать», чтобы рассчитать модель программой nec2c.");
+  ClearFigures(tr("Нажмите «Рассчитать», чтобы рассчитать модель программой nec2c."));
 }
 
 TAnalysisPanel::~TAnalysisPanel() {
@@ -288,20 +294,20 @@ TAnalysisPanel::~TAnalysisPanel() {
 QWidget* TAnalysisPanel::BuildFiguresTab() {
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
-  auto* title = new QLabel("<b>Результаты NEC-2 (nec2c)</b>");
+  auto* title = new QLabel(tr("<b>Результаты NEC-2 (nec2c)</b>"));
   layout->addWidget(title);
   figures_ = new QLabel;
   figures_->setWordWrap(true);
   figures_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   figures_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   layout->addWidget(figures_, 1);
-  auto* note = new QLabel("Модель рассчитана методом NEC-2 (программа nec2c), а не собственным методом "
-                          "MMANA: результаты немного отличаются от MMANA, сильнее всего у земли.");
+  auto* note = new QLabel(tr("Модель рассчитана методом NEC-2 (программа nec2c), а не собственным методом "
+                             "MMANA: результаты немного отличаются от MMANA, сильнее всего у земли."));
   note->setWordWrap(true);
   layout->addWidget(note);
 
   auto* band = new QHBoxLayout;
-  band->addWidget(new QLabel("Полоса, МГц: от"));
+  band->addWidget(new QLabel(tr("Полоса, МГц: от")));
   bandFrom_ = new QDoubleSpinBox;
   bandTo_ = new QDoubleSpinBox;
   for (QDoubleSpinBox* box : {bandFrom_, bandTo_}) {
@@ -313,12 +319,12 @@ QWidget* TAnalysisPanel::BuildFiguresTab() {
   bandPoints_->setRange(1, kMaxBandPoints);
   bandPoints_->setValue(21);
   band->addWidget(bandFrom_);
-  band->addWidget(new QLabel("до"));
+  band->addWidget(new QLabel(tr("до")));
   band->addWidget(bandTo_);
-  band->addWidget(new QLabel("точек"));
+  band->addWidget(new QLabel(tr("точек")));
   band->addWidget(bandPoints_);
   auto* reset = new QPushButton("±5 %");
-  reset->setToolTip("Полоса ±5 % от рабочей частоты, 21 точка");
+  reset->setToolTip(tr("Полоса ±5 % от рабочей частоты, 21 точка"));
   band->addWidget(reset);
   layout->addLayout(band);
 
@@ -335,8 +341,8 @@ QWidget* TAnalysisPanel::WithSaveButton(QChartView* view) {
   auto* layout = new QVBoxLayout(box);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(view, 1);
-  auto* save = new QPushButton("Сохранить рисунок…");
-  save->setToolTip("Сохранить график в файл PNG");
+  auto* save = new QPushButton(tr("Сохранить рисунок…"));
+  save->setToolTip(tr("Сохранить график в файл PNG"));
   connect(save, &QPushButton::clicked, this, [this, view] { SaveChart(view); });
   auto* row = new QHBoxLayout;
   row->addStretch(1);
@@ -346,8 +352,9 @@ QWidget* TAnalysisPanel::WithSaveButton(QChartView* view) {
 }
 
 QWidget* TAnalysisPanel::BuildPatternTab() {
-  horizontalChart_ = MakePolarChart("Горизонтальная диаграмма, дБи", horizontalSeries_, horizontalRadial_);
-  verticalChart_ = MakePolarChart("Вертикальная диаграмма, дБи", verticalSeries_, verticalRadial_);
+  horizontalChart_ =
+      MakePolarChart(tr("Горизонтальная диаграмма, дБи"), horizontalSeries_, horizontalRadial_);
+  verticalChart_ = MakePolarChart(tr("Вертикальная диаграмма, дБи"), verticalSeries_, verticalRadial_);
   horizontalView_ = MakeView(horizontalChart_);
   verticalView_ = MakeView(verticalChart_);
   auto* page = new QWidget;
@@ -359,25 +366,25 @@ QWidget* TAnalysisPanel::BuildPatternTab() {
 
 QWidget* TAnalysisPanel::BuildBandTab() {
   bandChart_ = new QChart;
-  bandChart_->setTitle("КСВ, R и X в полосе частот");
+  bandChart_->setTitle(tr("КСВ, R и X в полосе частот"));
   swrSeries_ = new QLineSeries;
-  swrSeries_->setName("КСВ");
+  swrSeries_->setName(tr("КСВ"));
   rSeries_ = new QLineSeries;
-  rSeries_->setName("R, Ом");
+  rSeries_->setName(tr("R, Ом"));
   rSeries_->setColor(QColor(0x2e, 0x8b, 0x57));
   xSeries_ = new QLineSeries;
-  xSeries_->setName("X, Ом");
+  xSeries_->setName(tr("X, Ом"));
   xSeries_->setColor(QColor(0xc0, 0x39, 0x2b));
   for (QLineSeries* s : {swrSeries_, rSeries_, xSeries_}) {
     bandChart_->addSeries(s);
   }
   bandFrequencyAxis_ = new QValueAxis;
-  bandFrequencyAxis_->setTitleText("Частота, МГц");
+  bandFrequencyAxis_->setTitleText(tr("Частота, МГц"));
   swrAxis_ = new QValueAxis;
-  swrAxis_->setTitleText("КСВ");
+  swrAxis_->setTitleText(tr("КСВ"));
   swrAxis_->setRange(1, 3);
   ohmAxis_ = new QValueAxis;
-  ohmAxis_->setTitleText("R, X, Ом");
+  ohmAxis_->setTitleText(tr("R, X, Ом"));
   bandChart_->addAxis(bandFrequencyAxis_, Qt::AlignBottom);
   bandChart_->addAxis(swrAxis_, Qt::AlignLeft);
   bandChart_->addAxis(ohmAxis_, Qt::AlignRight);
@@ -396,7 +403,7 @@ QWidget* TAnalysisPanel::BuildParameterTab() {
   auto* layout = new QVBoxLayout(page);
   auto* form = new QFormLayout;
   field_ = new QComboBox;
-  form->addRow("Параметр", field_);
+  form->addRow(tr("Параметр"), field_);
   auto* range = new QHBoxLayout;
   sweepFrom_ = new QDoubleSpinBox;
   sweepTo_ = new QDoubleSpinBox;
@@ -407,29 +414,29 @@ QWidget* TAnalysisPanel::BuildParameterTab() {
   sweepPoints_ = new QSpinBox;
   sweepPoints_->setRange(2, kMaxSweepPoints);
   sweepPoints_->setValue(11);
-  range->addWidget(new QLabel("от"));
+  range->addWidget(new QLabel(tr("от")));
   range->addWidget(sweepFrom_, 1);
-  range->addWidget(new QLabel("до"));
+  range->addWidget(new QLabel(tr("до")));
   range->addWidget(sweepTo_, 1);
-  range->addWidget(new QLabel("точек"));
+  range->addWidget(new QLabel(tr("точек")));
   range->addWidget(sweepPoints_);
-  form->addRow("Значения", range);
+  form->addRow(tr("Значения"), range);
   figure_ = new QComboBox;
   for (TSweepFigure f :
        {TSweepFigure::Gain, TSweepFigure::Swr, TSweepFigure::R, TSweepFigure::X, TSweepFigure::FrontToBack}) {
     figure_->addItem(FigureName(f), static_cast<int>(f));
   }
-  form->addRow("Величина", figure_);
+  form->addRow(tr("Величина"), figure_);
   layout->addLayout(form);
-  plot_ = new QPushButton("Построить");
-  plot_->setToolTip("Рассчитать модель для каждого значения параметра и построить график");
+  plot_ = new QPushButton(tr("Построить"));
+  plot_->setToolTip(tr("Рассчитать модель для каждого значения параметра и построить график"));
   auto* row = new QHBoxLayout;
   row->addWidget(plot_);
-  row->addWidget(new QLabel("Щелчок по точке графика ставит её значение в поле страницы."), 1);
+  row->addWidget(new QLabel(tr("Щелчок по точке графика ставит её значение в поле страницы.")), 1);
   layout->addLayout(row);
 
   parameterChart_ = new QChart;
-  parameterChart_->setTitle("Зависимость от параметра (NEC-2)");
+  parameterChart_->setTitle(tr("Зависимость от параметра (NEC-2)"));
   parameterChart_->legend()->hide();
   parameterLine_ = new QLineSeries;
   parameterPoints_ = new QScatterSeries;
@@ -563,7 +570,7 @@ void TAnalysisPanel::Cancel() {
   if (job_) {
     job_->cancel = true;
     cancel_->setEnabled(false);
-    status_->setText("Отмена…");
+    status_->setText(tr("Отмена…"));
   }
 }
 
@@ -592,12 +599,12 @@ bool TAnalysisPanel::CheckModel(const TMAAFile& model, std::size_t runs) {
   const std::size_t segments = plan.segmentation.total;
   if (segments > analysis::kAskSegments) {
     const QString text =
-        QString("Сегментов в модели: %1. Время расчёта растёт с кубом их числа, и расчёт займёт много "
-                "времени (точек графика: %2). Рассчитать?")
+        tr("Сегментов в модели: %1. Время расчёта растёт с кубом их числа, и расчёт займёт много "
+           "времени (точек графика: %2). Рассчитать?")
             .arg(segments)
             .arg(runs);
     if (!ConfirmSegments || !ConfirmSegments(text)) {
-      status_->setText(QString("Расчёт не начат (сегментов в модели: %1).").arg(segments));
+      status_->setText(tr("Расчёт не начат (сегментов в модели: %1).").arg(segments));
       return false;
     }
   }
@@ -613,7 +620,7 @@ void TAnalysisPanel::Calculate() {
   std::string error;
   std::unique_ptr<TMAAFile> model = ModelSource ? ModelSource(error) : nullptr;
   if (!model) {
-    Fail(QString::fromStdString(error.empty() ? "Нет модели для расчёта." : error));
+    Fail(error.empty() ? tr("Нет модели для расчёта.") : QString::fromStdString(error));
     return;
   }
   bandFrequency_ = model->Frequency;
@@ -625,7 +632,7 @@ void TAnalysisPanel::Calculate() {
   options.band = Band();
   options.jobs = jobs_;
   if (options.band->from > options.band->to) {
-    Fail("Начало полосы выше её конца.");
+    Fail(tr("Начало полосы выше её конца."));
     return;
   }
   if (options.band->points > 1 && options.band->from == options.band->to) {
@@ -642,20 +649,19 @@ void TAnalysisPanel::Calculate() {
     frequencies += static_cast<std::size_t>(list.count);
   }
   if (plan.segmentation.total > analysis::kAskSegments) {
-    const QString text = QString("Сегментов в модели: %1. Время расчёта растёт с кубом их числа, и расчёт "
-                                 "займёт много времени (частот: %2). Рассчитать?")
+    const QString text = tr("Сегментов в модели: %1. Время расчёта растёт с кубом их числа, и расчёт "
+                            "займёт много времени (частот: %2). Рассчитать?")
                              .arg(plan.segmentation.total)
                              .arg(frequencies);
     if (!ConfirmSegments || !ConfirmSegments(text)) {
-      status_->setText(QString("Расчёт не начат (сегментов в модели: %1).").arg(plan.segmentation.total));
+      status_->setText(tr("Расчёт не начат (сегментов в модели: %1).").arg(plan.segmentation.total));
       return;
     }
   }
 
   StartJob();
   changedWhileRunning_ = false;
-  status_->setText(
-      QString("Расчёт… (сегментов: %1, частот: %2)").arg(plan.segmentation.total).arg(frequencies));
+  status_->setText(tr("Расчёт… (сегментов: %1, частот: %2)").arg(plan.segmentation.total).arg(frequencies));
   const std::uint64_t id = jobId_;
   TRunControl control;
   control.jobs = jobs_;
@@ -684,7 +690,7 @@ void TAnalysisPanel::AnalysisDone(std::uint64_t id, analysis::TAnalysisOutcome o
     ShowResult();
     break;
   case analysis::RunStatus::Cancelled:
-    ClearFigures("Расчёт отменён; результатов нет.");
+    ClearFigures(tr("Расчёт отменён; результатов нет."));
     break;
   case analysis::RunStatus::Failed:
     ClearFigures({});
@@ -701,9 +707,9 @@ void TAnalysisPanel::ClearFigures(const QString& status) {
   for (QLineSeries* s : {horizontalSeries_, verticalSeries_, swrSeries_, rSeries_, xSeries_}) {
     s->clear();
   }
-  horizontalChart_->setTitle("Горизонтальная диаграмма, дБи");
-  verticalChart_->setTitle("Вертикальная диаграмма, дБи");
-  bandChart_->setTitle("КСВ, R и X в полосе частот");
+  horizontalChart_->setTitle(tr("Горизонтальная диаграмма, дБи"));
+  verticalChart_->setTitle(tr("Вертикальная диаграмма, дБи"));
+  bandChart_->setTitle(tr("КСВ, R и X в полосе частот"));
   status_->setText(status);
 }
 
@@ -711,25 +717,25 @@ void TAnalysisPanel::ShowResult() {
   const analysis::TAnalysisResult& r = *result_;
   const TFrequencyResult& w = r.Working();
   QStringList lines;
-  lines << QString("Частота %1 МГц; сегментов: %2; %3")
+  lines << tr("Частота %1 МГц; сегментов: %2; %3")
                .arg(Number(r.workingFrequency, 4))
                .arg(r.segments)
                .arg(QString::fromStdString(r.ground));
   for (const analysis::TSourceResult& s : w.sources) {
-    lines << QString("Источник %1: Z = %2 Ом, КСВ %3 (к %4 Ом)")
+    lines << tr("Источник %1: Z = %2 Ом, КСВ %3 (к %4 Ом)")
                  .arg(QString::fromStdString(s.position), Impedance(s.r, s.x), Number(s.swr),
                       Impedance(r.referenceR, r.referenceX));
   }
-  lines << QString("Максимальное усиление: %1 дБи (θ = %2°, φ = %3°; θ от зенита, φ от оси X)")
+  lines << tr("Максимальное усиление: %1 дБи (θ = %2°, φ = %3°; θ от зенита, φ от оси X)")
                .arg(Number(w.maxGain), Number(w.maxTheta, 0), Number(w.maxPhi, 0));
-  lines << QString("Отношение вперёд/назад: %1 дБ").arg(Number(w.frontToBack));
-  lines << QString("КПД: %1 %").arg(Number(w.efficiency, 1));
+  lines << tr("Отношение вперёд/назад: %1 дБ").arg(Number(w.frontToBack));
+  lines << tr("КПД: %1 %").arg(Number(w.efficiency, 1));
   figures_->setText(lines.join('\n'));
 
   FillCut(horizontalSeries_, horizontalRadial_, w.horizontalCut, w.maxGain);
   FillCut(verticalSeries_, verticalRadial_, w.verticalCut, w.maxGain);
-  horizontalChart_->setTitle(QString("Горизонтальная (θ = %1°), дБи").arg(Number(w.maxTheta, 0)));
-  verticalChart_->setTitle(QString("Вертикальная (φ = %1°), дБи").arg(Number(w.maxPhi, 0)));
+  horizontalChart_->setTitle(tr("Горизонтальная (θ = %1°), дБи").arg(Number(w.maxTheta, 0)));
+  verticalChart_->setTitle(tr("Вертикальная (φ = %1°), дБи").arg(Number(w.maxPhi, 0)));
 
   QList<QPointF> swr, rs, xs;
   double swrTop = 2.0, ohmLow = 0.0, ohmHigh = 0.0;
@@ -756,23 +762,25 @@ void TAnalysisPanel::ShowResult() {
   ohmAxis_->setRange(std::floor(ohmLow / 10.0) * 10.0, std::ceil(ohmHigh / 10.0) * 10.0 + 10.0);
   ohmAxis_->applyNiceNumbers();
   const QString source = w.sources.empty() ? QString() : QString::fromStdString(w.sources[0].position);
-  bandChart_->setTitle(QString("КСВ, R и X в полосе частот (источник %1)").arg(source));
+  bandChart_->setTitle(tr("КСВ, R и X в полосе частот (источник %1)").arg(source));
 
-  status_->setText(outdated_ ? QString() : QString("Готово: результаты NEC-2 рассчитаны."));
+  status_->setText(outdated_ ? QString() : tr("Готово: результаты NEC-2 рассчитаны."));
   if (outdated_) {
     ShowOutdated();
   }
 }
 
 void TAnalysisPanel::ShowOutdated() {
-  status_->setText("Модель изменилась: показаны результаты прежней модели. Нажмите «Рассчитать».");
+  status_->setText(tr("Модель изменилась: показаны результаты прежней модели. Нажмите «Рассчитать»."));
   for (QChart* chart : std::initializer_list<QChart*>{horizontalChart_, verticalChart_, bandChart_}) {
-    if (!chart->title().startsWith("Прежняя модель")) {
-      chart->setTitle("Прежняя модель — " + chart->title());
+    const QString title = tr("Прежняя модель — %1");
+    if (!chart->title().startsWith(PatternStart(title))) {
+      chart->setTitle(title.arg(chart->title()));
     }
   }
-  if (!figures_->text().startsWith("Прежняя модель")) {
-    figures_->setText("Прежняя модель (результаты устарели):\n" + figures_->text());
+  const QString figures = tr("Прежняя модель (результаты устарели):\n%1");
+  if (!figures_->text().startsWith(PatternStart(figures))) {
+    figures_->setText(figures.arg(figures_->text()));
   }
 }
 
@@ -787,7 +795,7 @@ void TAnalysisPanel::ModelChanged() {
   // A click on a point sets one field to a value the plot already shows: the family stays valid.
   if (!settingField_ && !points_.empty() && !sweepOutdated_) {
     sweepOutdated_ = true;
-    parameterChart_->setTitle("Прежняя модель — " + parameterChart_->title());
+    parameterChart_->setTitle(tr("Прежняя модель — %1").arg(parameterChart_->title()));
   }
 }
 
@@ -799,24 +807,24 @@ void TAnalysisPanel::PlotParameter() {
   }
   const int index = field_->currentIndex();
   if (index < 0 || static_cast<std::size_t>(index) >= fields_.size()) {
-    Fail("Выберите параметр.");
+    Fail(tr("Выберите параметр."));
     return;
   }
   const TParameterField field = fields_[static_cast<std::size_t>(index)];
   app::TSweepAxis axis{field.name, sweepFrom_->value(), sweepTo_->value(), sweepPoints_->value()};
   if (axis.from == axis.to) {
-    Fail("Начало и конец диапазона совпадают.");
+    Fail(tr("Начало и конец диапазона совпадают."));
     return;
   }
   app::TMemorySettings settings;
   std::string error;
   if (!SettingsSource || !SettingsSource(settings, error)) {
-    Fail(QString::fromStdString(error.empty() ? "Нет значений страницы." : error));
+    Fail(error.empty() ? tr("Нет значений страницы.") : QString::fromStdString(error));
     return;
   }
   std::unique_ptr<TMAAFile> model = ModelSource ? ModelSource(error) : nullptr;
   if (!model) {
-    Fail(QString::fromStdString(error.empty() ? "Нет модели для расчёта." : error));
+    Fail(error.empty() ? tr("Нет модели для расчёта.") : QString::fromStdString(error));
     return;
   }
   if (!CheckModel(*model, static_cast<std::size_t>(axis.points))) {
@@ -829,13 +837,12 @@ void TAnalysisPanel::PlotParameter() {
   sweepOutdated_ = false;
   sweepTotal_ = static_cast<std::size_t>(axis.points);
   parameterX_->setTitleText(field.caption);
-  parameterChart_->setTitle(
-      QString("%1 от параметра «%2» (NEC-2)").arg(figure_->currentText(), field.caption));
+  parameterChart_->setTitle(tr("%1 от параметра «%2» (NEC-2)").arg(figure_->currentText(), field.caption));
   PlotPoints();
   StartJob();
   progress_->setRange(0, axis.points);
   progress_->setValue(0);
-  status_->setText(QString("Расчёт… (точек: %1)").arg(axis.points));
+  status_->setText(tr("Расчёт… (точек: %1)").arg(axis.points));
 
   const std::uint64_t id = jobId_;
   const int jobs = jobs_;
@@ -901,12 +908,11 @@ void TAnalysisPanel::SweepDone(std::uint64_t id, bool cancelled) {
   }
   QString text;
   if (cancelled) {
-    text =
-        QString("Расчёт отменён (рассчитано точек: %1 из %2).").arg(points_.size() - failed).arg(sweepTotal_);
+    text = tr("Расчёт отменён (рассчитано точек: %1 из %2).").arg(points_.size() - failed).arg(sweepTotal_);
   } else if (failed == 0) {
-    text = QString("Готово (точек: %1).").arg(points_.size());
+    text = tr("Готово (точек: %1).").arg(points_.size());
   } else {
-    text = QString("Не рассчитано точек: %1 из %2. %3")
+    text = tr("Не рассчитано точек: %1 из %2. %3")
                .arg(failed)
                .arg(sweepTotal_)
                .arg(QString::fromStdString(reason));
@@ -977,7 +983,7 @@ void TAnalysisPanel::SaveChart(QChartView* view) {
   if (!AskPictureFile) {
     return;
   }
-  QString file = AskPictureFile("Сохранить рисунок");
+  QString file = AskPictureFile(tr("Сохранить рисунок"));
   if (file.isEmpty()) {
     return;
   }
@@ -994,7 +1000,7 @@ void TAnalysisPanel::SaveDeck() {
   if (!AskDeckFile) {
     return;
   }
-  QString file = AskDeckFile("Сохранить модель как NEC-2");
+  QString file = AskDeckFile(tr("Сохранить модель как NEC-2"));
   if (file.isEmpty()) {
     return;
   }
@@ -1015,7 +1021,7 @@ bool TAnalysisPanel::SaveDeckTo(const QString& fileName) {
     return true;
   }
   if (ShowMessage) {
-    ShowMessage(model ? "Невозможно сохранить файл! " + QString::fromStdString(error)
+    ShowMessage(model ? tr("Невозможно сохранить файл! %1").arg(QString::fromStdString(error))
                       : QString::fromStdString(error));
   }
   return false;
@@ -1027,7 +1033,7 @@ bool TAnalysisPanel::SaveChartTo(QChartView* view, const QString& fileName) {
     return true;
   }
   if (ShowMessage) {
-    ShowMessage("Невозможно сохранить рисунок " + fileName);
+    ShowMessage(tr("Невозможно сохранить рисунок %1").arg(fileName));
   }
   return false;
 }

@@ -43,6 +43,11 @@ QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A caption or hint of the keypad's table in the window's language.
+QString KeypadText(std::string_view text) {
+  return QCoreApplication::translate("CalculatorKeypad", std::string(text).c_str());
+}
+
 QFont PixelFont(const QString& family, int pixels, bool bold = false) {
   QFont font(family);
   font.setPixelSize(pixels);
@@ -96,7 +101,7 @@ TCalculatorForm::BeepFunction TCalculatorForm::SetBeepFunction(BeepFunction beep
 TCalculatorForm::TCalculatorForm(QWidget* parent)
     : QDialog(parent), engine_(CalculatorSeparatorsOf(QLocale())), workAreas_(&ScreenWorkAreas) {
   setObjectName(QStringLiteral("CalculatorForm"));
-  setWindowTitle(QStringLiteral("Введите число"));
+  setWindowTitle(tr("Введите число"));
   setFont(PixelFont(QStringLiteral("Tahoma"), kFormFontPixels));
   setFixedSize(kDesignClientWidth, kDesignClientHeight);
 
@@ -123,12 +128,12 @@ TCalculatorForm::~TCalculatorForm() {
 void TCalculatorForm::CreateActions() {
   QList<QKeySequence> taken;
   for (const TCalculatorActionDesign& design : CalculatorActions()) {
-    auto* action = new QAction(Text(design.caption), this);
+    auto* action = new QAction(KeypadText(design.caption), this);
     action->setObjectName(Text(design.name));
     action->setData(design.tag);
     if (!design.hint.empty()) {
-      action->setToolTip(Text(design.hint));
-      action->setStatusTip(Text(design.hint));
+      action->setToolTip(KeypadText(design.hint));
+      action->setStatusTip(KeypadText(design.hint));
     }
     if (!design.shortcut.empty()) {
       const QKeySequence sequence(Text(design.shortcut), QKeySequence::PortableText);
@@ -181,11 +186,11 @@ void TCalculatorForm::CreateControls() {
   face.setColor(QPalette::Base, face.color(QPalette::Button));
   bracketInfo_->setPalette(face);
 
-  okBtn_ = new QPushButton(QStringLiteral("В&вод"), this);
+  okBtn_ = new QPushButton(tr("В&вод"), this);
   okBtn_->setObjectName(QStringLiteral("OKBtn"));
   okBtn_->setDefault(true);
   connect(okBtn_, &QPushButton::clicked, this, &QDialog::accept);
-  cancelBtn_ = new QPushButton(QStringLiteral("О&тмена"), this);
+  cancelBtn_ = new QPushButton(tr("О&тмена"), this);
   cancelBtn_->setObjectName(QStringLiteral("CancelBtn"));
   connect(cancelBtn_, &QPushButton::clicked, this, &QDialog::reject);
   setTabOrder(okBtn_, cancelBtn_);

@@ -117,12 +117,12 @@ TModelTextView::TModelTextView(QWidget* parent)
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
-  copyAction_ = new QAction(QStringLiteral("Копировать"), this);
+  copyAction_ = new QAction(tr("Копировать"), this);
   copyAction_->setObjectName(QStringLiteral("CopyAction"));
   copyAction_->setShortcut(QKeySequence::Copy);
   copyAction_->setShortcutContext(Qt::WidgetShortcut);
   connect(copyAction_, &QAction::triggered, this, [this] { Copy(); });
-  selectAllAction_ = new QAction(QStringLiteral("Выделить всё"), this);
+  selectAllAction_ = new QAction(tr("Выделить всё"), this);
   selectAllAction_->setObjectName(QStringLiteral("SelectAllAction"));
   selectAllAction_->setShortcut(QKeySequence::SelectAll);
   selectAllAction_->setShortcutContext(Qt::WidgetShortcut);
@@ -141,20 +141,20 @@ void TModelTextView::BuildFindBar() {
   findBar_->setAutoFillBackground(true);
   auto* layout = new QHBoxLayout(findBar_);
   layout->setContentsMargins(4, 2, 4, 2);
-  auto* label = new QLabel(QStringLiteral("Найти:"), findBar_);
+  auto* label = new QLabel(tr("Найти:"), findBar_);
   findEdit_ = new QLineEdit(findBar_);
   findEdit_->setObjectName(QStringLiteral("FindEdit"));
-  findEdit_->setToolTip(QStringLiteral("Текст для поиска"));
+  findEdit_->setToolTip(tr("Текст для поиска"));
   label->setBuddy(findEdit_);
   findNextBtn_ = new QToolButton(findBar_);
   findNextBtn_->setObjectName(QStringLiteral("FindNextBtn"));
-  findNextBtn_->setText(QStringLiteral("Далее"));
-  findNextBtn_->setToolTip(QStringLiteral("Найти далее (F3)"));
+  findNextBtn_->setText(tr("Далее"));
+  findNextBtn_->setToolTip(tr("Найти далее (F3)"));
   findPreviousBtn_ = new QToolButton(findBar_);
   findPreviousBtn_->setObjectName(QStringLiteral("FindPreviousBtn"));
-  findPreviousBtn_->setText(QStringLiteral("Назад"));
-  findPreviousBtn_->setToolTip(QStringLiteral("Найти назад (Shift+F3)"));
-  findCaseBox_ = new QCheckBox(QStringLiteral("Учитывать регистр"), findBar_);
+  findPreviousBtn_->setText(tr("Назад"));
+  findPreviousBtn_->setToolTip(tr("Найти назад (Shift+F3)"));
+  findCaseBox_ = new QCheckBox(tr("Учитывать регистр"), findBar_);
   findCaseBox_->setObjectName(QStringLiteral("FindCaseBox"));
   findStatus_ = new QLabel(findBar_);
   findStatus_->setObjectName(QStringLiteral("FindStatusLabel"));
@@ -162,7 +162,7 @@ void TModelTextView::BuildFindBar() {
   close->setObjectName(QStringLiteral("FindCloseBtn"));
   close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
   close->setAutoRaise(true);
-  close->setToolTip(QStringLiteral("Закрыть (Esc)"));
+  close->setToolTip(tr("Закрыть (Esc)"));
   // The field keeps room for a few words; the message takes what is left.
   findEdit_->setMinimumWidth(findEdit_->fontMetrics().averageCharWidth() * 16);
   findStatus_->setMinimumWidth(0);
@@ -288,14 +288,13 @@ bool TModelTextView::FindNext(bool forward) {
   const std::size_t from = forward ? (HasSelection() ? SelectionEnd() : cursor_) : SelectionStart();
   const auto match = text_->Find(needle.toStdString(), from, forward, findCaseBox_->isChecked());
   if (!match) {
-    SetFindStatus(QStringLiteral("Не найдено"));
+    SetFindStatus(tr("Не найдено"));
     return false;
   }
   SetSelection(match->offset, match->offset + match->length);
   EnsureVisible(match->offset, match->offset + match->length);
   if (match->wrapped) {
-    SetFindStatus(forward ? QStringLiteral("Поиск продолжен с начала")
-                          : QStringLiteral("Поиск продолжен с конца"));
+    SetFindStatus(forward ? tr("Поиск продолжен с начала") : tr("Поиск продолжен с конца"));
   } else {
     SetFindStatus(QString());
   }

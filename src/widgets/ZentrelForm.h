@@ -33,6 +33,7 @@ class TCalculatorDialog;
 class TModelTextView;
 class TPreviewPanel;
 class TAnalysisPanel;
+class TLanguageBox;
 
 // The application title, the caption of every message box.
 QString ApplicationTitle();
@@ -60,6 +61,8 @@ public:
   // The NEC-2 analysis beside the preview, and the box that shows it.
   TAnalysisPanel* Analysis() const { return analysis_; }
   QCheckBox* AnalysisBox() const { return analysisBox_; }
+  // The choice of the program's language, in the button row.
+  TLanguageBox* LanguageBox() const { return languageBox_; }
 
   // The generate command behind "Со&здать модель". A model of more than BackgroundWires wires is
   // built, and a text of more than BackgroundBytes bytes saved, on a thread of its own with a progress
@@ -155,6 +158,7 @@ private:
   QCheckBox* previewBox_ = nullptr;
   TAnalysisPanel* analysis_ = nullptr;
   QCheckBox* analysisBox_ = nullptr;
+  TLanguageBox* languageBox_ = nullptr;
   int splitterPosition_ = 0; // width of the pages beside the preview, kept while it is hidden
   bool splitterPlaced_ = false;
   bool settingsSaved_ = false;

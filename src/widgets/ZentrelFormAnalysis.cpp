@@ -3,6 +3,7 @@
 
 #include "app/Generate.h"
 #include "widgets/AnalysisPanel.h"
+#include "widgets/QtText.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -31,7 +32,7 @@ void TZentrelForm::BuildAnalysis() {
 
   analysis_->ModelSource = [this](std::string& error) -> std::unique_ptr<TMAAFile> {
     if (model_.ActivePage() < 1) {
-      error = "Выберите страницу антенны: рассчитывается модель активной страницы";
+      error = S(tr("Выберите страницу антенны: рассчитывается модель активной страницы"));
       return nullptr;
     }
     model_.AutoCaptionUpdate();
@@ -54,7 +55,7 @@ void TZentrelForm::BuildAnalysis() {
   };
   analysis_->ConfirmOverwrite = [this](const QString& fileName) {
     return QMessageBox::question(this, ApplicationTitle(),
-                                 QString("Файл %1 уже существует. Заменить?").arg(fileName),
+                                 tr("Файл %1 уже существует. Заменить?").arg(fileName),
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
   };
   analysis_->ShowMessage = [this](const QString& text) {

@@ -7,6 +7,7 @@
 #include "widgets/HelpBook.h"
 #include "widgets/HelpWindow.h"
 #include "widgets/IntEdit.h"
+#include "widgets/LanguageChoice.h"
 #include "widgets/ModelTextView.h"
 #include "widgets/PreviewPanel.h"
 #include "widgets/QtText.h"
@@ -296,6 +297,10 @@ void TZentrelForm::BuildButtons(QVBoxLayout* layout) {
   analysisBox_->setToolTip("Показать или скрыть расчёт модели программой nec2c (NEC-2)");
   connect(analysisBox_, &QCheckBox::toggled, this, [this](bool on) { ShowAnalysis(on); });
   row->addWidget(analysisBox_);
+  languageBox_ = new TLanguageBox(settings_, panel);
+  connect(languageBox_, &TLanguageBox::Told, this,
+          [this](bool success, const QString& text) { ShowMessage(success, text); });
+  row->addWidget(languageBox_);
   BuildProgress(row);
   row->addStretch(1);
   struct Button {

@@ -1,4 +1,5 @@
-#include "widgets/QtTranslations.h"
+#include "i18n/Language.h"
+#include "widgets/LanguageChoice.h"
 #include "widgets/TerminationSignals.h"
 #include "widgets/ZentrelForm.h"
 
@@ -57,9 +58,24 @@ int main(int argc, char** argv) {
   // No display name: the platform would append it to the window caption, which already starts with
   // the title.
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/about/icon.png")));
-  // Questions answer "Да/Нет" and the file dialogs speak Russian, as the rest of the window does.
-  if (!zentrel::widgets::InstallQtTranslations(QStringLiteral("ru"))) {
-    std::cerr << "Переводы Qt не найдены: кнопки и диалоги Qt останутся на английском\n";
+  QSettings settings;
+  // The window's language: --lang, else the one chosen in the window, else the system's. Qt's own
+  // texts (the buttons of questions, the file dialogs) speak it too.
+  const QStringList arguments = QApplication::arguments();
+  if (!zentrel::widgets::InstallWindowLanguage(zentrel::widgets::StartLanguage(arguments, settings))) {
+    std::cerr << QCoreApplication::translate("Window",
+                                             "Переводы Qt не найдены: кнопки и диалоги Qt останутся "
+                                             "на английском")
+                     .toStdString()
+              << '\n';
+  }
+  if (const auto option = zentrel::widgets::LanguageOption(arguments);
+      option && !zentrel::i18n::ParseLanguage(option->toStdString())) {
+    std::cerr << QCoreApplication::translate("Window", "Неизвестный язык «%1»: --lang принимает ru или en.")
+                     .arg(*option)
+                     .toStdString()
+              << '\n';
+    return 2;
   }
 
   QLockFile lock(LockPath());
@@ -69,11 +85,11 @@ int main(int argc, char** argv) {
       AskRunningInstance();
       return 0;
     }
-    QMessageBox::critical(nullptr, zentrel::widgets::ApplicationTitle(),
-                          "Невозможно создать идентификатор приложения!");
+    QMessageBox::critical(
+        nullptr, zentrel::widgets::ApplicationTitle(),
+        QCoreApplication::translate("Window", "Невозможно создать идентификатор приложения!"));
   }
 
-  QSettings settings;
   zentrel::widgets::TZentrelForm window(&settings);
 
   QLocalServer server;
