@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
     <name>Analysis</name>
@@ -60,7 +61,7 @@
     </message>
     <message>
         <source>Не найдена программа расчёта nec2c: установите пакет Debian «nec2c» (sudo apt-get install nec2c)</source>
-        <translation>The analysis program nec2c was not found: install the Debian package "nec2c" (sudo apt-get install nec2c)</translation>
+        <translation>The analysis program nec2c was not found: install the Debian package &quot;nec2c&quot; (sudo apt-get install nec2c)</translation>
     </message>
     <message>
         <source>Расчёт отменён</source>
@@ -238,7 +239,7 @@
     </message>
     <message>
         <source>Это результаты NEC-2; они немного отличаются от собственного метода MMANA, сильнее всего вблизи земли.</source>
-        <translation>These are NEC-2 results; they differ slightly from MMANA's own method, most of all near the ground.</translation>
+        <translation>These are NEC-2 results; they differ slightly from MMANA&apos;s own method, most of all near the ground.</translation>
     </message>
     <message>
         <source>После %1 ожидается значение</source>
@@ -266,7 +267,7 @@
     </message>
     <message>
         <source>Язык сообщений: --lang ru|en перед командой или после неё (по умолчанию язык системы)</source>
-        <translation>Language of the messages: --lang ru|en before or after the command (the system's language by default)</translation>
+        <translation>Language of the messages: --lang ru|en before or after the command (the system&apos;s language by default)</translation>
     </message>
     <message>
         <source>Число процессов --jobs должно быть целым от 1 до 64: %1</source>
@@ -420,8 +421,8 @@
 <context>
     <name>ModelFile</name>
     <message>
-        <source>Неверное значение параметра %1: "%2" (%3)</source>
-        <translation>Invalid value of the parameter %1: "%2" (%3)</translation>
+        <source>Неверное значение параметра %1: &quot;%2&quot; (%3)</source>
+        <translation>Invalid value of the parameter %1: &quot;%2&quot; (%3)</translation>
     </message>
     <message>
         <source>ожидается число</source>
@@ -484,8 +485,8 @@
         <translation>this is not a regular file</translation>
     </message>
     <message>
-        <source>В названии модели есть символы, которых нет в кодировке windows-1251; в файле они будут записаны как "?": %1</source>
-        <translation>The model name has characters that windows-1251 cannot encode; the file will have "?" in their place: %1</translation>
+        <source>В названии модели есть символы, которых нет в кодировке windows-1251; в файле они будут записаны как &quot;?&quot;: %1</source>
+        <translation>The model name has characters that windows-1251 cannot encode; the file will have &quot;?&quot; in their place: %1</translation>
     </message>
     <message>
         <source>Не задано имя файла модели: укажите имя перед расширением .maa</source>
@@ -564,11 +565,11 @@ File: %1</translation>
     <name>Window</name>
     <message>
         <source>Переводы Qt не найдены: кнопки и диалоги Qt останутся на английском</source>
-        <translation>Qt's translations not found: Qt's buttons and dialogs stay in English</translation>
+        <translation>Qt&apos;s translations not found: Qt&apos;s buttons and dialogs stay in English</translation>
     </message>
     <message>
         <source>Неизвестный язык «%1»: --lang принимает ru или en.</source>
-        <translation>Unknown language "%1": --lang takes ru or en.</translation>
+        <translation>Unknown language &quot;%1&quot;: --lang takes ru or en.</translation>
     </message>
     <message>
         <source>Невозможно создать идентификатор приложения!</source>
@@ -674,7 +675,7 @@ File: %1</translation>
     </message>
     <message>
         <source>Нажмите «Рассчитать», чтобы рассчитать модель программой nec2c.</source>
-        <translation>Press "Analyze" to analyze the model with nec2c.</translation>
+        <translation>Press &quot;Analyze&quot; to analyze the model with nec2c.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Результаты NEC-2 (nec2c)&lt;/b&gt;</source>
@@ -682,7 +683,7 @@ File: %1</translation>
     </message>
     <message>
         <source>Модель рассчитана методом NEC-2 (программа nec2c), а не собственным методом MMANA: результаты немного отличаются от MMANA, сильнее всего у земли.</source>
-        <translation>The model is analyzed with NEC-2 (the nec2c program), not with MMANA's own method: the results differ a little from MMANA's, most near the ground.</translation>
+        <translation>The model is analyzed with NEC-2 (the nec2c program), not with MMANA&apos;s own method: the results differ a little from MMANA&apos;s, most near the ground.</translation>
     </message>
     <message>
         <source>Полоса, МГц: от</source>
@@ -754,7 +755,7 @@ File: %1</translation>
     </message>
     <message>
         <source>Щелчок по точке графика ставит её значение в поле страницы.</source>
-        <translation>A click on a point of the chart puts its value into the page's field.</translation>
+        <translation>A click on a point of the chart puts its value into the page&apos;s field.</translation>
     </message>
     <message>
         <source>Зависимость от параметра (NEC-2)</source>
@@ -830,7 +831,7 @@ File: %1</translation>
     </message>
     <message>
         <source>Модель изменилась: показаны результаты прежней модели. Нажмите «Рассчитать».</source>
-        <translation>The model has changed: the results shown are those of the earlier model. Press "Analyze".</translation>
+        <translation>The model has changed: the results shown are those of the earlier model. Press &quot;Analyze&quot;.</translation>
     </message>
     <message>
         <source>Прежняя модель — %1</source>
@@ -856,7 +857,7 @@ File: %1</translation>
     </message>
     <message>
         <source>%1 от параметра «%2» (NEC-2)</source>
-        <translation>%1 against "%2" (NEC-2)</translation>
+        <translation>%1 against &quot;%2&quot; (NEC-2)</translation>
     </message>
     <message>
         <source>Расчёт… (точек: %1)</source>
@@ -906,7 +907,7 @@ File: %1</translation>
     <name>zentrel::widgets::TLanguageBox</name>
     <message>
         <source>Язык программы; новый язык действует со следующего запуска</source>
-        <translation>The program's language; a new language takes effect at the next start</translation>
+        <translation>The program&apos;s language; a new language takes effect at the next start</translation>
     </message>
     <message>
         <source>Невозможно сохранить выбор языка в файле %1.</source>
@@ -976,7 +977,7 @@ File: %1</translation>
     <name>zentrel::widgets::TZentrelForm</name>
     <message>
         <source>Выберите страницу антенны: рассчитывается модель активной страницы</source>
-        <translation>Choose an antenna page: the active page's model is analyzed</translation>
+        <translation>Choose an antenna page: the active page&apos;s model is analyzed</translation>
     </message>
     <message>
         <source>Файл %1 уже существует. Заменить?</source>
