@@ -137,8 +137,10 @@ std::string AsciiText(std::string_view text) {
       ++i;
       continue;
     }
-    const std::string_view ascii = AsciiFor(ch);
-    if (ch >= U'А' && ch <= U'Я' && !ascii.empty()) {
+    // Capital Russian letters are spelled as the small ones, with the first Latin letter capital.
+    const char32_t small = ch >= U'А' && ch <= U'Я' ? ch + (U'а' - U'А') : ch == U'Ё' ? U'ё' : ch;
+    const std::string_view ascii = AsciiFor(small);
+    if (small != ch && !ascii.empty()) {
       out += static_cast<char>(ascii[0] - 'a' + 'A');
       out.append(ascii, 1);
     } else {
