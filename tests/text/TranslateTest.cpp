@@ -1,5 +1,5 @@
-#include "i18n/Language.h"
 #include "text/Translate.h"
+#include "i18n/Language.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ TEST(TranslateTest, ArgReplacesMarkersInOnePass) {
   const Case cases[] = {
       {"Файл %1 сохранён", {"a.maa"}, "Файл a.maa сохранён"},
       {"%2 из %1", {"10", "3"}, "3 из 10"},
-      {"%1", {"%2"}, "%2"},          // an argument's marker stays
+      {"%1", {"%2"}, "%2"},              // an argument's marker stays
       {"100% и %3", {"x"}, "100% и %3"}, // no such argument: the text stays
       {"%1%1", {"ab"}, "abab"},
   };
@@ -41,7 +41,7 @@ TEST(LanguageTest, OptionThenStoredThenLocale) {
     Language expected;
   };
   const Case cases[] = {
-      {"", "", russian, Language::Russian},     {"", "", german, Language::English},
+      {"", "", russian, Language::Russian},      {"", "", german, Language::English},
       {"", "", QLocale::c(), Language::English}, {"", "en", russian, Language::English},
       {"ru", "en", german, Language::Russian},   {"en", "ru", russian, Language::English},
       {"fr", "", russian, Language::Russian},    {"", "damaged", german, Language::English},
