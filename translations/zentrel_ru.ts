@@ -89,6 +89,21 @@
     </message>
 </context>
 <context>
+    <name>Calculator</name>
+    <message>
+        <source>Деление на нуль запрещено</source>
+        <translation>Деление на нуль запрещено</translation>
+    </message>
+    <message>
+        <source>Неверный аргумент функции</source>
+        <translation>Неверный аргумент функции</translation>
+    </message>
+    <message>
+        <source>Слишком большое число</source>
+        <translation>Слишком большое число</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorKeypad</name>
     <message>
         <source>К&amp;опировать</source>
@@ -497,6 +512,1186 @@
 Файл: %1</source>
         <translation>Модель успешно создана!
 Файл: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ModelName</name>
+    <message>
+        <source>м</source>
+        <translation>м</translation>
+    </message>
+    <message>
+        <source>БС</source>
+        <translation>БС</translation>
+    </message>
+    <message>
+        <source>БЕ</source>
+        <translation>БЕ</translation>
+    </message>
+    <message>
+        <source>БИ</source>
+        <translation>БИ</translation>
+    </message>
+    <message>
+        <source>ВН</source>
+        <translation>ВН</translation>
+    </message>
+    <message>
+        <source>град.</source>
+        <translation>град.</translation>
+    </message>
+    <message>
+        <source>мм</source>
+        <translation>мм</translation>
+    </message>
+    <message>
+        <source>Ом</source>
+        <translation>Ом</translation>
+    </message>
+    <message>
+        <source>МГц</source>
+        <translation>МГц</translation>
+    </message>
+    <message>
+        <source>пФ</source>
+        <translation>пФ</translation>
+    </message>
+    <message>
+        <source>мГн</source>
+        <translation>мГн</translation>
+    </message>
+</context>
+<context>
+    <name>Pages</name>
+    <message>
+        <source>Г&amp;оризонтальная</source>
+        <translation>Г&amp;оризонтальная</translation>
+    </message>
+    <message>
+        <source>В&amp;ертикальная</source>
+        <translation>В&amp;ертикальная</translation>
+    </message>
+    <message>
+        <source>О&amp;тсутствует</source>
+        <translation>О&amp;тсутствует</translation>
+    </message>
+    <message>
+        <source>Апериодически&amp;й</source>
+        <translation>Апериодически&amp;й</translation>
+    </message>
+    <message>
+        <source>Па&amp;ссивный</source>
+        <translation>Па&amp;ссивный</translation>
+    </message>
+    <message>
+        <source>А&amp;ктивный</source>
+        <translation>А&amp;ктивный</translation>
+    </message>
+    <message>
+        <source>Ориентация антенны относительно земли</source>
+        <translation>Ориентация антенны относительно земли</translation>
+    </message>
+    <message>
+        <source>Задайте способ расположения антенны относительно земли<byte value="xd"/>
+и системы координат</source>
+        <translation>Задайте способ расположения антенны относительно земли<byte value="xd"/>
+и системы координат</translation>
+    </message>
+    <message>
+        <source>Длина &amp;плеча вибратора:</source>
+        <translation>Длина &amp;плеча вибратора:</translation>
+    </message>
+    <message>
+        <source>Введите значение длины плеча вибратора|L</source>
+        <translation>Введите значение длины плеча вибратора|L</translation>
+    </message>
+    <message>
+        <source>Количество &amp;вибраторов на одном этаже:</source>
+        <translation>Количество &amp;вибраторов на одном этаже:</translation>
+    </message>
+    <message>
+        <source>Введите количество вибраторов на одном этаже|N</source>
+        <translation>Введите количество вибраторов на одном этаже|N</translation>
+    </message>
+    <message>
+        <source>Расстояние между в&amp;ибраторами на одном этаже:</source>
+        <translation>Расстояние между в&amp;ибраторами на одном этаже:</translation>
+    </message>
+    <message>
+        <source>Введите значение расстояния между краями соседних<byte value="xd"/>
+диполей, расположенных на одном этаже|Dn</source>
+        <translation>Введите значение расстояния между краями соседних<byte value="xd"/>
+диполей, расположенных на одном этаже|Dn</translation>
+    </message>
+    <message>
+        <source>&amp;Количество этажей:</source>
+        <translation>&amp;Количество этажей:</translation>
+    </message>
+    <message>
+        <source>Введите количество этажей в антенне|M</source>
+        <translation>Введите количество этажей в антенне|M</translation>
+    </message>
+    <message>
+        <source>Расстояние между &amp;этажами:</source>
+        <translation>Расстояние между &amp;этажами:</translation>
+    </message>
+    <message>
+        <source>Введите значение расстояния между соседними этажами|Dm</source>
+        <translation>Введите значение расстояния между соседними этажами|Dm</translation>
+    </message>
+    <message>
+        <source>Тип рефлектора</source>
+        <translation>Тип рефлектора</translation>
+    </message>
+    <message>
+        <source>Выберите тип рефлектора|рефлектор</source>
+        <translation>Выберите тип рефлектора|рефлектор</translation>
+    </message>
+    <message>
+        <source>&amp;Шаг сетки:</source>
+        <translation>&amp;Шаг сетки:</translation>
+    </message>
+    <message>
+        <source>Введите значение шага сетки из проводов,<byte value="xd"/>
+имитирующей апериодический рефлектор|h</source>
+        <translation>Введите значение шага сетки из проводов,<byte value="xd"/>
+имитирующей апериодический рефлектор|h</translation>
+    </message>
+    <message>
+        <source>Превы&amp;шение рефлектором размеров антенны:</source>
+        <translation>Превы&amp;шение рефлектором размеров антенны:</translation>
+    </message>
+    <message>
+        <source>Введите значение ширины части рефлектора,<byte value="xd"/>
+выступающей за края антенны|dH</source>
+        <translation>Введите значение ширины части рефлектора,<byte value="xd"/>
+выступающей за края антенны|dH</translation>
+    </message>
+    <message>
+        <source>Фаза излучателей (&amp;градусы):</source>
+        <translation>Фаза излучателей (&amp;градусы):</translation>
+    </message>
+    <message>
+        <source>Введите значение фазы излучателей активного рефлектора (в градусах)|dPhi</source>
+        <translation>Введите значение фазы излучателей активного рефлектора (в градусах)|dPhi</translation>
+    </message>
+    <message>
+        <source>Рассто&amp;яние до рефлектора:</source>
+        <translation>Рассто&amp;яние до рефлектора:</translation>
+    </message>
+    <message>
+        <source>Введите значение расстояния от активного полотна до рефлектора|Dp</source>
+        <translation>Введите значение расстояния от активного полотна до рефлектора|Dp</translation>
+    </message>
+    <message>
+        <source>Антенна С&amp;ГД</source>
+        <translation>Антенна С&amp;ГД</translation>
+    </message>
+    <message>
+        <source>Число точек сетки аппроксимации &amp;эллипса:</source>
+        <translation>Число точек сетки аппроксимации &amp;эллипса:</translation>
+    </message>
+    <message>
+        <source>Введите число точек, используемых для аппроксимации эллипса|N</source>
+        <translation>Введите число точек, используемых для аппроксимации эллипса|N</translation>
+    </message>
+    <message>
+        <source>Зазор между &amp;полуромбами (мм):</source>
+        <translation>Зазор между &amp;полуромбами (мм):</translation>
+    </message>
+    <message>
+        <source>Введите значение расстояния между полуромбами (в миллиметрах)|Delta</source>
+        <translation>Введите значение расстояния между полуромбами (в миллиметрах)|Delta</translation>
+    </message>
+    <message>
+        <source>Величина с&amp;опротивления нагрузки (Ом):</source>
+        <translation>Величина с&amp;опротивления нагрузки (Ом):</translation>
+    </message>
+    <message>
+        <source>Введите величину сопротивления нагрузки (в Омах)|R</source>
+        <translation>Введите величину сопротивления нагрузки (в Омах)|R</translation>
+    </message>
+    <message>
+        <source>Радиус по &amp;оси X:</source>
+        <translation>Радиус по &amp;оси X:</translation>
+    </message>
+    <message>
+        <source>Введите значение радиуса эллипса по оси Ox|Rx</source>
+        <translation>Введите значение радиуса эллипса по оси Ox|Rx</translation>
+    </message>
+    <message>
+        <source>Радиус по ос&amp;и Y:</source>
+        <translation>Радиус по ос&amp;и Y:</translation>
+    </message>
+    <message>
+        <source>Введите значение радиуса эллипса по оси Oy|Ry</source>
+        <translation>Введите значение радиуса эллипса по оси Oy|Ry</translation>
+    </message>
+    <message>
+        <source>Половина &amp;тупого угла вписанного ромба (градусы):</source>
+        <translation>Половина &amp;тупого угла вписанного ромба (градусы):</translation>
+    </message>
+    <message>
+        <source>Введите значение половины тупого угла (в градусах) вписанного в эллипс ромба|Phi</source>
+        <translation>Введите значение половины тупого угла (в градусах) вписанного в эллипс ромба|Phi</translation>
+    </message>
+    <message>
+        <source>Длина стороны &amp;вписанного ромба:</source>
+        <translation>Длина стороны &amp;вписанного ромба:</translation>
+    </message>
+    <message>
+        <source>Введите значение длины стороны вписанного в эллипс ромба|L</source>
+        <translation>Введите значение длины стороны вписанного в эллипс ромба|L</translation>
+    </message>
+    <message>
+        <source>&amp;Эллиптическая антенна</source>
+        <translation>&amp;Эллиптическая антенна</translation>
+    </message>
+    <message>
+        <source>О&amp;коло рефлектора</source>
+        <translation>О&amp;коло рефлектора</translation>
+    </message>
+    <message>
+        <source>В конце спирал&amp;и</source>
+        <translation>В конце спирал&amp;и</translation>
+    </message>
+    <message>
+        <source>От&amp;сутствует</source>
+        <translation>От&amp;сутствует</translation>
+    </message>
+    <message>
+        <source>&amp;Треугольная решетка</source>
+        <translation>&amp;Треугольная решетка</translation>
+    </message>
+    <message>
+        <source>К&amp;вадратная решетка</source>
+        <translation>К&amp;вадратная решетка</translation>
+    </message>
+    <message>
+        <source>Количество точек а&amp;ппроксимации витка:</source>
+        <translation>Количество точек а&amp;ппроксимации витка:</translation>
+    </message>
+    <message>
+        <source>Введите количество точек аппроксимации витка|Na</source>
+        <translation>Введите количество точек аппроксимации витка|Na</translation>
+    </message>
+    <message>
+        <source>Р&amp;адиус спирали:</source>
+        <translation>Р&amp;адиус спирали:</translation>
+    </message>
+    <message>
+        <source>Введите значение радиуса витка спирали|R</source>
+        <translation>Введите значение радиуса витка спирали|R</translation>
+    </message>
+    <message>
+        <source>Ша&amp;г спирали:</source>
+        <translation>Ша&amp;г спирали:</translation>
+    </message>
+    <message>
+        <source>Введите значение шага спирали|S</source>
+        <translation>Введите значение шага спирали|S</translation>
+    </message>
+    <message>
+        <source>&amp;Длина витка спирали:</source>
+        <translation>&amp;Длина витка спирали:</translation>
+    </message>
+    <message>
+        <source>Введите значение длины витка спирали|L</source>
+        <translation>Введите значение длины витка спирали|L</translation>
+    </message>
+    <message>
+        <source>Изме&amp;нять радиус витка</source>
+        <translation>Изме&amp;нять радиус витка</translation>
+    </message>
+    <message>
+        <source>Если опция включена, то радиус витка будет изменяться по линейному закону</source>
+        <translation>Если опция включена, то радиус витка будет изменяться по линейному закону</translation>
+    </message>
+    <message>
+        <source>Радиус ви&amp;тка в конце спирали:</source>
+        <translation>Радиус ви&amp;тка в конце спирали:</translation>
+    </message>
+    <message>
+        <source>Введите значение радиуса витка в конце|R2</source>
+        <translation>Введите значение радиуса витка в конце|R2</translation>
+    </message>
+    <message>
+        <source>Изменят&amp;ь шаг спирали</source>
+        <translation>Изменят&amp;ь шаг спирали</translation>
+    </message>
+    <message>
+        <source>Если опция включена, то шаг спирали будет изменяться по линейному закону</source>
+        <translation>Если опция включена, то шаг спирали будет изменяться по линейному закону</translation>
+    </message>
+    <message>
+        <source>Шаг в кон&amp;це спирали:</source>
+        <translation>Шаг в кон&amp;це спирали:</translation>
+    </message>
+    <message>
+        <source>Введите значение шага в конце спирали|S2</source>
+        <translation>Введите значение шага в конце спирали|S2</translation>
+    </message>
+    <message>
+        <source>&amp;Количество витков:</source>
+        <translation>&amp;Количество витков:</translation>
+    </message>
+    <message>
+        <source>Введите количество витков спирали|N</source>
+        <translation>Введите количество витков спирали|N</translation>
+    </message>
+    <message>
+        <source>Введите значение шага сетки из проводов,<byte value="xd"/>
+имитирующей сплошной рефлектор|h</source>
+        <translation>Введите значение шага сетки из проводов,<byte value="xd"/>
+имитирующей сплошной рефлектор|h</translation>
+    </message>
+    <message>
+        <source>Введите значение ширины части рефлектора,<byte value="xd"/>
+выступающей за края антенны|dL</source>
+        <translation>Введите значение ширины части рефлектора,<byte value="xd"/>
+выступающей за края антенны|dL</translation>
+    </message>
+    <message>
+        <source>Введите значение расстояния от крайнего активного вибратора до рефлектора|Dp</source>
+        <translation>Введите значение расстояния от крайнего активного вибратора до рефлектора|Dp</translation>
+    </message>
+    <message>
+        <source>Способ питания антенны</source>
+        <translation>Способ питания антенны</translation>
+    </message>
+    <message>
+        <source>Выберите способ питания спиральной антенны</source>
+        <translation>Выберите способ питания спиральной антенны</translation>
+    </message>
+    <message>
+        <source>Антенная решетка</source>
+        <translation>Антенная решетка</translation>
+    </message>
+    <message>
+        <source>Выберите тип решетки спиральных антенн</source>
+        <translation>Выберите тип решетки спиральных антенн</translation>
+    </message>
+    <message>
+        <source>Расстояние ме&amp;жду элементами:</source>
+        <translation>Расстояние ме&amp;жду элементами:</translation>
+    </message>
+    <message>
+        <source>Введите значение расстояния между элементами|D</source>
+        <translation>Введите значение расстояния между элементами|D</translation>
+    </message>
+    <message>
+        <source>Количество &amp;элементов:</source>
+        <translation>Количество &amp;элементов:</translation>
+    </message>
+    <message>
+        <source>Введите количество элементов, расположенных вдоль стороны решетки|M</source>
+        <translation>Введите количество элементов, расположенных вдоль стороны решетки|M</translation>
+    </message>
+    <message>
+        <source>&amp;Спиральная антенна</source>
+        <translation>&amp;Спиральная антенна</translation>
+    </message>
+    <message>
+        <source>Пассив&amp;ные</source>
+        <translation>Пассив&amp;ные</translation>
+    </message>
+    <message>
+        <source>А&amp;ктивные</source>
+        <translation>А&amp;ктивные</translation>
+    </message>
+    <message>
+        <source>Длина &amp;вибратора:</source>
+        <translation>Длина &amp;вибратора:</translation>
+    </message>
+    <message>
+        <source>Введите значение длины активного вибратора|La</source>
+        <translation>Введите значение длины активного вибратора|La</translation>
+    </message>
+    <message>
+        <source>Использовать петлево&amp;й вибратор</source>
+        <translation>Использовать петлево&amp;й вибратор</translation>
+    </message>
+    <message>
+        <source>Если опция установлена, то в качестве активного будет использован петлевой вибратор|с активным петлевым вибратором</source>
+        <translation>Если опция установлена, то в качестве активного будет использован петлевой вибратор|с активным петлевым вибратором</translation>
+    </message>
+    <message>
+        <source>Диа&amp;метр петли:</source>
+        <translation>Диа&amp;метр петли:</translation>
+    </message>
+    <message>
+        <source>Введите значение диаметра петли|Dl</source>
+        <translation>Введите значение диаметра петли|Dl</translation>
+    </message>
+    <message>
+        <source>Кол&amp;ичество точек петли:</source>
+        <translation>Кол&amp;ичество точек петли:</translation>
+    </message>
+    <message>
+        <source>Введите количество точек аппроксимации петли вибратора|Nl</source>
+        <translation>Введите количество точек аппроксимации петли вибратора|Nl</translation>
+    </message>
+    <message>
+        <source>Тип вибраторов</source>
+        <translation>Тип вибраторов</translation>
+    </message>
+    <message>
+        <source>Задайте тип дополнительных вибраторов</source>
+        <translation>Задайте тип дополнительных вибраторов</translation>
+    </message>
+    <message>
+        <source>&amp;Количество вибраторов:</source>
+        <translation>&amp;Количество вибраторов:</translation>
+    </message>
+    <message>
+        <source>Введите общее количество вибраторов (включая активный)|N</source>
+        <translation>Введите общее количество вибраторов (включая активный)|N</translation>
+    </message>
+    <message>
+        <source>Длин&amp;а директоров:</source>
+        <translation>Длин&amp;а директоров:</translation>
+    </message>
+    <message>
+        <source>Введите значение длин директоров|Ld</source>
+        <translation>Введите значение длин директоров|Ld</translation>
+    </message>
+    <message>
+        <source>Расстояние до первого ди&amp;ректора:</source>
+        <translation>Расстояние до первого ди&amp;ректора:</translation>
+    </message>
+    <message>
+        <source>Введите значение расстояния до первого директора|D1</source>
+        <translation>Введите значение расстояния до первого директора|D1</translation>
+    </message>
+    <message>
+        <source>Расстояние ме&amp;жду директорами:</source>
+        <translation>Расстояние ме&amp;жду директорами:</translation>
+    </message>
+    <message>
+        <source>Введите значение расстояния между директорами|D</source>
+        <translation>Введите значение расстояния между директорами|D</translation>
+    </message>
+    <message>
+        <source>Расстояние ме&amp;жду вибраторами:</source>
+        <translation>Расстояние ме&amp;жду вибраторами:</translation>
+    </message>
+    <message>
+        <source>Введите значение расстояния между вибраторами|D</source>
+        <translation>Введите значение расстояния между вибраторами|D</translation>
+    </message>
+    <message>
+        <source>Набег фазы (&amp;градусы):</source>
+        <translation>Набег фазы (&amp;градусы):</translation>
+    </message>
+    <message>
+        <source>Введите значение набега фазы между двумя соседними<byte value="xd"/>
+вибраторами (в градусах)|dPhi</source>
+        <translation>Введите значение набега фазы между двумя соседними<byte value="xd"/>
+вибраторами (в градусах)|dPhi</translation>
+    </message>
+    <message>
+        <source>Рефлек&amp;тор</source>
+        <translation>Рефлек&amp;тор</translation>
+    </message>
+    <message>
+        <source>Если эта опция включена, то в состав антенны будет включен рефлектор</source>
+        <translation>Если эта опция включена, то в состав антенны будет включен рефлектор</translation>
+    </message>
+    <message>
+        <source>Количество &amp;элементов в рефлекторе:</source>
+        <translation>Количество &amp;элементов в рефлекторе:</translation>
+    </message>
+    <message>
+        <source>Введите количество проводов, из которых состоит рефлектор|Mp</source>
+        <translation>Введите количество проводов, из которых состоит рефлектор|Mp</translation>
+    </message>
+    <message>
+        <source>Вы&amp;сота рефлектора:</source>
+        <translation>Вы&amp;сота рефлектора:</translation>
+    </message>
+    <message>
+        <source>Введите значение высоты рефлектора|Hp</source>
+        <translation>Введите значение высоты рефлектора|Hp</translation>
+    </message>
+    <message>
+        <source>&amp;Ширина рефлектора:</source>
+        <translation>&amp;Ширина рефлектора:</translation>
+    </message>
+    <message>
+        <source>Введите значение ширины рефлектора|Lp</source>
+        <translation>Введите значение ширины рефлектора|Lp</translation>
+    </message>
+    <message>
+        <source>Антенна &quot;&amp;Волновой канал&quot;</source>
+        <translation>Антенна &quot;&amp;Волновой канал&quot;</translation>
+    </message>
+    <message>
+        <source>Вычислить длину стороны ромба</source>
+        <translation>Вычислить длину стороны ромба</translation>
+    </message>
+    <message>
+        <source>Вычислить угол между плоскостями ромбов</source>
+        <translation>Вычислить угол между плоскостями ромбов</translation>
+    </message>
+    <message>
+        <source>Вычислить зазор между полуромбами</source>
+        <translation>Вычислить зазор между полуромбами</translation>
+    </message>
+    <message>
+        <source>Вычислить фазу излучателей</source>
+        <translation>Вычислить фазу излучателей</translation>
+    </message>
+    <message>
+        <source>Вычислить угол отклонения максимума ДН</source>
+        <translation>Вычислить угол отклонения максимума ДН</translation>
+    </message>
+    <message>
+        <source>Вычислить высоту элемента над рефлектором</source>
+        <translation>Вычислить высоту элемента над рефлектором</translation>
+    </message>
+    <message>
+        <source>Вычислить высоту подвеса антенны над землей</source>
+        <translation>Вычислить высоту подвеса антенны над землей</translation>
+    </message>
+    <message>
+        <source>Вычислить расстояние между соседними вибраторами</source>
+        <translation>Вычислить расстояние между соседними вибраторами</translation>
+    </message>
+    <message>
+        <source>Вычислить ширину линии питания</source>
+        <translation>Вычислить ширину линии питания</translation>
+    </message>
+    <message>
+        <source>Имя &amp;файла:</source>
+        <translation>Имя &amp;файла:</translation>
+    </message>
+    <message>
+        <source>Введите имя файла модели</source>
+        <translation>Введите имя файла модели</translation>
+    </message>
+    <message>
+        <source>Рабочая &amp;частота (МГц):</source>
+        <translation>Рабочая &amp;частота (МГц):</translation>
+    </message>
+    <message>
+        <source>Введите значение рабочей частоты в мегагерцах</source>
+        <translation>Введите значение рабочей частоты в мегагерцах</translation>
+    </message>
+    <message>
+        <source>Ради&amp;ус проводов (мм):</source>
+        <translation>Ради&amp;ус проводов (мм):</translation>
+    </message>
+    <message>
+        <source>Задайте величину радиуса проводов антенны (в миллиметрах)</source>
+        <translation>Задайте величину радиуса проводов антенны (в миллиметрах)</translation>
+    </message>
+    <message>
+        <source>Значения параметров в &amp;длинах волн</source>
+        <translation>Значения параметров в &amp;длинах волн</translation>
+    </message>
+    <message>
+        <source>Если опция включена, то значения параметров, размерность<byte value="xd"/>
+которых не указана явно, вводятся в длинах волн по отношению<byte value="xd"/>
+к рабочей частоте</source>
+        <translation>Если опция включена, то значения параметров, размерность<byte value="xd"/>
+которых не указана явно, вводятся в длинах волн по отношению<byte value="xd"/>
+к рабочей частоте</translation>
+    </message>
+    <message>
+        <source>&amp;Автоматически генерировать название модели</source>
+        <translation>&amp;Автоматически генерировать название модели</translation>
+    </message>
+    <message>
+        <source>Если опция включена, то имя генерируемой модели антенны<byte value="xd"/>
+будет создано автоматически на основе типа антенны и<byte value="xd"/>
+значений ее параметров</source>
+        <translation>Если опция включена, то имя генерируемой модели антенны<byte value="xd"/>
+будет создано автоматически на основе типа антенны и<byte value="xd"/>
+значений ее параметров</translation>
+    </message>
+    <message>
+        <source>&amp;Название модели:</source>
+        <translation>&amp;Название модели:</translation>
+    </message>
+    <message>
+        <source>Введите имя генерируемой модели</source>
+        <translation>Введите имя генерируемой модели</translation>
+    </message>
+    <message>
+        <source>Режим ос&amp;евого излучения</source>
+        <translation>Режим ос&amp;евого излучения</translation>
+    </message>
+    <message>
+        <source>Режим бо&amp;кового излучения</source>
+        <translation>Режим бо&amp;кового излучения</translation>
+    </message>
+    <message>
+        <source>Задат&amp;ь вручную:</source>
+        <translation>Задат&amp;ь вручную:</translation>
+    </message>
+    <message>
+        <source>От&amp;сутствуют</source>
+        <translation>От&amp;сутствуют</translation>
+    </message>
+    <message>
+        <source>Многок&amp;аскадная ромбическая антенна</source>
+        <translation>Многок&amp;аскадная ромбическая антенна</translation>
+    </message>
+    <message>
+        <source>Ромбическая антенна с изло&amp;мом</source>
+        <translation>Ромбическая антенна с изло&amp;мом</translation>
+    </message>
+    <message>
+        <source>Половина &amp;тупого угла ромба (градусы):</source>
+        <translation>Половина &amp;тупого угла ромба (градусы):</translation>
+    </message>
+    <message>
+        <source>Введите половину тупого угла ромба (в градусах)|Phi</source>
+        <translation>Введите половину тупого угла ромба (в градусах)|Phi</translation>
+    </message>
+    <message>
+        <source>Длина стороны ромба</source>
+        <translation>Длина стороны ромба</translation>
+    </message>
+    <message>
+        <source>Укажите режим излучения, определяющий способ расчета<byte value="xd"/>
+длины стороны ромба, или введите значение длины вручную.</source>
+        <translation>Укажите режим излучения, определяющий способ расчета<byte value="xd"/>
+длины стороны ромба, или введите значение длины вручную.</translation>
+    </message>
+    <message>
+        <source>Введите количество этажей|N</source>
+        <translation>Введите количество этажей|N</translation>
+    </message>
+    <message>
+        <source>Введите значение расстояния между этажами|D</source>
+        <translation>Введите значение расстояния между этажами|D</translation>
+    </message>
+    <message>
+        <source>&amp;Дополнительные этажи</source>
+        <translation>&amp;Дополнительные этажи</translation>
+    </message>
+    <message>
+        <source>Если опция включена, то в дополнение к каждому основному<byte value="xd"/>
+этажу будет создан дополнительный этаж, смещенный<byte value="xd"/>
+относительно основного по вертикали и по горизонтали</source>
+        <translation>Если опция включена, то в дополнение к каждому основному<byte value="xd"/>
+этажу будет создан дополнительный этаж, смещенный<byte value="xd"/>
+относительно основного по вертикали и по горизонтали</translation>
+    </message>
+    <message>
+        <source>Горизонтальное сме&amp;щение:</source>
+        <translation>Горизонтальное сме&amp;щение:</translation>
+    </message>
+    <message>
+        <source>Введите значение горизонтального смещения|Dy</source>
+        <translation>Введите значение горизонтального смещения|Dy</translation>
+    </message>
+    <message>
+        <source>Вертикальное смеще&amp;ние:</source>
+        <translation>Вертикальное смеще&amp;ние:</translation>
+    </message>
+    <message>
+        <source>Введите значение вертикального смещения|Dz</source>
+        <translation>Введите значение вертикального смещения|Dz</translation>
+    </message>
+    <message>
+        <source>Модификации</source>
+        <translation>Модификации</translation>
+    </message>
+    <message>
+        <source>Выберите способ модификации ромбической антенны</source>
+        <translation>Выберите способ модификации ромбической антенны</translation>
+    </message>
+    <message>
+        <source>Рассто&amp;яние между каскадами:</source>
+        <translation>Рассто&amp;яние между каскадами:</translation>
+    </message>
+    <message>
+        <source>Введите значение длины линии питания между последовательно<byte value="xd"/>
+соединенными ромбическими антеннами|Dl</source>
+        <translation>Введите значение длины линии питания между последовательно<byte value="xd"/>
+соединенными ромбическими антеннами|Dl</translation>
+    </message>
+    <message>
+        <source>Кол&amp;ичество дополнительных каскадов:</source>
+        <translation>Кол&amp;ичество дополнительных каскадов:</translation>
+    </message>
+    <message>
+        <source>Введите количество дополнительных ромбических антенн|Nc</source>
+        <translation>Введите количество дополнительных ромбических антенн|Nc</translation>
+    </message>
+    <message>
+        <source>Перекре&amp;щивать провода линии питания</source>
+        <translation>Перекре&amp;щивать провода линии питания</translation>
+    </message>
+    <message>
+        <source>Если опция включена, то соседние каскады будут соединены с перекрещиванием проводов|с перекрещиванием проводов</source>
+        <translation>Если опция включена, то соседние каскады будут соединены с перекрещиванием проводов|с перекрещиванием проводов</translation>
+    </message>
+    <message>
+        <source>Сдв&amp;иг в плоскости ромба:</source>
+        <translation>Сдв&amp;иг в плоскости ромба:</translation>
+    </message>
+    <message>
+        <source>Введите значение сдвига V-образных антенн в плоскости ромба|Hy</source>
+        <translation>Введите значение сдвига V-образных антенн в плоскости ромба|Hy</translation>
+    </message>
+    <message>
+        <source>Сдвиг плоскосте&amp;й полуромбов:</source>
+        <translation>Сдвиг плоскосте&amp;й полуромбов:</translation>
+    </message>
+    <message>
+        <source>Введите значение сдвига плоскостей V-образных антенн|Hz</source>
+        <translation>Введите значение сдвига плоскостей V-образных антенн|Hz</translation>
+    </message>
+    <message>
+        <source>Введите значение длины стороны ромба|L</source>
+        <translation>Введите значение длины стороны ромба|L</translation>
+    </message>
+    <message>
+        <source>&amp;Ромбическая антенна</source>
+        <translation>&amp;Ромбическая антенна</translation>
+    </message>
+    <message>
+        <source>Го&amp;ризонтальная ориентация</source>
+        <translation>Го&amp;ризонтальная ориентация</translation>
+    </message>
+    <message>
+        <source>В&amp;ертикальная ориентация</source>
+        <translation>В&amp;ертикальная ориентация</translation>
+    </message>
+    <message>
+        <source>Объемная ромбическая антенна с &amp;уголковым рефлектором</source>
+        <translation>Объемная ромбическая антенна с &amp;уголковым рефлектором</translation>
+    </message>
+    <message>
+        <source>Ромбичес&amp;кая антенна с уголковым рефлектором</source>
+        <translation>Ромбичес&amp;кая антенна с уголковым рефлектором</translation>
+    </message>
+    <message>
+        <source>Ромбическая антенна обратного излучени&amp;я</source>
+        <translation>Ромбическая антенна обратного излучени&amp;я</translation>
+    </message>
+    <message>
+        <source>Расcчитать авто&amp;матически</source>
+        <translation>Расcчитать авто&amp;матически</translation>
+    </message>
+    <message>
+        <source>Рассчитать автомат&amp;ически</source>
+        <translation>Рассчитать автомат&amp;ически</translation>
+    </message>
+    <message>
+        <source>Задать вручну&amp;ю:</source>
+        <translation>Задать вручну&amp;ю:</translation>
+    </message>
+    <message>
+        <source>Вариант антенны</source>
+        <translation>Вариант антенны</translation>
+    </message>
+    <message>
+        <source>Выберите вариант антенны</source>
+        <translation>Выберите вариант антенны</translation>
+    </message>
+    <message>
+        <source>Угол от&amp;клонения максимума ДН от плоскости ромба (&amp;градусы):</source>
+        <translation>Угол от&amp;клонения максимума ДН от плоскости ромба (&amp;градусы):</translation>
+    </message>
+    <message>
+        <source>Введите значение угла отклонения максимума диаграммы<byte value="xd"/>
+направленности от плоскости ромба|Beta</source>
+        <translation>Введите значение угла отклонения максимума диаграммы<byte value="xd"/>
+направленности от плоскости ромба|Beta</translation>
+    </message>
+    <message>
+        <source>Выберите автоматический способ расчета длины стороны<byte value="xd"/>
+ромба или введите ее значение вручную</source>
+        <translation>Выберите автоматический способ расчета длины стороны<byte value="xd"/>
+ромба или введите ее значение вручную</translation>
+    </message>
+    <message>
+        <source>Высота над рефлектором</source>
+        <translation>Высота над рефлектором</translation>
+    </message>
+    <message>
+        <source>Выберите автоматический способ расчета высоты ромба<byte value="xd"/>
+над поверхностью рефлектора или введите ее значение вручную</source>
+        <translation>Выберите автоматический способ расчета высоты ромба<byte value="xd"/>
+над поверхностью рефлектора или введите ее значение вручную</translation>
+    </message>
+    <message>
+        <source>Сме&amp;щение нижнего и верхнего рефлекторов:</source>
+        <translation>Сме&amp;щение нижнего и верхнего рефлекторов:</translation>
+    </message>
+    <message>
+        <source>Введите значение смещения верхнего и нижнего<byte value="xd"/>
+рефлекторов относительно плоскости ромба|dH</source>
+        <translation>Введите значение смещения верхнего и нижнего<byte value="xd"/>
+рефлекторов относительно плоскости ромба|dH</translation>
+    </message>
+    <message>
+        <source>Введите значение высоты ромба над поверхностью рефлектора|H</source>
+        <translation>Введите значение высоты ромба над поверхностью рефлектора|H</translation>
+    </message>
+    <message>
+        <source>Ромбическая антенна с реф&amp;лектором</source>
+        <translation>Ромбическая антенна с реф&amp;лектором</translation>
+    </message>
+    <message>
+        <source>Рассчитать автоматич&amp;ески</source>
+        <translation>Рассчитать автоматич&amp;ески</translation>
+    </message>
+    <message>
+        <source>Задать вручную (&amp;градусы):</source>
+        <translation>Задать вручную (&amp;градусы):</translation>
+    </message>
+    <message>
+        <source>&amp;Четверть длины стороны ромба</source>
+        <translation>&amp;Четверть длины стороны ромба</translation>
+    </message>
+    <message>
+        <source>&amp;Половина длины стороны ромба</source>
+        <translation>&amp;Половина длины стороны ромба</translation>
+    </message>
+    <message>
+        <source>Введите значение половины тупого угла ромба (в градусах)|Phi</source>
+        <translation>Введите значение половины тупого угла ромба (в градусах)|Phi</translation>
+    </message>
+    <message>
+        <source>Укажите режим излучения, определяющий способ расчета<byte value="xd"/>
+длины стороны ромба, или введите значение длины вручную</source>
+        <translation>Укажите режим излучения, определяющий способ расчета<byte value="xd"/>
+длины стороны ромба, или введите значение длины вручную</translation>
+    </message>
+    <message>
+        <source>Половина угла между плоскостями ромбов</source>
+        <translation>Половина угла между плоскостями ромбов</translation>
+    </message>
+    <message>
+        <source>Выберите автоматический режим расчета угла<byte value="xd"/>
+между плоскостями ромбов или введите значение<byte value="xd"/>
+половины угла вручную</source>
+        <translation>Выберите автоматический режим расчета угла<byte value="xd"/>
+между плоскостями ромбов или введите значение<byte value="xd"/>
+половины угла вручную</translation>
+    </message>
+    <message>
+        <source>&amp;Количество базовых элементов:</source>
+        <translation>&amp;Количество базовых элементов:</translation>
+    </message>
+    <message>
+        <source>Введите количество базовых элементов|N</source>
+        <translation>Введите количество базовых элементов|N</translation>
+    </message>
+    <message>
+        <source>Расстояние между элементами</source>
+        <translation>Расстояние между элементами</translation>
+    </message>
+    <message>
+        <source>Выберите расстояние между базовыми элементами<byte value="xd"/>
+или введите его значение вручную</source>
+        <translation>Выберите расстояние между базовыми элементами<byte value="xd"/>
+или введите его значение вручную</translation>
+    </message>
+    <message>
+        <source>Использовать л&amp;инию питания</source>
+        <translation>Использовать л&amp;инию питания</translation>
+    </message>
+    <message>
+        <source>Если опция включена, то в модель будет добавлена<byte value="xd"/>
+линия питания|ЛП</source>
+        <translation>Если опция включена, то в модель будет добавлена<byte value="xd"/>
+линия питания|ЛП</translation>
+    </message>
+    <message>
+        <source>Использовать &amp;модифицированную конструкцию</source>
+        <translation>Использовать &amp;модифицированную конструкцию</translation>
+    </message>
+    <message>
+        <source>Если опция включена, то будет построена модель<byte value="xd"/>
+полиромбической антенны|ПРА</source>
+        <translation>Если опция включена, то будет построена модель<byte value="xd"/>
+полиромбической антенны|ПРА</translation>
+    </message>
+    <message>
+        <source>Введите значение половины угла между<byte value="xd"/>
+плоскостями ромбов (в градусах)|Beta</source>
+        <translation>Введите значение половины угла между<byte value="xd"/>
+плоскостями ромбов (в градусах)|Beta</translation>
+    </message>
+    <message>
+        <source>Введите расстояние между базовыми элементами|D</source>
+        <translation>Введите расстояние между базовыми элементами|D</translation>
+    </message>
+    <message>
+        <source>Об&amp;ъемная ромбическая антенна</source>
+        <translation>Об&amp;ъемная ромбическая антенна</translation>
+    </message>
+    <message>
+        <source>А&amp;ктивное сопротивление (Ом):</source>
+        <translation>А&amp;ктивное сопротивление (Ом):</translation>
+    </message>
+    <message>
+        <source>&amp;Емкость (пФ):</source>
+        <translation>&amp;Емкость (пФ):</translation>
+    </message>
+    <message>
+        <source>&amp;Индуктивность (мкГн):</source>
+        <translation>&amp;Индуктивность (мкГн):</translation>
+    </message>
+    <message>
+        <source>Высо&amp;та подвеса антенны над землей:</source>
+        <translation>Высо&amp;та подвеса антенны над землей:</translation>
+    </message>
+    <message>
+        <source>Введите значение высоты подвеса антенны над землей|H</source>
+        <translation>Введите значение высоты подвеса антенны над землей|H</translation>
+    </message>
+    <message>
+        <source>Тип согласующей нагрузки</source>
+        <translation>Тип согласующей нагрузки</translation>
+    </message>
+    <message>
+        <source>Выберите тип согласующей нагрузки и задайте ее величину</source>
+        <translation>Выберите тип согласующей нагрузки и задайте ее величину</translation>
+    </message>
+    <message>
+        <source>Величина активного согласующего сопротивления в Омах|Rсв</source>
+        <translation>Величина активного согласующего сопротивления в Омах|Rсв</translation>
+    </message>
+    <message>
+        <source>Величина согласующей емкости в пикофарадах|Cсв</source>
+        <translation>Величина согласующей емкости в пикофарадах|Cсв</translation>
+    </message>
+    <message>
+        <source>Величина согласующей индуктивности в микрогенри|Lсв</source>
+        <translation>Величина согласующей индуктивности в микрогенри|Lсв</translation>
+    </message>
+    <message>
+        <source>Количе&amp;ство вибраторов в антенне:</source>
+        <translation>Количе&amp;ство вибраторов в антенне:</translation>
+    </message>
+    <message>
+        <source>Введите количество вибраторов в антенне|N</source>
+        <translation>Введите количество вибраторов в антенне|N</translation>
+    </message>
+    <message>
+        <source>&amp;Длина плеча вибратора:</source>
+        <translation>&amp;Длина плеча вибратора:</translation>
+    </message>
+    <message>
+        <source>Введите значение длины плеча вибратора|l</source>
+        <translation>Введите значение длины плеча вибратора|l</translation>
+    </message>
+    <message>
+        <source>Расстояние ме&amp;жду соседними вибраторами:</source>
+        <translation>Расстояние ме&amp;жду соседними вибраторами:</translation>
+    </message>
+    <message>
+        <source>Введите значение расстояния между соседними вибраторами|l1</source>
+        <translation>Введите значение расстояния между соседними вибраторами|l1</translation>
+    </message>
+    <message>
+        <source>&amp;Ширина линии питания (мм):</source>
+        <translation>&amp;Ширина линии питания (мм):</translation>
+    </message>
+    <message>
+        <source>Введите значение ширины линии питания (мм)|Delta</source>
+        <translation>Введите значение ширины линии питания (мм)|Delta</translation>
+    </message>
+    <message>
+        <source>Сопротивление наг&amp;рузки линии питания (Ом):</source>
+        <translation>Сопротивление наг&amp;рузки линии питания (Ом):</translation>
+    </message>
+    <message>
+        <source>Введите значение сопротивления нагрузки линии питания (Ом)|Rн</source>
+        <translation>Введите значение сопротивления нагрузки линии питания (Ом)|Rн</translation>
+    </message>
+    <message>
+        <source>Количество &amp;параллельно соединенных антенн:</source>
+        <translation>Количество &amp;параллельно соединенных антенн:</translation>
+    </message>
+    <message>
+        <source>Введите количество параллельно соединенных антенн|Mp</source>
+        <translation>Введите количество параллельно соединенных антенн|Mp</translation>
+    </message>
+    <message>
+        <source>Расстояние &amp;между параллельно соединенными антеннами:</source>
+        <translation>Расстояние &amp;между параллельно соединенными антеннами:</translation>
+    </message>
+    <message>
+        <source>Введите значение расстояния между параллельно соединенными антеннами|Dp</source>
+        <translation>Введите значение расстояния между параллельно соединенными антеннами|Dp</translation>
+    </message>
+    <message>
+        <source>Количество последовател&amp;ьно соединенных антенн:</source>
+        <translation>Количество последовател&amp;ьно соединенных антенн:</translation>
+    </message>
+    <message>
+        <source>Введите количество последовательно соединенных антенн|Mc</source>
+        <translation>Введите количество последовательно соединенных антенн|Mc</translation>
+    </message>
+    <message>
+        <source>Рассто&amp;яние между последовательно соединенными антеннами:</source>
+        <translation>Рассто&amp;яние между последовательно соединенными антеннами:</translation>
+    </message>
+    <message>
+        <source>Введите значение расстояния между последовательно соединенными антеннами|Dc</source>
+        <translation>Введите значение расстояния между последовательно соединенными антеннами|Dc</translation>
+    </message>
+    <message>
+        <source>Ф&amp;азовый сдвиг между каскадами (градусы):</source>
+        <translation>Ф&amp;азовый сдвиг между каскадами (градусы):</translation>
+    </message>
+    <message>
+        <source>Введите значение фазового сдвига (в градусах) между каскадами антенн БС|Delta</source>
+        <translation>Введите значение фазового сдвига (в градусах) между каскадами антенн БС|Delta</translation>
+    </message>
+    <message>
+        <source>Антенна бегуще&amp;й волны</source>
+        <translation>Антенна бегуще&amp;й волны</translation>
+    </message>
+    <message>
+        <source>Си&amp;нфазная решетка</source>
+        <translation>Си&amp;нфазная решетка</translation>
+    </message>
+    <message>
+        <source>Решетка ос&amp;евого излучения</source>
+        <translation>Решетка ос&amp;евого излучения</translation>
+    </message>
+    <message>
+        <source>&amp;Количество витков с одной стороны:</source>
+        <translation>&amp;Количество витков с одной стороны:</translation>
+    </message>
+    <message>
+        <source>Введите количество витков в половине антенны|K</source>
+        <translation>Введите количество витков в половине антенны|K</translation>
+    </message>
+    <message>
+        <source>&amp;Четверть длины витка:</source>
+        <translation>&amp;Четверть длины витка:</translation>
+    </message>
+    <message>
+        <source>Введите значение четверти длины витка|L</source>
+        <translation>Введите значение четверти длины витка|L</translation>
+    </message>
+    <message>
+        <source>Половина у&amp;гла изгиба (градусы):</source>
+        <translation>Половина у&amp;гла изгиба (градусы):</translation>
+    </message>
+    <message>
+        <source>Введите значение половины угла изгиба витка (в градусах)|Phi</source>
+        <translation>Введите значение половины угла изгиба витка (в градусах)|Phi</translation>
+    </message>
+    <message>
+        <source>Ши&amp;рина линии питания:</source>
+        <translation>Ши&amp;рина линии питания:</translation>
+    </message>
+    <message>
+        <source>Введите значение ширины линии питания<byte value="xd"/>
+(зазора между точками подключения линии)|W</source>
+        <translation>Введите значение ширины линии питания<byte value="xd"/>
+(зазора между точками подключения линии)|W</translation>
+    </message>
+    <message>
+        <source>Сме&amp;щение плоскостей полувитков:</source>
+        <translation>Сме&amp;щение плоскостей полувитков:</translation>
+    </message>
+    <message>
+        <source>Введите значение расстояния между плоскостями полувитков|B</source>
+        <translation>Введите значение расстояния между плоскостями полувитков|B</translation>
+    </message>
+    <message>
+        <source>Раз&amp;омкнутые края</source>
+        <translation>Раз&amp;омкнутые края</translation>
+    </message>
+    <message>
+        <source>Если опция включена, то края антенны будут разомкнуты</source>
+        <translation>Если опция включена, то края антенны будут разомкнуты</translation>
+    </message>
+    <message>
+        <source>Удл&amp;иненные края</source>
+        <translation>Удл&amp;иненные края</translation>
+    </message>
+    <message>
+        <source>Если опция включена, то края антенны будут удлинены на<byte value="xd"/>
+четверть длины витка с каждой из сторон</source>
+        <translation>Если опция включена, то края антенны будут удлинены на<byte value="xd"/>
+четверть длины витка с каждой из сторон</translation>
+    </message>
+    <message>
+        <source>Рефле&amp;ктор</source>
+        <translation>Рефле&amp;ктор</translation>
+    </message>
+    <message>
+        <source>Если опция включена, то параллельно активному полотну<byte value="xd"/>
+будет установлен рефлектор</source>
+        <translation>Если опция включена, то параллельно активному полотну<byte value="xd"/>
+будет установлен рефлектор</translation>
+    </message>
+    <message>
+        <source>Превы&amp;шение экраном размеров антенны:</source>
+        <translation>Превы&amp;шение экраном размеров антенны:</translation>
+    </message>
+    <message>
+        <source>Тип решетки</source>
+        <translation>Тип решетки</translation>
+    </message>
+    <message>
+        <source>Выберите тип решетки из зигзагообразных антенн</source>
+        <translation>Выберите тип решетки из зигзагообразных антенн</translation>
+    </message>
+    <message>
+        <source>Количество &amp;этажей:</source>
+        <translation>Количество &amp;этажей:</translation>
+    </message>
+    <message>
+        <source>Введите количество этажей в плоской решетке|M</source>
+        <translation>Введите количество этажей в плоской решетке|M</translation>
+    </message>
+    <message>
+        <source>Расстояние ме&amp;жду этажами:</source>
+        <translation>Расстояние ме&amp;жду этажами:</translation>
+    </message>
+    <message>
+        <source>Введите значение расстояния между этажами|Dm</source>
+        <translation>Введите значение расстояния между этажами|Dm</translation>
+    </message>
+    <message>
+        <source>Количество элемен&amp;тов на этаже:</source>
+        <translation>Количество элемен&amp;тов на этаже:</translation>
+    </message>
+    <message>
+        <source>Введите количество элементов на этаже плоской решетки|N</source>
+        <translation>Введите количество элементов на этаже плоской решетки|N</translation>
+    </message>
+    <message>
+        <source>Расстояние между элемент&amp;ами на этаже:</source>
+        <translation>Расстояние между элемент&amp;ами на этаже:</translation>
+    </message>
+    <message>
+        <source>Введите значение расстояния между элементами на этаже|Dn</source>
+        <translation>Введите значение расстояния между элементами на этаже|Dn</translation>
+    </message>
+    <message>
+        <source>Введите количество элементов в решетке осевого излучения|N</source>
+        <translation>Введите количество элементов в решетке осевого излучения|N</translation>
+    </message>
+    <message>
+        <source>Введите значение расстояния между элементами решетки|D</source>
+        <translation>Введите значение расстояния между элементами решетки|D</translation>
+    </message>
+    <message>
+        <source>Использоват&amp;ь линию питания</source>
+        <translation>Использоват&amp;ь линию питания</translation>
+    </message>
+    <message>
+        <source>Если опция включена, то в модель антенны будет добавлена линия питания|ЛП</source>
+        <translation>Если опция включена, то в модель антенны будет добавлена линия питания|ЛП</translation>
+    </message>
+    <message>
+        <source>&amp;Зигзагообразная антенна</source>
+        <translation>&amp;Зигзагообразная антенна</translation>
     </message>
 </context>
 <context>

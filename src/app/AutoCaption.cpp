@@ -3,6 +3,7 @@
 #include "forms/MainLists.h"
 #include "forms/Pages.h"
 #include "model/NumberFormat.h"
+#include "text/Translate.h"
 
 #include <charconv>
 #include <cmath>
@@ -81,10 +82,85 @@ std::string FormatGeneral(double value, char decimalSeparator) {
 
 namespace {
 
-// Reads the pieces of the name from the design tables and the values.
+// ASCII for a character the translation left outside it: Russian letters by their usual Latin
+// spelling, the few signs of the tables by a word, anything else as "?".
+std::string_view AsciiFor(char32_t ch) {
+  static constexpr std::string_view kRussian[] = {
+      "a", "b", "v", "g", "d", "e",  "zh", "z",  "i",  "y",    "k", "l", "m", "n", "o",  "p",
+      "r", "s", "t", "u", "f", "kh", "ts", "ch", "sh", "shch", "",  "y", "",  "e", "yu", "ya"};
+  if (ch >= U'а' && ch <= U'я') {
+    return kRussian[ch - U'а'];
+  }
+  if (ch == U'ё') {
+    return "yo";
+  }
+  struct Sign {
+    char32_t ch;
+    std::string_view ascii;
+  };
+  static constexpr Sign kSigns[] = {
+      {U'λ', "wl"},  {U'Δ', "Delta"}, {U'δ', "delta"}, {U'φ', "phi"},    {U'Φ', "Phi"}, {U'β', "beta"},
+      {U'°', "deg"}, {U'Ω', "Ohm"},   {U'µ', "u"},     {U'μ', "u"},      {U'«', "\""},  {U'»', "\""},
+      {U'—', "-"},   {U'–', "-"},     {U'×', "x"},     {U'\u00A0', " "},
+  };
+  for (const Sign& sign : kSigns) {
+    if (sign.ch == ch) {
+      return sign.ascii;
+    }
+  }
+  return "?";
+}
+
+} // namespace
+
+std::string AsciiText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead < 0x80) {
+      out += static_cast<char>(lead);
+      ++i;
+      continue;
+    }
+    // One UTF-8 sequence; a broken one counts as one unknown character per byte.
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    char32_t ch = length == 4 ? lead & 0x07u : length == 3 ? lead & 0x0Fu : lead & 0x1Fu;
+    bool whole = length > 1 && i + length <= text.size();
+    for (std::size_t k = 1; whole && k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      whole = (next & 0xC0u) == 0x80u;
+      ch = (ch << 6) | (next & 0x3Fu);
+    }
+    if (!whole) {
+      out += '?';
+      ++i;
+      continue;
+    }
+    // Capital Russian letters are spelled as the small ones, with the first Latin letter capital.
+    const char32_t small = ch >= U'А' && ch <= U'Я' ? ch + (U'а' - U'А') : ch == U'Ё' ? U'ё' : ch;
+    const std::string_view ascii = AsciiFor(small);
+    if (small != ch && !ascii.empty()) {
+      out += static_cast<char>(ascii[0] - 'a' + 'A');
+      out.append(ascii, 1);
+    } else {
+      out += ascii;
+    }
+    i += length;
+  }
+  return out;
+}
+
+namespace {
+
+// Reads the pieces of the name from the design tables and the values. With Russian the pieces are
+// the tables' own texts; with English they are their translations, in ASCII, so the name line reads
+// the same in every MMANA edition.
 class NameParts {
 public:
-  NameParts(const forms::TValueSnapshot& values, char separator) : values_(values), separator_(separator) {}
+  NameParts(const forms::TValueSnapshot& values, char separator)
+      : values_(values), separator_(separator), russian_(text::CurrentLanguage() == text::Language::Russian) {
+  }
 
   const ControlDesign& Control(std::string_view name) const {
     const ControlDesign* c = forms::FindControl(name);
@@ -94,19 +170,28 @@ public:
     return *c;
   }
 
+  // A text of the tables or of the name itself in the language of the name.
+  std::string Say(const char* context, std::string_view source) const {
+    return russian_ ? std::string(source) : AsciiText(text::Tr(context, source));
+  }
+
   // The part of the hint after the first "|", the whole hint when it has none.
-  std::string_view Tag(std::string_view name) const {
-    const std::string_view hint = Control(name).hint;
-    const auto bar = hint.find('|');
-    return bar == std::string_view::npos ? hint : hint.substr(bar + 1);
+  std::string Tag(std::string_view name) const {
+    const ControlDesign& c = Control(name);
+    if (russian_) {
+      const auto bar = c.hint.find('|');
+      return std::string(bar == std::string_view::npos ? c.hint : c.hint.substr(bar + 1));
+    }
+    return AsciiText(c.hint.find('|') == std::string_view::npos ? forms::HintText(c)
+                                                                : forms::ShortNameText(c));
   }
 
   std::string Unit(std::string_view name) const {
     if (forms::IsLengthEdit(name)) {
-      return values_.Bool("InLambdaBox") ? " wl" : " м";
+      return values_.Bool("InLambdaBox") ? " wl" : " " + Say("ModelName", ZT_NOOP("ModelName", "м"));
     }
     const std::string_view unit = forms::EditUnitOf(name);
-    return unit.empty() ? std::string() : " " + std::string(unit);
+    return unit.empty() ? std::string() : " " + Say("ModelName", unit);
   }
 
   // What the field shows.
@@ -118,9 +203,7 @@ public:
     return std::to_string(values_.Int(name));
   }
 
-  std::string P(std::string_view name) const {
-    return std::string(Tag(name)) + "=" + FieldText(name) + Unit(name);
-  }
+  std::string P(std::string_view name) const { return Tag(name) + "=" + FieldText(name) + Unit(name); }
 
   std::string I(std::string_view group) const {
     const ControlDesign& c = Control(group);
@@ -128,10 +211,14 @@ public:
     if (index < 0 || static_cast<std::size_t>(index) >= c.items.size()) {
       return {};
     }
-    return StripAmpersands(c.items[static_cast<std::size_t>(index)]);
+    return StripAmpersands(Say("Pages", c.items[static_cast<std::size_t>(index)]));
   }
 
-  std::string C(std::string_view box) const { return StripAmpersands(Control(box).caption); }
+  std::string C(std::string_view box) const { return StripAmpersands(Say("Pages", Control(box).caption)); }
+
+  std::string PageCaption(const forms::PageDesign& page) const {
+    return StripAmpersands(Say("Pages", page.caption));
+  }
 
   bool OnLast(std::string_view group) const {
     return static_cast<std::size_t>(values_.Index(group)) + 1 == Control(group).items.size();
@@ -145,6 +232,7 @@ public:
 private:
   const forms::TValueSnapshot& values_;
   char separator_;
+  bool russian_;
 };
 
 void SpaceRhombicName(std::string& s, const NameParts& n) {
@@ -156,13 +244,13 @@ void SpaceRhombicName(std::string& s, const NameParts& n) {
   if (n.Count("SRACountEdit") > 1) {
     s += "; " + n.P("SRACountEdit") + "; ";
     s += n.OnLast("SRADistanceGroup") ? n.P("SRADistanceEdit")
-                                      : std::string(n.Tag("SRADistanceEdit")) + "=" + n.I("SRADistanceGroup");
+                                      : n.Tag("SRADistanceEdit") + "=" + n.I("SRADistanceGroup");
   }
   if (n.Checked("SRAUsePowerLineBox")) {
-    s += "; " + std::string(n.Tag("SRAUsePowerLineBox"));
+    s += "; " + n.Tag("SRAUsePowerLineBox");
   }
   if (n.Checked("SRAModifiedBox")) {
-    s += "; " + std::string(n.Tag("SRAModifiedBox"));
+    s += "; " + n.Tag("SRAModifiedBox");
   }
 }
 
@@ -176,10 +264,9 @@ void RhombicName(std::string& s, const NameParts& n) {
   if (modification == 1) {
     if (n.Checked("RInvertPowerBox")) {
       const auto colon = s.find(':');
-      s.insert(colon == std::string::npos ? s.size() : colon, " " + std::string(n.Tag("RInvertPowerBox")));
+      s.insert(colon == std::string::npos ? s.size() : colon, " " + n.Tag("RInvertPowerBox"));
     }
-    s += "; " + std::string(n.Tag("RCascadeCountEdit")) + "=" +
-         std::to_string(n.Count("RCascadeCountEdit") + 1);
+    s += "; " + n.Tag("RCascadeCountEdit") + "=" + std::to_string(n.Count("RCascadeCountEdit") + 1);
     s += "; " + n.P("RCascadeDistanceEdit");
   }
   if (modification == 2) {
@@ -196,8 +283,8 @@ void RhombicName(std::string& s, const NameParts& n) {
 void CGDName(std::string& s, const NameParts& n) {
   s += ": " + n.I("CGDTypeGroup");
   // The whole dipole under the arm's tag.
-  s += "; " + std::string(n.Tag("CGDLengthEdit")) + "=" +
-       FormatGeneral(2 * n.Value("CGDLengthEdit"), n.Separator()) + n.Unit("CGDLengthEdit");
+  s += "; " + n.Tag("CGDLengthEdit") + "=" + FormatGeneral(2 * n.Value("CGDLengthEdit"), n.Separator()) +
+       n.Unit("CGDLengthEdit");
   if (n.Count("CGDDipoleCountEdit") > 1) {
     s += "; " + n.P("CGDDipoleCountEdit") + "; " + n.P("CGDDipoleDistanceEdit");
   }
@@ -206,7 +293,7 @@ void CGDName(std::string& s, const NameParts& n) {
   }
   const int screen = n.Index("CGDScreenGroup");
   if (screen != 0) {
-    s += "; " + n.I("CGDScreenGroup") + " " + std::string(n.Tag("CGDScreenGroup"));
+    s += "; " + n.I("CGDScreenGroup") + " " + n.Tag("CGDScreenGroup");
   }
   if (screen == 1) {
     s += "; " + n.P("CGDScreenStepEdit") + "; " + n.P("CGDScreenOutEdit");
@@ -220,7 +307,7 @@ void CGDName(std::string& s, const NameParts& n) {
 
 void LinearLatticeName(std::string& s, const NameParts& n) {
   if (n.Checked("LLFoldedDipoleBox")) {
-    s += " (" + std::string(n.Tag("LLFoldedDipoleBox")) + ")";
+    s += " (" + n.Tag("LLFoldedDipoleBox") + ")";
   }
   s += ": " + n.I("LLTypeGroup") + "; " + n.P("LLLengthEdit");
   if (n.Count("LLCountEdit") > 1) {
@@ -294,7 +381,7 @@ void ZigzagName(std::string& s, const NameParts& n) {
   if (array == 1 && n.Count("ZZCountEdit") > 1) {
     s += "; " + n.I("ZZArrayGroup") + " " + n.P("ZZCountEdit") + "; " + n.P("ZZDistanceEdit");
     if (n.Checked("ZZUsePowerLineBox")) {
-      s += "; " + std::string(n.Tag("ZZUsePowerLineBox"));
+      s += "; " + n.Tag("ZZUsePowerLineBox");
     }
   }
   if (n.Checked("ZZScreenBox")) {
@@ -333,14 +420,17 @@ void TWAName(std::string& s, const NameParts& n) {
   if (cascades > 1) {
     s += std::to_string(cascades);
   }
-  static constexpr std::string_view kLoadLetters[] = {"БС", "БЕ", "БИ"};
+  // The letters of the antenna's type: the coupling load (resistance, capacitance, inductance), then
+  // the vertical placement.
+  static constexpr std::string_view kLoadLetters[] = {ZT_NOOP("ModelName", "БС"), ZT_NOOP("ModelName", "БЕ"),
+                                                      ZT_NOOP("ModelName", "БИ")};
   static constexpr std::string_view kLoadFields[] = {"TWAMatchingResistanceEdit", "TWAMatchingCapacityEdit",
                                                      "TWAMatchingInductanceEdit"};
   if (load >= 0 && load < 3) {
-    s += kLoadLetters[load];
+    s += n.Say("ModelName", kLoadLetters[load]);
   }
   if (n.Index("TWATypeGroup") == 1) {
-    s += "ВН";
+    s += n.Say("ModelName", ZT_NOOP("ModelName", "ВН"));
   }
   if (parallel > 1) {
     s += std::to_string(parallel);
@@ -385,8 +475,9 @@ std::optional<std::string> ComposeModelName(std::string_view page, const forms::
   }
   for (const PageName& entry : kPageNames) {
     if (entry.page == page) {
-      std::string name = StripAmpersands(design->caption);
-      entry.proc(name, NameParts(values, decimalSeparator));
+      NameParts parts(values, decimalSeparator);
+      std::string name = parts.PageCaption(*design);
+      entry.proc(name, parts);
       return name;
     }
   }

@@ -17,6 +17,10 @@ std::optional<std::string> ComposeModelName(std::string_view page, const forms::
 // The text with every "&" removed.
 std::string StripAmpersands(std::string_view text);
 
+// The text in ASCII: Russian letters in their usual Latin spelling, a few signs as words, any other
+// character beyond ASCII as "?".
+std::string AsciiText(std::string_view text);
+
 // A number in the general format with up to 15 significant digits.
 std::string FormatGeneral(double value, char decimalSeparator);
 

@@ -206,8 +206,8 @@ void CalculatorEngine::UpdateDisplay() {
   }
 }
 
-void CalculatorEngine::ShowError(std::string_view text) {
-  displayText_ = std::string(text);
+void CalculatorEngine::ShowError(std::string_view message) {
+  displayText_ = text::Tr("Calculator", message);
   errorShown_ = true;
   if (observer_ != nullptr) {
     observer_->DisplayChanged(displayText_, true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculator/CalcFormat.h"
+#include "text/Translate.h"
 
 #include <cstdint>
 #include <functional>
@@ -39,10 +40,10 @@ struct TBracketFrame {
 // The four switches of the keypad: "Inv", "Hyp", "Rad", "Deg".
 enum class CalcSwitch : std::uint8_t { Inv, Hyp, Radians, Degrees };
 
-// The error messages shown in the display.
-inline constexpr std::string_view kDivisionByZeroText = "Деление на нуль запрещено";
-inline constexpr std::string_view kInvalidArgumentText = "Неверный аргумент функции";
-inline constexpr std::string_view kTooLargeText = "Слишком большое число";
+// The error messages shown in the display, translated when shown.
+inline constexpr std::string_view kDivisionByZeroText = ZT_NOOP("Calculator", "Деление на нуль запрещено");
+inline constexpr std::string_view kInvalidArgumentText = ZT_NOOP("Calculator", "Неверный аргумент функции");
+inline constexpr std::string_view kTooLargeText = ZT_NOOP("Calculator", "Слишком большое число");
 
 // What a window shows of the engine. Every notification comes after the state has changed.
 class CalculatorObserver {

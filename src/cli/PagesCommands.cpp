@@ -59,10 +59,10 @@ void PrintControl(std::ostream& out, const ControlDesign& c) {
     out << '"' << c.text << "\"\t\t";
     break;
   }
-  out << '\t' << c.caption << '\t' << forms::HintShortName(c.hint) << '\n';
+  out << '\t' << forms::CaptionText(c) << '\t' << forms::ShortNameText(c) << '\n';
   if (c.kind == ControlKind::RadioGroup) {
     for (std::size_t i = 0; i < c.items.size(); ++i) {
-      out << "  " << i << ": " << c.items[i] << '\n';
+      out << "  " << i << ": " << forms::ItemText(c, i) << '\n';
     }
   }
 }
@@ -76,7 +76,7 @@ int RunPages(std::span<const std::string> args, std::ostream& out, std::ostream&
   }
   for (const forms::PageDesign& page : forms::AntennaPages()) {
     // The caption as the tab shows it, without the marks of its keyboard letter.
-    out << page.name << '\t' << app::StripAmpersands(page.caption) << '\n';
+    out << page.name << '\t' << app::StripAmpersands(forms::PageCaptionText(page)) << '\n';
   }
   return kExitOk;
 }

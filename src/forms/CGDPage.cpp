@@ -1,4 +1,5 @@
 #include "forms/Pages.h"
+#include "text/Translate.h"
 
 namespace zentrel::forms {
 
@@ -6,21 +7,25 @@ namespace {
 
 using K = ControlKind;
 
-constexpr std::string_view kTypeItems[] = {"Г&оризонтальная", "В&ертикальная"};
-constexpr std::string_view kScreenItems[] = {"О&тсутствует", "Апериодически&й", "Па&ссивный", "А&ктивный"};
+constexpr std::string_view kTypeItems[] = {ZT_NOOP("Pages", "Г&оризонтальная"),
+                                           ZT_NOOP("Pages", "В&ертикальная")};
+constexpr std::string_view kScreenItems[] = {ZT_NOOP("Pages", "О&тсутствует"),
+                                             ZT_NOOP("Pages", "Апериодически&й"),
+                                             ZT_NOOP("Pages", "Па&ссивный"), ZT_NOOP("Pages", "А&ктивный")};
 
 const ControlDesign kControls[] = {
     {.name = "CGDTypeGroup",
      .kind = K::RadioGroup,
-     .caption = "Ориентация антенны относительно земли",
-     .hint = "Задайте способ расположения антенны относительно земли\r\nи системы координат",
+     .caption = ZT_NOOP("Pages", "Ориентация антенны относительно земли"),
+     .hint =
+         ZT_NOOP("Pages", "Задайте способ расположения антенны относительно земли\r\nи системы координат"),
      .value = 0,
      .items = kTypeItems,
      .columns = 2},
     {.name = "CGDLengthEdit",
      .kind = K::Float,
-     .caption = "Длина &плеча вибратора:",
-     .hint = "Введите значение длины плеча вибратора|L",
+     .caption = ZT_NOOP("Pages", "Длина &плеча вибратора:"),
+     .hint = ZT_NOOP("Pages", "Введите значение длины плеча вибратора|L"),
      .value = 0.25,
      .min = 0.01,
      .max = 1.0,
@@ -32,8 +37,8 @@ const ControlDesign kControls[] = {
      .length = true},
     {.name = "CGDDipoleCountEdit",
      .kind = K::Int,
-     .caption = "Количество &вибраторов на одном этаже:",
-     .hint = "Введите количество вибраторов на одном этаже|N",
+     .caption = ZT_NOOP("Pages", "Количество &вибраторов на одном этаже:"),
+     .hint = ZT_NOOP("Pages", "Введите количество вибраторов на одном этаже|N"),
      .value = 1,
      .min = 1,
      .max = 1000,
@@ -43,8 +48,10 @@ const ControlDesign kControls[] = {
      .pageSize = 5},
     {.name = "CGDDipoleDistanceEdit",
      .kind = K::Float,
-     .caption = "Расстояние между в&ибраторами на одном этаже:",
-     .hint = "Введите значение расстояния между краями соседних\r\nдиполей, расположенных на одном этаже|Dn",
+     .caption = ZT_NOOP("Pages", "Расстояние между в&ибраторами на одном этаже:"),
+     .hint = ZT_NOOP(
+         "Pages",
+         "Введите значение расстояния между краями соседних\r\nдиполей, расположенных на одном этаже|Dn"),
      .value = 0.25,
      .min = 0.01,
      .max = 100.0,
@@ -56,8 +63,8 @@ const ControlDesign kControls[] = {
      .length = true},
     {.name = "CGDStageCountEdit",
      .kind = K::Int,
-     .caption = "&Количество этажей:",
-     .hint = "Введите количество этажей в антенне|M",
+     .caption = ZT_NOOP("Pages", "&Количество этажей:"),
+     .hint = ZT_NOOP("Pages", "Введите количество этажей в антенне|M"),
      .value = 1,
      .min = 1,
      .max = 1000,
@@ -67,8 +74,8 @@ const ControlDesign kControls[] = {
      .pageSize = 5},
     {.name = "CGDStageDistanceEdit",
      .kind = K::Float,
-     .caption = "Расстояние между &этажами:",
-     .hint = "Введите значение расстояния между соседними этажами|Dm",
+     .caption = ZT_NOOP("Pages", "Расстояние между &этажами:"),
+     .hint = ZT_NOOP("Pages", "Введите значение расстояния между соседними этажами|Dm"),
      .value = 0.5,
      .min = 0.01,
      .max = 100.0,
@@ -80,14 +87,15 @@ const ControlDesign kControls[] = {
      .length = true},
     {.name = "CGDScreenGroup",
      .kind = K::RadioGroup,
-     .caption = "Тип рефлектора",
-     .hint = "Выберите тип рефлектора|рефлектор",
+     .caption = ZT_NOOP("Pages", "Тип рефлектора"),
+     .hint = ZT_NOOP("Pages", "Выберите тип рефлектора|рефлектор"),
      .value = 0,
      .items = kScreenItems},
     {.name = "CGDScreenStepEdit",
      .kind = K::Float,
-     .caption = "&Шаг сетки:",
-     .hint = "Введите значение шага сетки из проводов,\r\nимитирующей апериодический рефлектор|h",
+     .caption = ZT_NOOP("Pages", "&Шаг сетки:"),
+     .hint = ZT_NOOP("Pages",
+                     "Введите значение шага сетки из проводов,\r\nимитирующей апериодический рефлектор|h"),
      .value = 0.1,
      .min = 0.001,
      .max = 0.5,
@@ -99,8 +107,8 @@ const ControlDesign kControls[] = {
      .length = true},
     {.name = "CGDScreenOutEdit",
      .kind = K::Float,
-     .caption = "Превы&шение рефлектором размеров антенны:",
-     .hint = "Введите значение ширины части рефлектора,\r\nвыступающей за края антенны|dH",
+     .caption = ZT_NOOP("Pages", "Превы&шение рефлектором размеров антенны:"),
+     .hint = ZT_NOOP("Pages", "Введите значение ширины части рефлектора,\r\nвыступающей за края антенны|dH"),
      .value = 0.5,
      .min = 0.0,
      .max = 100.0,
@@ -112,8 +120,8 @@ const ControlDesign kControls[] = {
      .length = true},
     {.name = "CGDScreenPhaseEdit",
      .kind = K::Float,
-     .caption = "Фаза излучателей (&градусы):",
-     .hint = "Введите значение фазы излучателей активного рефлектора (в градусах)|dPhi",
+     .caption = ZT_NOOP("Pages", "Фаза излучателей (&градусы):"),
+     .hint = ZT_NOOP("Pages", "Введите значение фазы излучателей активного рефлектора (в градусах)|dPhi"),
      .value = 90.0,
      .min = -360.0,
      .max = 360.0,
@@ -122,11 +130,11 @@ const ControlDesign kControls[] = {
      .increment = 1.0,
      .pageSize = 5.0,
      .floatFormat = "###0.0###",
-     .unit = "град."},
+     .unit = ZT_NOOP("ModelName", "град.")},
     {.name = "CGDScreenDistanceEdit",
      .kind = K::Float,
-     .caption = "Рассто&яние до рефлектора:",
-     .hint = "Введите значение расстояния от активного полотна до рефлектора|Dp",
+     .caption = ZT_NOOP("Pages", "Рассто&яние до рефлектора:"),
+     .hint = ZT_NOOP("Pages", "Введите значение расстояния от активного полотна до рефлектора|Dp"),
      .value = 0.25,
      .min = 0.01,
      .max = 100.0,
@@ -142,7 +150,7 @@ const ControlDesign kControls[] = {
 
 const PageDesign& CGDPage() {
   static const PageDesign page{.name = "CGD",
-                               .caption = "Антенна С&ГД",
+                               .caption = ZT_NOOP("Pages", "Антенна С&ГД"),
                                .helpContext = 303,
                                .scrollName = "CGDScroll",
                                .controls = kControls};

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace zentrel::forms {
@@ -55,5 +57,17 @@ struct PageDesign {
 std::string_view HintToolTip(std::string_view hint);
 // Short name of a hint: the part after the first "|" (empty when there is none).
 std::string_view HintShortName(std::string_view hint);
+
+// The texts of the tables as the user reads them, in the chosen language (UTF-8). The names of
+// components stay as they are: they are the keys of files and settings, not texts.
+std::string CaptionText(const ControlDesign& control);
+// The whole hint: the tool tip, then "|" and the short name where there is one.
+std::string HintText(const ControlDesign& control);
+std::string ToolTipText(const ControlDesign& control);
+// The short name of the translated hint; the table's own when the translation lost it.
+std::string ShortNameText(const ControlDesign& control);
+// The text of a radio item; empty for an item the group does not have.
+std::string ItemText(const ControlDesign& control, std::size_t item);
+std::string PageCaptionText(const PageDesign& page);
 
 } // namespace zentrel::forms

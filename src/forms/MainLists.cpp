@@ -1,6 +1,7 @@
 #include "forms/MainLists.h"
 
 #include "forms/Pages.h"
+#include "text/Translate.h"
 
 #include <vector>
 
@@ -9,20 +10,22 @@ namespace zentrel::forms {
 namespace {
 
 constexpr CalculateButton kCalculateButtons[] = {
-    {"SRALengthCalculateBtn", "Вычислить длину стороны ромба", "SRALengthEdit"},
-    {"SRABetaCalculateBtn", "Вычислить угол между плоскостями ромбов", "SRABetaEdit"},
-    {"SRALineWidthCalculateBtn", "Вычислить зазор между полуромбами", "SRALineWidthEdit"},
-    {"RLengthCalculateBtn", "Вычислить длину стороны ромба", "RLengthEdit"},
-    {"RLineWidthCalculateBtn", "Вычислить зазор между полуромбами", "RLineWidthEdit"},
-    {"CGDScreenPhaseCalculateBtn", "Вычислить фазу излучателей", "CGDScreenPhaseEdit"},
-    {"ELineWidthCalculateBtn", "Вычислить зазор между полуромбами", "ELineWidthEdit"},
-    {"ROSDeltaCalculateBtn", "Вычислить угол отклонения максимума ДН", "ROSDeltaEdit"},
-    {"ROSLengthCalculateBtn", "Вычислить длину стороны ромба", "ROSLengthEdit"},
-    {"ROSHeightCalculateBtn", "Вычислить высоту элемента над рефлектором", "ROSHeightEdit"},
-    {"ROSLineWidthCalculateBtn", "Вычислить зазор между полуромбами", "ROSLineWidthEdit"},
-    {"TWAHeightCalculateBtn", "Вычислить высоту подвеса антенны над землей", "TWAHeightEdit"},
-    {"TWADistanceCalculateBtn", "Вычислить расстояние между соседними вибраторами", "TWADistanceEdit"},
-    {"TWALineWidthCalculateBtn", "Вычислить ширину линии питания", "TWALineWidthEdit"},
+    {"SRALengthCalculateBtn", ZT_NOOP("Pages", "Вычислить длину стороны ромба"), "SRALengthEdit"},
+    {"SRABetaCalculateBtn", ZT_NOOP("Pages", "Вычислить угол между плоскостями ромбов"), "SRABetaEdit"},
+    {"SRALineWidthCalculateBtn", ZT_NOOP("Pages", "Вычислить зазор между полуромбами"), "SRALineWidthEdit"},
+    {"RLengthCalculateBtn", ZT_NOOP("Pages", "Вычислить длину стороны ромба"), "RLengthEdit"},
+    {"RLineWidthCalculateBtn", ZT_NOOP("Pages", "Вычислить зазор между полуромбами"), "RLineWidthEdit"},
+    {"CGDScreenPhaseCalculateBtn", ZT_NOOP("Pages", "Вычислить фазу излучателей"), "CGDScreenPhaseEdit"},
+    {"ELineWidthCalculateBtn", ZT_NOOP("Pages", "Вычислить зазор между полуромбами"), "ELineWidthEdit"},
+    {"ROSDeltaCalculateBtn", ZT_NOOP("Pages", "Вычислить угол отклонения максимума ДН"), "ROSDeltaEdit"},
+    {"ROSLengthCalculateBtn", ZT_NOOP("Pages", "Вычислить длину стороны ромба"), "ROSLengthEdit"},
+    {"ROSHeightCalculateBtn", ZT_NOOP("Pages", "Вычислить высоту элемента над рефлектором"), "ROSHeightEdit"},
+    {"ROSLineWidthCalculateBtn", ZT_NOOP("Pages", "Вычислить зазор между полуромбами"), "ROSLineWidthEdit"},
+    {"TWAHeightCalculateBtn", ZT_NOOP("Pages", "Вычислить высоту подвеса антенны над землей"),
+     "TWAHeightEdit"},
+    {"TWADistanceCalculateBtn", ZT_NOOP("Pages", "Вычислить расстояние между соседними вибраторами"),
+     "TWADistanceEdit"},
+    {"TWALineWidthCalculateBtn", ZT_NOOP("Pages", "Вычислить ширину линии питания"), "TWALineWidthEdit"},
 };
 
 // The stored control values in the order they are read and written; their types follow from the
@@ -237,6 +240,10 @@ std::span<const ValuePair> ValuePairs() {
 
 std::span<const CalculateButton> CalculateButtons() {
   return kCalculateButtons;
+}
+
+std::string CalculateHintText(const CalculateButton& button) {
+  return text::Tr("Pages", button.hint);
 }
 
 std::span<const SettingEntry> SettingsOrder() {

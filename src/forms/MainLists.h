@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace zentrel::forms {
@@ -28,6 +29,8 @@ struct CalculateButton {
   std::string_view field;
 };
 std::span<const CalculateButton> CalculateButtons();
+// The button's hint in the chosen language.
+std::string CalculateHintText(const CalculateButton& button);
 
 enum class SettingType { Integer, String, Double, Bool };
 struct SettingEntry {

@@ -1,4 +1,5 @@
 #include "forms/Pages.h"
+#include "text/Translate.h"
 
 #include <array>
 #include <functional>
@@ -10,11 +11,14 @@ namespace {
 using K = ControlKind;
 
 const ControlDesign kHeader[] = {
-    {.name = "FileNameEdit", .kind = K::Text, .caption = "Имя &файла:", .hint = "Введите имя файла модели"},
+    {.name = "FileNameEdit",
+     .kind = K::Text,
+     .caption = ZT_NOOP("Pages", "Имя &файла:"),
+     .hint = ZT_NOOP("Pages", "Введите имя файла модели")},
     {.name = "FrequencyEdit",
      .kind = K::Float,
-     .caption = "Рабочая &частота (МГц):",
-     .hint = "Введите значение рабочей частоты в мегагерцах",
+     .caption = ZT_NOOP("Pages", "Рабочая &частота (МГц):"),
+     .hint = ZT_NOOP("Pages", "Введите значение рабочей частоты в мегагерцах"),
      .value = 2450.0,
      .min = 0.0,
      .max = 100.0,
@@ -23,11 +27,11 @@ const ControlDesign kHeader[] = {
      .increment = 1.0,
      .pageSize = 5.0,
      .floatFormat = "#######0.0##",
-     .unit = "МГц"},
+     .unit = ZT_NOOP("ModelName", "МГц")},
     {.name = "RadiusEdit",
      .kind = K::Float,
-     .caption = "Ради&ус проводов (мм):",
-     .hint = "Задайте величину радиуса проводов антенны (в миллиметрах)",
+     .caption = ZT_NOOP("Pages", "Ради&ус проводов (мм):"),
+     .hint = ZT_NOOP("Pages", "Задайте величину радиуса проводов антенны (в миллиметрах)"),
      .value = 0.8,
      .min = 0.01,
      .max = 10.0,
@@ -36,25 +40,27 @@ const ControlDesign kHeader[] = {
      .increment = 0.05,
      .pageSize = 5.0,
      .floatFormat = "#0.0####",
-     .unit = "мм"},
+     .unit = ZT_NOOP("ModelName", "мм")},
     {.name = "InLambdaBox",
      .kind = K::CheckBox,
-     .caption = "Значения параметров в &длинах волн",
-     .hint =
+     .caption = ZT_NOOP("Pages", "Значения параметров в &длинах волн"),
+     .hint = ZT_NOOP(
+         "Pages",
          "Если опция включена, то значения параметров, размерность\r\nкоторых не указана явно, вводятся в "
-         "длинах волн по отношению\r\nк рабочей частоте",
+         "длинах волн по отношению\r\nк рабочей частоте"),
      .value = 1},
     {.name = "AutoCaptionBox",
      .kind = K::CheckBox,
-     .caption = "&Автоматически генерировать название модели",
-     .hint =
+     .caption = ZT_NOOP("Pages", "&Автоматически генерировать название модели"),
+     .hint = ZT_NOOP(
+         "Pages",
          "Если опция включена, то имя генерируемой модели антенны\r\nбудет создано автоматически на основе "
-         "типа антенны и\r\nзначений ее параметров",
+         "типа антенны и\r\nзначений ее параметров"),
      .value = 1},
     {.name = "CaptionEdit",
      .kind = K::Text,
-     .caption = "&Название модели:",
-     .hint = "Введите имя генерируемой модели"},
+     .caption = ZT_NOOP("Pages", "&Название модели:"),
+     .hint = ZT_NOOP("Pages", "Введите имя генерируемой модели")},
 };
 
 // Pages in tab order.

@@ -1,4 +1,5 @@
 #include "forms/Pages.h"
+#include "text/Translate.h"
 
 namespace zentrel::forms {
 
@@ -7,21 +8,23 @@ namespace {
 using K = ControlKind;
 
 constexpr std::string_view kTypeItems[] = {
-    "Го&ризонтальная ориентация",
-    "В&ертикальная ориентация",
-    "Объемная ромбическая антенна с &уголковым рефлектором",
-    "Ромбичес&кая антенна с уголковым рефлектором",
-    "Ромбическая антенна обратного излучени&я",
+    ZT_NOOP("Pages", "Го&ризонтальная ориентация"),
+    ZT_NOOP("Pages", "В&ертикальная ориентация"),
+    ZT_NOOP("Pages", "Объемная ромбическая антенна с &уголковым рефлектором"),
+    ZT_NOOP("Pages", "Ромбичес&кая антенна с уголковым рефлектором"),
+    ZT_NOOP("Pages", "Ромбическая антенна обратного излучени&я"),
 };
 // The "c" after "Рас" in the first item is a Latin letter, as the program has always shown it.
-constexpr std::string_view kLengthItems[] = {"Расcчитать авто&матически", "Задат&ь вручную:"};
-constexpr std::string_view kHeightItems[] = {"Рассчитать автомат&ически", "Задать вручну&ю:"};
+constexpr std::string_view kLengthItems[] = {ZT_NOOP("Pages", "Расcчитать авто&матически"),
+                                             ZT_NOOP("Pages", "Задат&ь вручную:")};
+constexpr std::string_view kHeightItems[] = {ZT_NOOP("Pages", "Рассчитать автомат&ически"),
+                                             ZT_NOOP("Pages", "Задать вручну&ю:")};
 
 const ControlDesign kControls[] = {
     {.name = "ROSPhiEdit",
      .kind = K::Float,
-     .caption = "Половина &тупого угла ромба (градусы):",
-     .hint = "Введите половину тупого угла ромба (в градусах)|Phi",
+     .caption = ZT_NOOP("Pages", "Половина &тупого угла ромба (градусы):"),
+     .hint = ZT_NOOP("Pages", "Введите половину тупого угла ромба (в градусах)|Phi"),
      .value = 45.0,
      .min = 30.0,
      .max = 85.0,
@@ -30,17 +33,19 @@ const ControlDesign kControls[] = {
      .increment = 1.0,
      .pageSize = 5.0,
      .floatFormat = "#0.0##",
-     .unit = "град."},
+     .unit = ZT_NOOP("ModelName", "град.")},
     {.name = "ROSTypeGroup",
      .kind = K::RadioGroup,
-     .caption = "Вариант антенны",
-     .hint = "Выберите вариант антенны",
+     .caption = ZT_NOOP("Pages", "Вариант антенны"),
+     .hint = ZT_NOOP("Pages", "Выберите вариант антенны"),
      .value = 0,
      .items = kTypeItems},
     {.name = "ROSDeltaEdit",
      .kind = K::Float,
-     .caption = "Угол от&клонения максимума ДН от плоскости ромба (&градусы):",
-     .hint = "Введите значение угла отклонения максимума диаграммы\r\nнаправленности от плоскости ромба|Beta",
+     .caption = ZT_NOOP("Pages", "Угол от&клонения максимума ДН от плоскости ромба (&градусы):"),
+     .hint = ZT_NOOP(
+         "Pages",
+         "Введите значение угла отклонения максимума диаграммы\r\nнаправленности от плоскости ромба|Beta"),
      .value = 45.0,
      .min = 1.0,
      .max = 90.0,
@@ -49,25 +54,28 @@ const ControlDesign kControls[] = {
      .increment = 1.0,
      .pageSize = 5.0,
      .floatFormat = "#0.0###",
-     .unit = "град."},
+     .unit = ZT_NOOP("ModelName", "град.")},
     {.name = "ROSLengthGroup",
      .kind = K::RadioGroup,
-     .caption = "Длина стороны ромба",
-     .hint = "Выберите автоматический способ расчета длины стороны\r\nромба или введите ее значение вручную",
+     .caption = ZT_NOOP("Pages", "Длина стороны ромба"),
+     .hint = ZT_NOOP(
+         "Pages",
+         "Выберите автоматический способ расчета длины стороны\r\nромба или введите ее значение вручную"),
      .value = 0,
      .items = kLengthItems},
     {.name = "ROSHeightGroup",
      .kind = K::RadioGroup,
-     .caption = "Высота над рефлектором",
-     .hint =
+     .caption = ZT_NOOP("Pages", "Высота над рефлектором"),
+     .hint = ZT_NOOP(
+         "Pages",
          "Выберите автоматический способ расчета высоты ромба\r\nнад поверхностью рефлектора или введите ее "
-         "значение вручную",
+         "значение вручную"),
      .value = 0,
      .items = kHeightItems},
     {.name = "ROSLineWidthEdit",
      .kind = K::Float,
-     .caption = "Зазор между &полуромбами (мм):",
-     .hint = "Введите значение расстояния между полуромбами (в миллиметрах)|Delta",
+     .caption = ZT_NOOP("Pages", "Зазор между &полуромбами (мм):"),
+     .hint = ZT_NOOP("Pages", "Введите значение расстояния между полуромбами (в миллиметрах)|Delta"),
      .value = 7.0,
      .min = 0.00001,
      .max = 10000.0,
@@ -76,11 +84,11 @@ const ControlDesign kControls[] = {
      .increment = 1.0,
      .pageSize = 5.0,
      .floatFormat = "####0.0####",
-     .unit = "мм"},
+     .unit = ZT_NOOP("ModelName", "мм")},
     {.name = "ROSResistanceEdit",
      .kind = K::Float,
-     .caption = "Величина с&опротивления нагрузки (Ом):",
-     .hint = "Введите величину сопротивления нагрузки (в Омах)|R",
+     .caption = ZT_NOOP("Pages", "Величина с&опротивления нагрузки (Ом):"),
+     .hint = ZT_NOOP("Pages", "Введите величину сопротивления нагрузки (в Омах)|R"),
      .value = 260.0,
      .min = 1.0,
      .max = 100000.0,
@@ -89,11 +97,11 @@ const ControlDesign kControls[] = {
      .increment = 1.0,
      .pageSize = 5.0,
      .floatFormat = "#####0.0#",
-     .unit = "Ом"},
+     .unit = ZT_NOOP("ModelName", "Ом")},
     {.name = "ROSScreenStepEdit",
      .kind = K::Float,
-     .caption = "&Шаг сетки:",
-     .hint = "Введите значение шага сетки из проводов,\r\nимитирующей сплошной рефлектор|h",
+     .caption = ZT_NOOP("Pages", "&Шаг сетки:"),
+     .hint = ZT_NOOP("Pages", "Введите значение шага сетки из проводов,\r\nимитирующей сплошной рефлектор|h"),
      .value = 0.1,
      .min = 0.001,
      .max = 0.5,
@@ -105,8 +113,8 @@ const ControlDesign kControls[] = {
      .length = true},
     {.name = "ROSScreenOutEdit",
      .kind = K::Float,
-     .caption = "Превы&шение рефлектором размеров антенны:",
-     .hint = "Введите значение ширины части рефлектора,\r\nвыступающей за края антенны|dL",
+     .caption = ZT_NOOP("Pages", "Превы&шение рефлектором размеров антенны:"),
+     .hint = ZT_NOOP("Pages", "Введите значение ширины части рефлектора,\r\nвыступающей за края антенны|dL"),
      .value = 0.5,
      .min = 0.0,
      .max = 100.0,
@@ -118,8 +126,10 @@ const ControlDesign kControls[] = {
      .length = true},
     {.name = "ROSScreenShiftEdit",
      .kind = K::Float,
-     .caption = "Сме&щение нижнего и верхнего рефлекторов:",
-     .hint = "Введите значение смещения верхнего и нижнего\r\nрефлекторов относительно плоскости ромба|dH",
+     .caption = ZT_NOOP("Pages", "Сме&щение нижнего и верхнего рефлекторов:"),
+     .hint = ZT_NOOP(
+         "Pages",
+         "Введите значение смещения верхнего и нижнего\r\nрефлекторов относительно плоскости ромба|dH"),
      .value = 0.1,
      .min = 0.0,
      .max = 100.0,
@@ -132,7 +142,7 @@ const ControlDesign kControls[] = {
     {.name = "ROSLengthEdit",
      .kind = K::Float,
      .caption = "",
-     .hint = "Введите значение длины стороны ромба|L",
+     .hint = ZT_NOOP("Pages", "Введите значение длины стороны ромба|L"),
      .value = 0.75,
      .min = 0.1,
      .max = 100.0,
@@ -146,7 +156,7 @@ const ControlDesign kControls[] = {
     {.name = "ROSHeightEdit",
      .kind = K::Float,
      .caption = "",
-     .hint = "Введите значение высоты ромба над поверхностью рефлектора|H",
+     .hint = ZT_NOOP("Pages", "Введите значение высоты ромба над поверхностью рефлектора|H"),
      .value = 0.1,
      .min = 0.01,
      .max = 100.0,
@@ -163,7 +173,7 @@ const ControlDesign kControls[] = {
 
 const PageDesign& RhombOnScreenPage() {
   static const PageDesign page{.name = "RhombOnScreen",
-                               .caption = "Ромбическая антенна с реф&лектором",
+                               .caption = ZT_NOOP("Pages", "Ромбическая антенна с реф&лектором"),
                                .helpContext = 306,
                                .scrollName = "ROSScroll",
                                .controls = kControls};

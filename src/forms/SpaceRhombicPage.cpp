@@ -1,4 +1,5 @@
 #include "forms/Pages.h"
+#include "text/Translate.h"
 
 namespace zentrel::forms {
 
@@ -6,16 +7,19 @@ namespace {
 
 using K = ControlKind;
 
-constexpr std::string_view kLengthItems[] = {"Режим бо&кового излучения", "Задат&ь вручную:"};
-constexpr std::string_view kBetaItems[] = {"Рассчитать автоматич&ески", "Задать вручную (&градусы):"};
-constexpr std::string_view kDistanceItems[] = {"&Четверть длины стороны ромба",
-                                               "&Половина длины стороны ромба", "Задать вручну&ю:"};
+constexpr std::string_view kLengthItems[] = {ZT_NOOP("Pages", "Режим бо&кового излучения"),
+                                             ZT_NOOP("Pages", "Задат&ь вручную:")};
+constexpr std::string_view kBetaItems[] = {ZT_NOOP("Pages", "Рассчитать автоматич&ески"),
+                                           ZT_NOOP("Pages", "Задать вручную (&градусы):")};
+constexpr std::string_view kDistanceItems[] = {ZT_NOOP("Pages", "&Четверть длины стороны ромба"),
+                                               ZT_NOOP("Pages", "&Половина длины стороны ромба"),
+                                               ZT_NOOP("Pages", "Задать вручну&ю:")};
 
 const ControlDesign kControls[] = {
     {.name = "SRAPhiEdit",
      .kind = K::Float,
-     .caption = "Половина &тупого угла ромба (градусы):",
-     .hint = "Введите значение половины тупого угла ромба (в градусах)|Phi",
+     .caption = ZT_NOOP("Pages", "Половина &тупого угла ромба (градусы):"),
+     .hint = ZT_NOOP("Pages", "Введите значение половины тупого угла ромба (в градусах)|Phi"),
      .value = 45.0,
      .min = 30.0,
      .max = 85.0,
@@ -24,26 +28,28 @@ const ControlDesign kControls[] = {
      .increment = 1.0,
      .pageSize = 5.0,
      .floatFormat = "#0.0#",
-     .unit = "град."},
+     .unit = ZT_NOOP("ModelName", "град.")},
     {.name = "SRALengthGroup",
      .kind = K::RadioGroup,
-     .caption = "Длина стороны ромба",
-     .hint =
+     .caption = ZT_NOOP("Pages", "Длина стороны ромба"),
+     .hint = ZT_NOOP(
+         "Pages",
          "Укажите режим излучения, определяющий способ расчета\r\nдлины стороны ромба, или введите значение "
-         "длины вручную",
+         "длины вручную"),
      .value = 0,
      .items = kLengthItems},
     {.name = "SRABetaGroup",
      .kind = K::RadioGroup,
-     .caption = "Половина угла между плоскостями ромбов",
-     .hint = "Выберите автоматический режим расчета угла\r\nмежду плоскостями ромбов или введите "
-             "значение\r\nполовины угла вручную",
+     .caption = ZT_NOOP("Pages", "Половина угла между плоскостями ромбов"),
+     .hint = ZT_NOOP("Pages",
+                     "Выберите автоматический режим расчета угла\r\nмежду плоскостями ромбов или введите "
+                     "значение\r\nполовины угла вручную"),
      .value = 0,
      .items = kBetaItems},
     {.name = "SRALineWidthEdit",
      .kind = K::Float,
-     .caption = "Зазор между &полуромбами (мм):",
-     .hint = "Введите значение расстояния между полуромбами (в миллиметрах)|Delta",
+     .caption = ZT_NOOP("Pages", "Зазор между &полуромбами (мм):"),
+     .hint = ZT_NOOP("Pages", "Введите значение расстояния между полуромбами (в миллиметрах)|Delta"),
      .value = 7.0,
      .min = 0.00001,
      .max = 10000.0,
@@ -52,11 +58,11 @@ const ControlDesign kControls[] = {
      .increment = 1.0,
      .pageSize = 5.0,
      .floatFormat = "####0.0####",
-     .unit = "мм"},
+     .unit = ZT_NOOP("ModelName", "мм")},
     {.name = "SRAResistanceEdit",
      .kind = K::Float,
-     .caption = "Величина с&опротивления нагрузки (Ом):",
-     .hint = "Введите величину сопротивления нагрузки (в Омах)|R",
+     .caption = ZT_NOOP("Pages", "Величина с&опротивления нагрузки (Ом):"),
+     .hint = ZT_NOOP("Pages", "Введите величину сопротивления нагрузки (в Омах)|R"),
      .value = 260.0,
      .min = 1.0,
      .max = 100000.0,
@@ -65,11 +71,11 @@ const ControlDesign kControls[] = {
      .increment = 1.0,
      .pageSize = 5.0,
      .floatFormat = "#####0.0#",
-     .unit = "Ом"},
+     .unit = ZT_NOOP("ModelName", "Ом")},
     {.name = "SRACountEdit",
      .kind = K::Int,
-     .caption = "&Количество базовых элементов:",
-     .hint = "Введите количество базовых элементов|N",
+     .caption = ZT_NOOP("Pages", "&Количество базовых элементов:"),
+     .hint = ZT_NOOP("Pages", "Введите количество базовых элементов|N"),
      .value = 1,
      .min = 1,
      .max = 1000,
@@ -79,24 +85,26 @@ const ControlDesign kControls[] = {
      .pageSize = 5},
     {.name = "SRADistanceGroup",
      .kind = K::RadioGroup,
-     .caption = "Расстояние между элементами",
-     .hint = "Выберите расстояние между базовыми элементами\r\nили введите его значение вручную",
+     .caption = ZT_NOOP("Pages", "Расстояние между элементами"),
+     .hint = ZT_NOOP("Pages",
+                     "Выберите расстояние между базовыми элементами\r\nили введите его значение вручную"),
      .value = 0,
      .items = kDistanceItems},
     {.name = "SRAUsePowerLineBox",
      .kind = K::CheckBox,
-     .caption = "Использовать л&инию питания",
-     .hint = "Если опция включена, то в модель будет добавлена\r\nлиния питания|ЛП",
+     .caption = ZT_NOOP("Pages", "Использовать л&инию питания"),
+     .hint = ZT_NOOP("Pages", "Если опция включена, то в модель будет добавлена\r\nлиния питания|ЛП"),
      .value = 0},
     {.name = "SRAModifiedBox",
      .kind = K::CheckBox,
-     .caption = "Использовать &модифицированную конструкцию",
-     .hint = "Если опция включена, то будет построена модель\r\nполиромбической антенны|ПРА",
+     .caption = ZT_NOOP("Pages", "Использовать &модифицированную конструкцию"),
+     .hint =
+         ZT_NOOP("Pages", "Если опция включена, то будет построена модель\r\nполиромбической антенны|ПРА"),
      .value = 0},
     {.name = "SRALengthEdit",
      .kind = K::Float,
      .caption = "",
-     .hint = "Введите значение длины стороны ромба|L",
+     .hint = ZT_NOOP("Pages", "Введите значение длины стороны ромба|L"),
      .value = 1.0,
      .min = 0.1,
      .max = 100.0,
@@ -110,7 +118,7 @@ const ControlDesign kControls[] = {
     {.name = "SRABetaEdit",
      .kind = K::Float,
      .caption = "",
-     .hint = "Введите значение половины угла между\r\nплоскостями ромбов (в градусах)|Beta",
+     .hint = ZT_NOOP("Pages", "Введите значение половины угла между\r\nплоскостями ромбов (в градусах)|Beta"),
      .value = 45.0,
      .min = 1.0,
      .max = 89.0,
@@ -119,12 +127,12 @@ const ControlDesign kControls[] = {
      .increment = 1.0,
      .pageSize = 5.0,
      .floatFormat = "#0.0###",
-     .unit = "град.",
+     .unit = ZT_NOOP("ModelName", "град."),
      .besideGroup = "SRABetaGroup"},
     {.name = "SRADistanceEdit",
      .kind = K::Float,
      .caption = "",
-     .hint = "Введите расстояние между базовыми элементами|D",
+     .hint = ZT_NOOP("Pages", "Введите расстояние между базовыми элементами|D"),
      .value = 1.0,
      .min = 0.01,
      .max = 100.0,
@@ -141,7 +149,7 @@ const ControlDesign kControls[] = {
 
 const PageDesign& SpaceRhombicPage() {
   static const PageDesign page{.name = "SpaceRhombic",
-                               .caption = "Об&ъемная ромбическая антенна",
+                               .caption = ZT_NOOP("Pages", "Об&ъемная ромбическая антенна"),
                                .helpContext = 301,
                                .scrollName = "SpaceRhombicScroll",
                                .controls = kControls};

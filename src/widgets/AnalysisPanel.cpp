@@ -166,9 +166,7 @@ std::vector<TParameterField> PageParameterFields(const app::TMainFormModel& mode
     }
     TParameterField field;
     field.name = std::string(control.name);
-    field.caption = QString::fromUtf8(control.caption.data(), static_cast<qsizetype>(control.caption.size()))
-                        .remove('&')
-                        .trimmed();
+    field.caption = QString::fromStdString(forms::CaptionText(control)).remove('&').trimmed();
     if (field.caption.endsWith(':')) {
       field.caption.chop(1);
     }

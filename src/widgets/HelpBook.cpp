@@ -70,18 +70,18 @@ QString ItemCaption(const ControlDesign& group, int item) {
   if (item < 0 || static_cast<std::size_t>(item) >= group.items.size()) {
     return {};
   }
-  return ScreenCaption(group.items[static_cast<std::size_t>(item)]);
+  return ScreenCaption(forms::ItemText(group, static_cast<std::size_t>(item)));
 }
 
 QString ControlName(const ControlDesign& control) {
   if (!control.caption.empty()) {
-    return ScreenCaption(control.caption);
+    return ScreenCaption(forms::CaptionText(control));
   }
   int item = -1;
   if (const ControlDesign* group = GroupOfField(control.name, item)) {
-    return ScreenCaption(group->caption) + QStringLiteral(": ") + ItemCaption(*group, item);
+    return ScreenCaption(forms::CaptionText(*group)) + QStringLiteral(": ") + ItemCaption(*group, item);
   }
-  return Utf8(forms::HintToolTip(control.hint));
+  return Utf8(forms::ToolTipText(control));
 }
 
 // The unit a caption states in its last brackets, e.g. "мм" in "Зазор между полуромбами (мм)".
@@ -163,9 +163,8 @@ QString HelpNumber(double value) {
 ParameterHelp DescribeControl(const ControlDesign& control) {
   ParameterHelp help;
   help.name = ControlName(control);
-  help.shortName = Utf8(forms::HintShortName(control.hint));
-  help.description =
-      Utf8(forms::HintToolTip(control.hint)).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+  help.shortName = Utf8(forms::ShortNameText(control));
+  help.description = Utf8(forms::ToolTipText(control)).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
   switch (control.kind) {
   case ControlKind::Float:
   case ControlKind::Int:
@@ -191,8 +190,8 @@ ParameterHelp DescribeControl(const ControlDesign& control) {
     break;
   case ControlKind::RadioGroup: {
     QStringList items;
-    for (const std::string_view item : control.items) {
-      items.push_back(QStringLiteral("«") + ScreenCaption(item) + QStringLiteral("»"));
+    for (std::size_t i = 0; i < control.items.size(); ++i) {
+      items.push_back(QStringLiteral("«") + ScreenCaption(forms::ItemText(control, i)) + QStringLiteral("»"));
     }
     help.limits = items.join(QStringLiteral(", "));
     help.value =

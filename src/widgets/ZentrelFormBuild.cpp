@@ -83,12 +83,12 @@ void TZentrelForm::BuildHeader(QVBoxLayout* layout) {
 
   auto label = [&](const std::string& name, std::string_view field) {
     const ControlDesign* c = forms::FindControl(field);
-    auto* l = new QLabel(Q(c->caption), header);
+    auto* l = new QLabel(Q(forms::CaptionText(*c)), header);
     Register(name, l);
     return l;
   };
   auto tip = [](QWidget* w, std::string_view field) {
-    w->setToolTip(Q(forms::HintToolTip(forms::FindControl(field)->hint)));
+    w->setToolTip(Q(forms::ToolTipText(*forms::FindControl(field))));
   };
 
   // Row 1: the file name.
@@ -125,7 +125,7 @@ void TZentrelForm::BuildHeader(QVBoxLayout* layout) {
   // the window beyond its designed size.
   column = 0;
   for (std::string_view box : {std::string_view("InLambdaBox"), std::string_view("AutoCaptionBox")}) {
-    auto* check = new QCheckBox(Q(forms::FindControl(box)->caption), header);
+    auto* check = new QCheckBox(Q(forms::CaptionText(*forms::FindControl(box))), header);
     Register(std::string(box), check);
     tip(check, box);
     check->setChecked(model_.Checked(box));
@@ -163,7 +163,7 @@ void TZentrelForm::BuildPages() {
   pages_->addTab(modelPage, "&Файл модели");
   const auto designs = forms::AntennaPages();
   for (std::size_t i = 0; i < designs.size(); ++i) {
-    pages_->addTab(BuildPage(static_cast<int>(i) + 1), Q(designs[i].caption));
+    pages_->addTab(BuildPage(static_cast<int>(i) + 1), Q(forms::PageCaptionText(designs[i])));
   }
   connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
     model_.PagesChange(index);
@@ -193,7 +193,7 @@ QWidget* TZentrelForm::BuildPage(int index) {
       edit->SetButtonEnabled(true);
     }
     Register(name, edit);
-    edit->setToolTip(Q(forms::HintToolTip(c.hint)));
+    edit->setToolTip(Q(forms::ToolTipText(c)));
     if (!c.besideGroup.empty() && c.besideItem < 0) {
       // A value pair's hand-entered field: entering it picks the hand-entry item.
       edit->installEventFilter(this);
@@ -205,7 +205,7 @@ QWidget* TZentrelForm::BuildPage(int index) {
     if (const forms::CalculateButton* b = CalculateButtonFor(field)) {
       auto* button = new QToolButton(parent);
       button->setText(QStringLiteral("…"));
-      button->setToolTip(Q(b->hint));
+      button->setToolTip(Q(forms::CalculateHintText(*b)));
       const std::string buttonName(b->button);
       Register(buttonName, button);
       connect(button, &QToolButton::clicked, this, [this, buttonName] { CalculateBtnClick(buttonName); });
@@ -222,7 +222,7 @@ QWidget* TZentrelForm::BuildPage(int index) {
     case ControlKind::Int: {
       TNumberEdit* edit = makeEdit(c, page);
       if (!c.caption.empty()) {
-        auto* l = new QLabel(Q(c.caption), page);
+        auto* l = new QLabel(Q(forms::CaptionText(c)), page);
         Register(LabelName(name), l);
         l->setBuddy(edit);
         grid->addWidget(l, row, 0);
@@ -233,24 +233,24 @@ QWidget* TZentrelForm::BuildPage(int index) {
       break;
     }
     case ControlKind::CheckBox: {
-      auto* check = new QCheckBox(Q(c.caption), page);
+      auto* check = new QCheckBox(Q(forms::CaptionText(c)), page);
       Register(name, check);
-      check->setToolTip(Q(forms::HintToolTip(c.hint)));
+      check->setToolTip(Q(forms::ToolTipText(c)));
       check->setChecked(model_.Checked(name));
       connect(check, &QCheckBox::toggled, this, [this, name](bool on) { model_.SetChecked(name, on); });
       grid->addWidget(check, row++, 0, 1, 3);
       break;
     }
     case ControlKind::RadioGroup: {
-      auto* box = new QGroupBox(Q(c.caption), page);
+      auto* box = new QGroupBox(Q(forms::CaptionText(c)), page);
       Register(name, box);
-      box->setToolTip(Q(forms::HintToolTip(c.hint)));
+      box->setToolTip(Q(forms::ToolTipText(c)));
       auto* boxGrid = new QGridLayout(box);
       auto* group = new QButtonGroup(box);
       const int columns = c.columns < 1 ? 1 : c.columns;
       const int perColumn = (static_cast<int>(c.items.size()) + columns - 1) / columns;
       for (std::size_t i = 0; i < c.items.size(); ++i) {
-        auto* radio = new QRadioButton(Q(c.items[i]), box);
+        auto* radio = new QRadioButton(Q(forms::ItemText(c, i)), box);
         group->addButton(radio, static_cast<int>(i));
         const int r = static_cast<int>(i) % perColumn;
         const int col = 3 * (static_cast<int>(i) / perColumn);

@@ -1,8 +1,12 @@
 #include "app/AutoCaption.h"
 
 #include "GeneratorTestUtil.h"
+#include "InstalledLanguage.h"
+#include "forms/Pages.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace zentrel {
 namespace {
@@ -113,6 +117,178 @@ TEST(ModelNames, TravellingWaveLetters) {
   EXPECT_EQ(name->rfind("Антенна бегущей волны: 3БЕВН2 N=", 0), 0u) << *name;
   EXPECT_NE(name->find("; Delta="), std::string::npos) << *name;
   EXPECT_NE(name->find("Cсв="), std::string::npos) << *name;
+}
+
+// The English names follow the same grammar with the English words and units.
+class EnglishModelNames : public ::testing::TestWithParam<NameRow> {};
+
+TEST_P(EnglishModelNames, Compose) {
+  const testing::InstalledLanguage english(text::Language::English);
+  const NameRow& row = GetParam();
+  const auto name = app::ComposeModelName(
+      row.page, ValuesWith(row.assignments.begin(), row.assignments.end()), row.separator);
+  ASSERT_TRUE(name.has_value());
+  EXPECT_EQ(*name, row.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DesignedValues, EnglishModelNames,
+    ::testing::Values(
+        NameRow{"SpaceRhombic", {}, '.', "Space rhombic antenna: Phi=45.0 deg; Broadside mode"},
+        NameRow{"Rhombic", {}, '.', "Rhombic antenna: Phi=45.0 deg; Endfire mode"},
+        NameRow{"CGD", {}, '.', "SGD curtain array: Horizontal; L=0.5 wl"},
+        NameRow{"LinearLattice",
+                {},
+                '.',
+                "Yagi-Uda antenna: Horizontal; La=0.5 wl; Reflector Dp=0.25 wl; Lp=0.5 wl"},
+        NameRow{"Elliptic", {}, '.', "Elliptic antenna: N=19; Phi=60.0 deg; L=1.0 wl"},
+        NameRow{
+            "RhombOnScreen",
+            {},
+            '.',
+            "Rhombic antenna with reflector: Horizontal orientation; Phi=45.0 deg; Beta=45.0 deg; h=0.1 wl; "
+            "dL=0.5 wl"},
+        NameRow{"Zigzag", {}, '.', "Zigzag antenna: K=1; L=0.25 wl; Phi=45.0 deg; W=0.05 wl"},
+        NameRow{"Helix",
+                {},
+                '.',
+                "Helical antenna: Na=8; R=0.25 wl; S=0.1 wl; L=1.5 wl; N=1; h=0.1 wl; dL=0.5 wl; Dp=0.25 wl"},
+        NameRow{"TWA", {}, '.', "Traveling-wave antenna: TWR N=21; l=0.5 wl; Rc=180.0 Ohm; l1=0.25 wl"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    SetValues, EnglishModelNames,
+    ::testing::Values(
+        NameRow{"SpaceRhombic",
+                {{"InLambdaBox", "0"}, {"SRALengthGroup", "1"}, {"SRALengthEdit", "0.12236734693877551"}},
+                '.',
+                "Space rhombic antenna: Phi=45.0 deg; L=0.122367 m"},
+        NameRow{"Rhombic",
+                {{"RModifiedGroup", "1"}, {"RInvertPowerBox", "1"}},
+                '.',
+                "Cascaded rhombic antenna with crossed wires: Phi=45.0 deg; Endfire mode; Nc=2; Dl=0.0 wl"},
+        NameRow{
+            "CGD",
+            {{"CGDScreenGroup", "1"}},
+            ',',
+            "SGD curtain array: Horizontal; L=0,5 wl; Aperiodic reflector; h=0,1 wl; dH=0,5 wl; Dp=0,25 wl"},
+        NameRow{
+            "LinearLattice",
+            {{"LLFoldedDipoleBox", "1"}},
+            '.',
+            "Yagi-Uda antenna (with a folded driven element): Horizontal; La=0.5 wl; Reflector Dp=0.25 wl; "
+            "Lp=0.5 wl"},
+        NameRow{"RhombOnScreen",
+                {{"ROSTypeGroup", "4"}},
+                '.',
+                "Backfire rhombic antenna: Phi=45.0 deg; Beta=45.0 deg; h=0.1 wl; dL=0.5 wl"},
+        NameRow{"Zigzag",
+                {{"ZZOpenEndedBox", "1"}, {"ZZScreenBox", "1"}},
+                '.',
+                "Zigzag antenna: K=1; L=0.25 wl; Phi=45.0 deg; W=0.05 wl; Open ends; Reflector Dp=0.25 wl; "
+                "h=0.1 wl; dL=0.5 wl"},
+        NameRow{"Helix",
+                {{"HXArrayGroup", "1"}},
+                '.',
+                "Helical antenna: Na=8; R=0.25 wl; S=0.1 wl; L=1.5 wl; N=1; h=0.1 wl; dL=0.5 wl; Dp=0.25 wl; "
+                "Triangular array D=0.5 wl"},
+        NameRow{"TWA",
+                {{"TWACascadeCountEdit", "3"},
+                 {"TWALoadGroup", "1"},
+                 {"TWATypeGroup", "1"},
+                 {"TWAParallelCountEdit", "2"}},
+                '.',
+                "Traveling-wave antenna: 3TWCV2 N=21; l=0.5 wl; Cc=10.0 pF; l1=0.25 wl; Dc=7.0 wl; Delta=0.0 "
+                "deg; "
+                "Dp=1.5 wl"},
+        // The inductance is entered in microhenries.
+        NameRow{"TWA",
+                {{"TWALoadGroup", "2"}},
+                '.',
+                "Traveling-wave antenna: TWL N=21; l=0.5 wl; Lc=10.0 uH; l1=0.25 wl"}));
+
+// Every name a page can compose: each item of each group in turn, every box checked and counts above
+// one, so each optional part appears.
+std::vector<std::vector<std::pair<std::string_view, std::string_view>>>
+NameVariants(const forms::PageDesign& page) {
+  std::vector<std::pair<std::string_view, std::string_view>> all;
+  for (const forms::ControlDesign& c : page.controls) {
+    if (c.kind == forms::ControlKind::CheckBox) {
+      all.emplace_back(c.name, "1");
+    } else if (c.kind == forms::ControlKind::Int) {
+      all.emplace_back(c.name, "3");
+    }
+  }
+  std::vector<std::vector<std::pair<std::string_view, std::string_view>>> variants = {{}, all};
+  static constexpr std::string_view kIndex[] = {"0", "1", "2", "3", "4"};
+  for (const forms::ControlDesign& c : page.controls) {
+    for (std::size_t i = 0; c.kind == forms::ControlKind::RadioGroup && i < c.items.size(); ++i) {
+      auto variant = all;
+      variant.emplace_back(c.name, kIndex[i]);
+      variants.push_back(variant);
+      variants.push_back({{c.name, kIndex[i]}, {"InLambdaBox", "0"}});
+    }
+  }
+  return variants;
+}
+
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+}
+
+TEST(EnglishModelNames, EveryNameIsPlainAscii) {
+  const testing::InstalledLanguage english(text::Language::English);
+  for (const forms::PageDesign& page : forms::AntennaPages()) {
+    for (const auto& variant : NameVariants(page)) {
+      const auto name = app::ComposeModelName(page.name, ValuesWith(variant.begin(), variant.end()), '.');
+      ASSERT_TRUE(name.has_value()) << page.name;
+      EXPECT_TRUE(IsAscii(*name)) << *name;
+    }
+  }
+}
+
+// With Russian installed the translation changes nothing: every name is the one the tables spell.
+TEST(ModelNames, RussianTranslationKeepsTheNames) {
+  std::vector<std::string> plain;
+  for (const forms::PageDesign& page : forms::AntennaPages()) {
+    for (const auto& variant : NameVariants(page)) {
+      plain.push_back(*app::ComposeModelName(page.name, ValuesWith(variant.begin(), variant.end()), ','));
+    }
+  }
+  const testing::InstalledLanguage russian(text::Language::Russian);
+  std::size_t i = 0;
+  for (const forms::PageDesign& page : forms::AntennaPages()) {
+    for (const auto& variant : NameVariants(page)) {
+      EXPECT_EQ(*app::ComposeModelName(page.name, ValuesWith(variant.begin(), variant.end()), ','),
+                plain[i++]);
+    }
+  }
+}
+
+// English without its translation (a text the translation files lack) still gives an ASCII name: the
+// Russian words spelled in Latin letters.
+TEST(EnglishModelNames, MissingTranslationSpelledInLatin) {
+  text::SetTranslator(nullptr, text::Language::English);
+  const auto name = app::ComposeModelName("TWA", ValuesWith({}), '.');
+  text::SetTranslator(nullptr, text::Language::Russian);
+  ASSERT_TRUE(name.has_value());
+  EXPECT_EQ(*name, "Antenna begushchey volny: BS N=21; l=0.5 wl; Rsv=180.0 Om; l1=0.25 wl");
+}
+
+TEST(AsciiText, Table) {
+  struct Row {
+    std::string_view text;
+    std::string_view ascii;
+  } rows[] = {
+      {"plain text; L=0.5 wl", "plain text; L=0.5 wl"},
+      {"Ёлка Щука Объём", "Yolka Shchuka Obyom"},
+      {"λ/2, 45°, 50 Ω, «x» — y", "wl/2, 45deg, 50 Ohm, \"x\" - y"},
+      {"\xE2\x88\x9E", "?"}, // a sign without a spelling
+      {"a\xD0", "a?"},       // a sequence cut short
+      {"\x80z", "?z"},       // a stray continuation byte
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(app::AsciiText(row.text), row.ascii) << row.text;
+  }
 }
 
 TEST(FormatGeneral, Table) {

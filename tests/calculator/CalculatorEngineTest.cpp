@@ -1,6 +1,7 @@
 #include "calculator/CalculatorEngine.h"
 #include "calculator/CalcLocale.h"
 
+#include "InstalledLanguage.h"
 #include "KeySequences.h"
 
 #include <gtest/gtest.h>
@@ -165,6 +166,22 @@ TEST(CalculatorEngine, StartsCleared) {
   EXPECT_FALSE(engine.InvOn());
   EXPECT_FALSE(engine.HypOn());
   EXPECT_EQ(engine.BracketInfoText(), "");
+}
+
+TEST(CalculatorEngine, ErrorMessagesInEnglish) {
+  const zentrel::testing::InstalledLanguage english(text::Language::English);
+  struct Row {
+    const char* keys;
+    const char* message;
+  } rows[] = {{"7 / 0 =", "Division by zero is not allowed"},
+              {"8 +/- x^y 0 . 5 =", "Invalid function argument"},
+              {"1 Exp 4 9 2 9 x 1 Exp 4 9 2 9 =", "Number too large"}};
+  for (const Row& row : rows) {
+    CalculatorEngine engine(kComma);
+    PressKeys(engine, row.keys);
+    EXPECT_TRUE(engine.ErrorShown()) << row.keys;
+    EXPECT_EQ(engine.DisplayText(), row.message) << row.keys;
+  }
 }
 
 TEST(CalculatorEngine, FailedComputationKeepsRegisters) {

@@ -1,3 +1,4 @@
+#include "InstalledLanguage.h"
 #include "app/ControlText.h"
 #include "app/Generate.h"
 #include "forms/MainLists.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -178,6 +180,107 @@ TEST(Forms, SnapshotReadsByName) {
   EXPECT_EQ(values.Int("RCountEdit"), 7);
   EXPECT_THROW(values.Float("NoSuchEdit"), std::out_of_range);
   EXPECT_THROW(values.Text("FrequencyEdit"), std::out_of_range);
+}
+
+// True when the UTF-8 text holds a letter of the Cyrillic block.
+bool HasCyrillic(std::string_view text) {
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const auto next = static_cast<unsigned char>(text[i + 1]);
+    if (lead >= 0xD0 && lead <= 0xD3 && (next & 0xC0) == 0x80) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The letter after the first single "&", lower-cased; 0 when there is none.
+char Accelerator(std::string_view caption) {
+  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] == '&') {
+      if (caption[i + 1] != '&') {
+        const char ch = caption[i + 1];
+        return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
+      }
+      ++i;
+    }
+  }
+  return 0;
+}
+
+// Each text of the tables checked against its English translation: translated, free of Russian,
+// with a keyboard letter where the source has one and with the short name kept apart by "|".
+void ExpectEnglish(std::string_view source, const std::string& english, const std::string& where) {
+  if (source.empty()) {
+    EXPECT_EQ(english, "") << where;
+    return;
+  }
+  EXPECT_NE(english, source) << where;
+  EXPECT_FALSE(HasCyrillic(english)) << where << ": " << english;
+  EXPECT_EQ(english.find('&') != std::string::npos, source.find('&') != std::string_view::npos)
+      << where << ": " << english;
+  EXPECT_EQ(english.find('|') != std::string::npos, source.find('|') != std::string_view::npos)
+      << where << ": " << english;
+}
+
+TEST(PageTexts, EveryTextHasAnEnglishTranslation) {
+  const testing::InstalledLanguage english(text::Language::English);
+  for (const ControlDesign* c : AllControls()) {
+    const std::string name(c->name);
+    ExpectEnglish(c->caption, CaptionText(*c), name + " caption");
+    ExpectEnglish(c->hint, HintText(*c), name + " hint");
+    EXPECT_EQ(ToolTipText(*c), HintToolTip(HintText(*c))) << name;
+    EXPECT_EQ(ShortNameText(*c).empty(), HintShortName(c->hint).empty()) << name;
+    for (std::size_t i = 0; i < c->items.size(); ++i) {
+      ExpectEnglish(c->items[i], ItemText(*c, i), name + " item " + std::to_string(i));
+    }
+    EXPECT_EQ(ItemText(*c, c->items.size()), "") << name;
+  }
+  for (const PageDesign& page : AntennaPages()) {
+    ExpectEnglish(page.caption, PageCaptionText(page), std::string(page.name));
+  }
+  for (const CalculateButton& b : CalculateButtons()) {
+    ExpectEnglish(b.hint, CalculateHintText(b), std::string(b.button));
+  }
+}
+
+TEST(PageTexts, RussianShowsTheTablesAsWritten) {
+  const testing::InstalledLanguage russian(text::Language::Russian);
+  for (const ControlDesign* c : AllControls()) {
+    EXPECT_EQ(CaptionText(*c), c->caption) << c->name;
+    EXPECT_EQ(HintText(*c), c->hint) << c->name;
+    EXPECT_EQ(ShortNameText(*c), HintShortName(c->hint)) << c->name;
+    for (std::size_t i = 0; i < c->items.size(); ++i) {
+      EXPECT_EQ(ItemText(*c, i), c->items[i]) << c->name;
+    }
+  }
+  for (const PageDesign& page : AntennaPages()) {
+    EXPECT_EQ(PageCaptionText(page), page.caption) << page.name;
+  }
+}
+
+// Within a page two different captions or items never share a keyboard letter in English; the same
+// text on two fields (shown one at a time) may.
+TEST(PageTexts, EnglishKeyboardLettersDifferWithinAPage) {
+  const testing::InstalledLanguage english(text::Language::English);
+  for (const PageDesign& page : AntennaPages()) {
+    std::map<char, std::string> seen;
+    auto check = [&](const std::string& caption) {
+      const char letter = Accelerator(caption);
+      if (letter == 0) {
+        return;
+      }
+      const auto [it, fresh] = seen.emplace(letter, caption);
+      EXPECT_TRUE(fresh || it->second == caption)
+          << page.name << ": \"" << caption << "\" and \"" << it->second << "\" share " << letter;
+    };
+    for (const ControlDesign& c : page.controls) {
+      check(CaptionText(c));
+      for (std::size_t i = 0; i < c.items.size(); ++i) {
+        check(ItemText(c, i));
+      }
+    }
+  }
 }
 
 } // namespace
