@@ -241,17 +241,29 @@ TEST(HelpBook, EveryHelpContextHasAnEnglishTopic) {
 }
 
 TEST(HelpBook, EnglishTopicsMatchTheRussianOnes) {
-  // The same sections, drawings and generated parts in both books, so the translation left nothing out.
+  // The same sections, paragraphs, links, drawings and generated parts in both books, and the same figures,
+  // so the translation left nothing out and changed no fact.
   static const QRegularExpression kStructure(
-      QStringLiteral("<h2>|<li>|<img src=\"([^\"]+)\"|<!--parameters-->|<pre>"));
-  const auto structure = [](const QString& path) {
+      QStringLiteral("<h[12]>|<p[ >]|<li>|<b>|<code>|<pre>|<tr>|<td>|<a href=\"[^\"]+\"|<img "
+                     "src=\"[^\"]+\"|<!--parameters-->"));
+  static const QRegularExpression kFigure(QStringLiteral("\\d+"));
+  struct Page {
+    QStringList structure;
+    QStringList figures; // sorted: the languages order a sentence differently
+  };
+  const auto read = [](const QString& path) {
     QFile file(QLatin1Char(':') + path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << Std(path);
-    QStringList marks;
-    for (const QRegularExpressionMatch& match : kStructure.globalMatch(QString::fromUtf8(file.readAll()))) {
-      marks.push_back(match.captured(0).replace(QLatin1String("../"), QString()));
+    const QString html = QString::fromUtf8(file.readAll());
+    Page page;
+    for (const QRegularExpressionMatch& match : kStructure.globalMatch(html)) {
+      page.structure.push_back(match.captured(0).replace(QLatin1String("../"), QString()));
     }
-    return marks;
+    for (const QRegularExpressionMatch& match : kFigure.globalMatch(html)) {
+      page.figures.push_back(match.captured(0));
+    }
+    page.figures.sort();
+    return page;
   };
   std::vector<std::string_view> files = {"contents.html"};
   for (const HelpTopic& topic : HelpTopics()) {
@@ -260,7 +272,10 @@ TEST(HelpBook, EnglishTopicsMatchTheRussianOnes) {
   for (const std::string_view file : files) {
     SCOPED_TRACE(std::string(file));
     const QString name = QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()));
-    EXPECT_EQ(structure(QStringLiteral("/help/en/") + name), structure(QStringLiteral("/help/") + name));
+    const Page english = read(QStringLiteral("/help/en/") + name);
+    const Page russian = read(QStringLiteral("/help/") + name);
+    EXPECT_EQ(english.structure, russian.structure);
+    EXPECT_EQ(english.figures, russian.figures);
   }
 }
 
