@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Длины с единицей «λ или м» и их пределы указаны в длинах волн, как при включенной опции «Значения параметров в длинах волн». Если опцию выключить, значения и пределы этих полей пересчитываются в метры умножением на длину волны λ = 299,8 / f (f — рабочая частота в МГц).</source>
-        <translation>Lengths with the unit “λ or m” and their limits are given in wavelengths, as with the “Parameter values in wavelengths” option on. When the option is turned off, the values and limits of these fields are converted to meters by multiplying by the wavelength λ = 299.8 / f (f is the operating frequency in MHz).</translation>
+        <translation>Lengths with the unit “λ or m” and their limits are given in wavelengths, as with the “Values in wavelengths” option on. When the option is turned off, the values and limits of these fields are converted to meters by multiplying by the wavelength λ = 299.8 / f (f is the operating frequency in MHz).</translation>
     </message>
 </context>
 </TS>
