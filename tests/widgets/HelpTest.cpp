@@ -240,6 +240,22 @@ TEST(HelpBook, EveryHelpContextHasAnEnglishTopic) {
   }
 }
 
+TEST(HelpBook, EnglishAntennaTopicsAreTitledAsTheirTabs) {
+  const LanguageScope scope(text::Language::English);
+  ASSERT_TRUE(scope.Installed());
+  for (const forms::PageDesign& page : forms::AntennaPages()) {
+    SCOPED_TRACE(std::string(page.name));
+    const QString title = Title(HelpDocumentHtml(HelpUrlForContext(page.helpContext)));
+    EXPECT_EQ(Std(Cyrillic(title)), "");
+    // The tab's caption as the English window shows it; a caption still without its translation shows
+    // in Russian, and no English title can match that.
+    const std::string tab = text::Tr("Pages", page.caption);
+    if (tab != page.caption) {
+      EXPECT_EQ(Std(title), Std(ScreenCaption(tab)));
+    }
+  }
+}
+
 TEST(HelpBook, EnglishTopicsMatchTheRussianOnes) {
   // The same sections, paragraphs, links, drawings and generated parts in both books, and the same figures,
   // so the translation left nothing out and changed no fact.
