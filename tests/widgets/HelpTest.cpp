@@ -101,6 +101,8 @@ TEST(HelpBook, EveryHelpContextOfTheWindowHasATopic) {
 }
 
 TEST(HelpBook, EachAntennaTopicIsAboutItsPageAndListsEveryParameter) {
+  const LanguageScope russian(text::Language::Russian);
+  ASSERT_TRUE(russian.Installed());
   for (const forms::PageDesign& page : forms::AntennaPages()) {
     SCOPED_TRACE(std::string(page.name));
     const HelpTopic* topic = FindHelpTopic(page.helpContext);
@@ -138,6 +140,8 @@ TEST(HelpBook, TheWindowTopicListsTheHeader) {
 }
 
 TEST(HelpBook, DescribesControlsFromTheirDesign) {
+  const LanguageScope russian(text::Language::Russian);
+  ASSERT_TRUE(russian.Installed());
   struct Case {
     const char* control;
     const char* name;
