@@ -75,7 +75,8 @@ target_sources(
           Version.h
           "${zentrel_generated}/widgets/VersionConfig.h")
 
-# The help book: one HTML topic per help context, with its drawings.
+# The help book: one HTML topic per help context, with its drawings; the English book in en/ shares
+# the drawings and the style sheet.
 set(zentrel_help_files
     contents.html
     window.html
@@ -91,6 +92,20 @@ set(zentrel_help_files
     zigzag.html
     helix.html
     twa.html
+    en/contents.html
+    en/window.html
+    en/model-text.html
+    en/preview.html
+    en/analysis.html
+    en/space-rhombic.html
+    en/rhombic.html
+    en/cgd.html
+    en/linear-lattice.html
+    en/elliptic.html
+    en/rhomb-on-screen.html
+    en/zigzag.html
+    en/helix.html
+    en/twa.html
     help.css
     images/space-rhombic.png
     images/rhombic.png

@@ -40,8 +40,10 @@ cp "$root"/translations/zentrel_ru.ts "$root"/translations/zentrel_en.ts "$work"
 
 (cd "$root" && "$lupdate" "${options[@]}" src -target-language ru_RU -ts "$work"/zentrel_ru.ts)
 (cd "$root" && "$lupdate" "${options[@]}" src -target-language en_US -ts "$work"/zentrel_en.ts)
-# Russian is the source language: each text is its own translation.
-perl -0pi -e 's{<source>((?:[^<]|<byte value="[^"]*"/>)*)</source>(\s*)<translation type="unfinished">\s*</translation>}{<source>$1</source>$2<translation>$1</translation>}gs' \
+# Russian is the source language: each text is its own translation. A text holds no "<" (lupdate writes
+# it as &lt;) other than its <byte/> marks of control characters, so a match never reaches from a
+# message already translated into the next one.
+perl -0pi -e 's{<source>((?:[^<]|<byte value="[^"]*"/>)*)</source>(\s*(?:<comment>[^<]*</comment>\s*)?)<translation type="unfinished">(?:[^<]|<byte value="[^"]*"/>)*</translation>}{<source>$1</source>$2<translation>$1</translation>}g' \
   "$work"/zentrel_ru.ts
 
 if [ "$check" -eq 0 ]; then

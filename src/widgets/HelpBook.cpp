@@ -2,7 +2,9 @@
 
 #include "forms/MainLists.h"
 #include "forms/Pages.h"
+#include "text/Translate.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
@@ -14,7 +16,10 @@ namespace {
 using forms::ControlDesign;
 using forms::ControlKind;
 
+// The Russian book lies at the root of the help resources, the English one in its own folder; both
+// share the drawings and the style sheet.
 constexpr std::string_view kBookPrefix = "/help/";
+constexpr std::string_view kEnglishBookPrefix = "/help/en/";
 constexpr std::string_view kParametersMark = "<!--parameters-->";
 
 // The book's file of each antenna page; the contexts come from the page tables.
@@ -50,6 +55,11 @@ const std::vector<HelpTopic>& Topics() {
 
 QString Utf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The folder of the book in the language the program speaks.
+QString BookPrefix() {
+  return Utf8(text::CurrentLanguage() == text::Language::English ? kEnglishBookPrefix : kBookPrefix);
 }
 
 // The group and item beside which a captionless field stands: the hand-entry item of a value pair, or
@@ -111,11 +121,11 @@ const HelpTopic* FindHelpTopic(int context) {
 }
 
 QUrl HelpTopicUrl(const HelpTopic& topic) {
-  return QUrl(QStringLiteral("qrc:") + Utf8(kBookPrefix) + Utf8(topic.file));
+  return QUrl(QStringLiteral("qrc:") + BookPrefix() + Utf8(topic.file));
 }
 
 QUrl HelpContentsUrl() {
-  return QUrl(QStringLiteral("qrc:") + Utf8(kBookPrefix) + QStringLiteral("contents.html"));
+  return QUrl(QStringLiteral("qrc:") + BookPrefix() + QStringLiteral("contents.html"));
 }
 
 QUrl HelpUrlForContext(int context) {
@@ -169,38 +179,41 @@ ParameterHelp DescribeControl(const ControlDesign& control) {
   case ControlKind::Float:
   case ControlKind::Int:
     if (control.kind == ControlKind::Int) {
-      help.unit = QStringLiteral("шт.");
+      help.unit = QCoreApplication::translate("HelpBook", "шт.");
     } else if (forms::IsLengthEdit(control.name)) {
-      help.unit = QStringLiteral("λ или м");
+      help.unit = QCoreApplication::translate("HelpBook", "λ или м");
     } else {
       help.unit = UnitInCaption(help.name);
     }
     if (control.limited) {
-      help.limits = QStringLiteral("от %1 до %2").arg(HelpNumber(control.min), HelpNumber(control.max));
+      help.limits = QCoreApplication::translate("HelpBook", "от %1 до %2")
+                        .arg(HelpNumber(control.min), HelpNumber(control.max));
     } else if (control.isSigned) {
-      help.limits = QStringLiteral("не ограничено");
+      help.limits = QCoreApplication::translate("HelpBook", "не ограничено");
     } else {
-      help.limits = QStringLiteral("не ограничено, без знака «минус»");
+      help.limits = QCoreApplication::translate("HelpBook", "не ограничено, без знака «минус»");
     }
     help.value = HelpNumber(control.value);
     break;
   case ControlKind::CheckBox:
-    help.limits = QStringLiteral("включено или выключено");
-    help.value = control.value != 0.0 ? QStringLiteral("включено") : QStringLiteral("выключено");
+    help.limits = QCoreApplication::translate("HelpBook", "включено или выключено");
+    help.value = control.value != 0.0 ? QCoreApplication::translate("HelpBook", "включено")
+                                      : QCoreApplication::translate("HelpBook", "выключено");
     break;
   case ControlKind::RadioGroup: {
     QStringList items;
     for (std::size_t i = 0; i < control.items.size(); ++i) {
-      items.push_back(QStringLiteral("«") + ScreenCaption(forms::ItemText(control, i)) + QStringLiteral("»"));
+      items.push_back(
+          QCoreApplication::translate("HelpBook", "«%1»").arg(ScreenCaption(forms::ItemText(control, i))));
     }
     help.limits = items.join(QStringLiteral(", "));
-    help.value =
-        QStringLiteral("«") + ItemCaption(control, static_cast<int>(control.value)) + QStringLiteral("»");
+    help.value = QCoreApplication::translate("HelpBook", "«%1»")
+                     .arg(ItemCaption(control, static_cast<int>(control.value)));
     break;
   }
   case ControlKind::Text:
-    help.limits = QStringLiteral("любой текст");
-    help.value = control.text.empty() ? QStringLiteral("пусто") : Utf8(control.text);
+    help.limits = QCoreApplication::translate("HelpBook", "любой текст");
+    help.value = control.text.empty() ? QCoreApplication::translate("HelpBook", "пусто") : Utf8(control.text);
     break;
   }
   return help;
@@ -211,8 +224,12 @@ namespace {
 QString ParameterTable(std::span<const ControlDesign> controls) {
   QString html =
       QStringLiteral("<table class=\"parameters\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
-                     "<tr><th width=\"38%\">Параметр</th><th>Обозначение</th><th>Единица</th><th>Допустимые "
-                     "значения</th><th>По умолчанию</th></tr>\n");
+                     "<tr><th width=\"38%\">%1</th><th>%2</th><th>%3</th><th>%4</th><th>%5</th></tr>\n")
+          .arg(Escaped(QCoreApplication::translate("HelpBook", "Параметр")),
+               Escaped(QCoreApplication::translate("HelpBook", "Обозначение")),
+               Escaped(QCoreApplication::translate("HelpBook", "Единица")),
+               Escaped(QCoreApplication::translate("HelpBook", "Допустимые значения")),
+               Escaped(QCoreApplication::translate("HelpBook", "По умолчанию")));
   bool lengths = false;
   for (const ControlDesign& control : controls) {
     const ParameterHelp help = DescribeControl(control);
@@ -225,11 +242,14 @@ QString ParameterTable(std::span<const ControlDesign> controls) {
   }
   html += QStringLiteral("</table>\n");
   if (lengths) {
-    html += QStringLiteral(
-        "<p class=\"note\">Длины с единицей «λ или м» и их пределы указаны в длинах волн, как при "
-        "включенной опции «Значения параметров в длинах волн». Если опцию выключить, значения и пределы "
-        "этих полей пересчитываются в метры умножением на длину волны λ = 299,8 / f (f — рабочая частота "
-        "в МГц).</p>\n");
+    html +=
+        QStringLiteral("<p class=\"note\">%1</p>\n")
+            .arg(Escaped(QCoreApplication::translate(
+                "HelpBook",
+                "Длины с единицей «λ или м» и их пределы указаны в длинах волн, как при включенной опции "
+                "«Значения параметров в длинах волн». Если опцию выключить, значения и пределы этих полей "
+                "пересчитываются в метры умножением на длину волны λ = 299,8 / f (f — рабочая частота в "
+                "МГц).")));
   }
   return html;
 }
@@ -240,12 +260,15 @@ QString HelpDocumentHtml(const QUrl& url) {
   if (url.scheme() != QLatin1String("qrc") || !url.path().startsWith(Utf8(kBookPrefix))) {
     return {};
   }
+  // A document of either book: the English one may still be open when the language changes.
+  const std::string_view prefix =
+      url.path().startsWith(Utf8(kEnglishBookPrefix)) ? kEnglishBookPrefix : kBookPrefix;
   QFile file(QLatin1Char(':') + url.path());
   if (!file.open(QIODevice::ReadOnly)) {
     return {};
   }
   QString html = QString::fromUtf8(file.readAll());
-  const QString fileName = url.path().mid(kBookPrefix.size());
+  const QString fileName = url.path().mid(static_cast<qsizetype>(prefix.size()));
   for (const HelpTopic& topic : Topics()) {
     if (Utf8(topic.file) != fileName) {
       continue;

@@ -2,6 +2,8 @@
 #include "widgets/HelpWindow.h"
 
 #include "forms/Pages.h"
+#include "i18n/Language.h"
+#include "text/Translate.h"
 
 #include <QApplication>
 #include <QFile>
@@ -36,6 +38,42 @@ QString Title(const QString& html) {
   return document.metaInformation(QTextDocument::DocumentTitle);
 }
 
+// The program speaks a language for the length of a scope; the suite's Russian comes back after it.
+class LanguageScope {
+public:
+  explicit LanguageScope(text::Language language) : installed_(i18n::InstallLanguage(language)) {}
+  ~LanguageScope() { i18n::InstallLanguage(text::Language::Russian); }
+  LanguageScope(const LanguageScope&) = delete;
+  LanguageScope& operator=(const LanguageScope&) = delete;
+  bool Installed() const { return installed_; }
+
+private:
+  bool installed_;
+};
+
+const char* LanguageLabel(text::Language language) {
+  return language == text::Language::English ? "English" : "Russian";
+}
+
+// The Cyrillic letters of a text, empty when it has none.
+QString Cyrillic(const QString& text) {
+  QString letters;
+  for (const QChar c : text) {
+    if (c.unicode() >= 0x0400 && c.unicode() <= 0x04FF) {
+      letters += c;
+    }
+  }
+  return letters;
+}
+
+// The HTML of a document without its generated parameter table: the part the book's own file wrote.
+QString WithoutParameterTable(const QString& html) {
+  static const QRegularExpression kTable(QStringLiteral("<table class=\"parameters\".*?</table>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+  QString rest = html;
+  return rest.remove(kTable);
+}
+
 std::vector<int> WindowHelpContexts() {
   std::vector<int> contexts = {kWindowHelpContext, kModelTextHelpContext};
   for (const forms::PageDesign& page : forms::AntennaPages()) {
@@ -63,6 +101,8 @@ TEST(HelpBook, EveryHelpContextOfTheWindowHasATopic) {
 }
 
 TEST(HelpBook, EachAntennaTopicIsAboutItsPageAndListsEveryParameter) {
+  const LanguageScope russian(text::Language::Russian);
+  ASSERT_TRUE(russian.Installed());
   for (const forms::PageDesign& page : forms::AntennaPages()) {
     SCOPED_TRACE(std::string(page.name));
     const HelpTopic* topic = FindHelpTopic(page.helpContext);
@@ -100,6 +140,8 @@ TEST(HelpBook, TheWindowTopicListsTheHeader) {
 }
 
 TEST(HelpBook, DescribesControlsFromTheirDesign) {
+  const LanguageScope russian(text::Language::Russian);
+  ASSERT_TRUE(russian.Installed());
   struct Case {
     const char* control;
     const char* name;
@@ -140,22 +182,231 @@ TEST(HelpBook, DescribesControlsFromTheirDesign) {
 }
 
 TEST(HelpBook, LinksAndPicturesOfTheBookResolve) {
-  std::vector<QUrl> documents = {HelpContentsUrl()};
-  for (const HelpTopic& topic : HelpTopics()) {
-    documents.push_back(HelpTopicUrl(topic));
-  }
   static const QRegularExpression kReference(QStringLiteral("(?:href|src)=\"([^\"]+)\""));
-  for (const QUrl& document : documents) {
-    SCOPED_TRACE(Std(document.toString()));
-    const QString html = HelpDocumentHtml(document);
-    ASSERT_FALSE(html.isEmpty());
-    for (const QRegularExpressionMatch& match : kReference.globalMatch(html)) {
-      const QUrl target = document.resolved(QUrl(match.captured(1)));
-      SCOPED_TRACE(Std(match.captured(1)));
-      EXPECT_EQ(Std(target.scheme()), "qrc") << "the book refers outside itself";
-      EXPECT_TRUE(QFile::exists(QLatin1Char(':') + target.path()));
+  for (const text::Language language : {text::Language::Russian, text::Language::English}) {
+    SCOPED_TRACE(LanguageLabel(language));
+    const LanguageScope scope(language);
+    ASSERT_TRUE(scope.Installed());
+    const QString folder = HelpContentsUrl().adjusted(QUrl::RemoveFilename).path();
+    std::vector<QUrl> documents = {HelpContentsUrl()};
+    for (const HelpTopic& topic : HelpTopics()) {
+      documents.push_back(HelpTopicUrl(topic));
+    }
+    for (const QUrl& document : documents) {
+      SCOPED_TRACE(Std(document.toString()));
+      EXPECT_EQ(document.adjusted(QUrl::RemoveFilename).path(), folder) << "a topic outside its book";
+      const QString html = HelpDocumentHtml(document);
+      ASSERT_FALSE(html.isEmpty());
+      for (const QRegularExpressionMatch& match : kReference.globalMatch(html)) {
+        const QUrl target = document.resolved(QUrl(match.captured(1)));
+        SCOPED_TRACE(Std(match.captured(1)));
+        EXPECT_EQ(Std(target.scheme()), "qrc") << "the book refers outside itself";
+        EXPECT_TRUE(QFile::exists(QLatin1Char(':') + target.path()));
+        if (target.path().endsWith(QLatin1String(".html"))) {
+          // A page links to a page of the same language.
+          EXPECT_EQ(target.adjusted(QUrl::RemoveFilename | QUrl::RemoveFragment).path(), folder);
+          if (target.hasFragment()) {
+            const QString page = HelpDocumentHtml(target.adjusted(QUrl::RemoveFragment));
+            const QString anchor = target.fragment();
+            EXPECT_TRUE(page.contains(QStringLiteral("id=\"%1\"").arg(anchor)) ||
+                        page.contains(QStringLiteral("name=\"%1\"").arg(anchor)))
+                << "no anchor " << Std(anchor);
+          }
+        }
+      }
     }
   }
+}
+
+TEST(HelpBook, EveryHelpContextHasAnEnglishTopic) {
+  const LanguageScope scope(text::Language::English);
+  ASSERT_TRUE(scope.Installed());
+  std::vector<QUrl> documents = {HelpContentsUrl()};
+  for (const int context : WindowHelpContexts()) {
+    documents.push_back(HelpUrlForContext(context));
+  }
+  for (const QUrl& document : documents) {
+    SCOPED_TRACE(Std(document.toString()));
+    EXPECT_TRUE(document.path().startsWith(QLatin1String("/help/en/")));
+    QFile file(QLatin1Char(':') + document.path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "no English page";
+    EXPECT_EQ(Std(Cyrillic(QString::fromUtf8(file.readAll()))), "") << "Russian left in the English page";
+    const QString html = HelpDocumentHtml(document);
+    ASSERT_FALSE(html.isEmpty());
+    EXPECT_FALSE(html.contains(QStringLiteral("<!--parameters-->"))) << "a generated part is missing";
+    const QString title = Title(html);
+    EXPECT_FALSE(title.isEmpty());
+    if (document != HelpContentsUrl()) {
+      EXPECT_TRUE(html.contains(QStringLiteral("<h1>%1</h1>").arg(title))) << "the heading is not the title";
+    }
+    // The table's rows come from the design tables; what the book itself adds around them is English.
+    EXPECT_EQ(Std(Cyrillic(WithoutParameterTable(html))), "");
+  }
+}
+
+TEST(HelpBook, EnglishAntennaTopicsAreTitledAsTheirTabs) {
+  const LanguageScope scope(text::Language::English);
+  ASSERT_TRUE(scope.Installed());
+  for (const forms::PageDesign& page : forms::AntennaPages()) {
+    SCOPED_TRACE(std::string(page.name));
+    const QString title = Title(HelpDocumentHtml(HelpUrlForContext(page.helpContext)));
+    EXPECT_EQ(Std(Cyrillic(title)), "");
+    // The tab's caption as the English window shows it; a caption still without its translation shows
+    // in Russian, and no English title can match that.
+    const std::string tab = text::Tr("Pages", page.caption);
+    if (tab != page.caption) {
+      EXPECT_EQ(Std(title), Std(ScreenCaption(tab)));
+    }
+  }
+}
+
+TEST(HelpBook, EnglishTopicsMatchTheRussianOnes) {
+  // The same sections, paragraphs, links, drawings and generated parts in both books, and the same figures,
+  // so the translation left nothing out and changed no fact.
+  static const QRegularExpression kStructure(
+      QStringLiteral("<h[12]>|<p[ >]|<li>|<b>|<code>|<pre>|<tr>|<td>|<a href=\"[^\"]+\"|<img "
+                     "src=\"[^\"]+\"|<!--parameters-->"));
+  static const QRegularExpression kFigure(QStringLiteral("\\d+"));
+  struct Page {
+    QStringList structure;
+    QStringList figures; // sorted: the languages order a sentence differently
+  };
+  const auto read = [](const QString& path) {
+    QFile file(QLatin1Char(':') + path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << Std(path);
+    const QString html = QString::fromUtf8(file.readAll());
+    Page page;
+    for (const QRegularExpressionMatch& match : kStructure.globalMatch(html)) {
+      page.structure.push_back(match.captured(0).replace(QLatin1String("../"), QString()));
+    }
+    for (const QRegularExpressionMatch& match : kFigure.globalMatch(html)) {
+      page.figures.push_back(match.captured(0));
+    }
+    page.figures.sort();
+    return page;
+  };
+  std::vector<std::string_view> files = {"contents.html"};
+  for (const HelpTopic& topic : HelpTopics()) {
+    files.push_back(topic.file);
+  }
+  for (const std::string_view file : files) {
+    SCOPED_TRACE(std::string(file));
+    const QString name = QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()));
+    const Page english = read(QStringLiteral("/help/en/") + name);
+    const Page russian = read(QStringLiteral("/help/") + name);
+    EXPECT_EQ(english.structure, russian.structure);
+    EXPECT_EQ(english.figures, russian.figures);
+  }
+}
+
+TEST(HelpBook, TheBookFollowsTheLanguage) {
+  for (const text::Language language : {text::Language::Russian, text::Language::English}) {
+    SCOPED_TRACE(LanguageLabel(language));
+    const LanguageScope scope(language);
+    ASSERT_TRUE(scope.Installed());
+    const QString folder =
+        language == text::Language::English ? QStringLiteral("/help/en/") : QStringLiteral("/help/");
+    EXPECT_EQ(HelpContentsUrl(), QUrl(QStringLiteral("qrc:") + folder + QStringLiteral("contents.html")));
+    EXPECT_EQ(HelpUrlForContext(kWindowHelpContext),
+              QUrl(QStringLiteral("qrc:") + folder + QStringLiteral("window.html")));
+    EXPECT_EQ(HelpUrlForContext(999), HelpContentsUrl());
+    // A page of the other book, still open in the help window when the language changes, keeps working.
+    for (const QString& path :
+         {QStringLiteral("/help/window.html"), QStringLiteral("/help/en/window.html")}) {
+      SCOPED_TRACE(Std(path));
+      const QString html = HelpDocumentHtml(QUrl(QStringLiteral("qrc:") + path));
+      EXPECT_FALSE(html.isEmpty());
+      EXPECT_FALSE(html.contains(QStringLiteral("<!--parameters-->")));
+    }
+  }
+}
+
+TEST(HelpBook, DescribesControlsInEnglish) {
+  const LanguageScope scope(text::Language::English);
+  ASSERT_TRUE(scope.Installed());
+  struct Case {
+    const char* control;
+    const char* unit;
+    const char* limits;
+    const char* value;
+  };
+  const std::vector<Case> cases = {
+      {"ECurrencyEdit", "count", "1 to 1000", "19"},
+      {"SRALengthEdit", "λ or m", "0.1 to 100", "1"},
+      {"TWACascadePhaseEdit", nullptr, "-180 to 180", "0"},
+      {"CGDLengthEdit", "λ or m", "unlimited, without a minus sign", "0.25"},
+      {"RHorOffsetEdit", "λ or m", "unlimited", "0.5"},
+      {"SRAModifiedBox", "", "on or off", "off"},
+      {"LLScreenBox", "", "on or off", "on"},
+      {"CaptionEdit", "", "any text", "empty"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control);
+    const forms::ControlDesign* control = forms::FindControl(c.control);
+    ASSERT_NE(control, nullptr);
+    const ParameterHelp help = DescribeControl(*control);
+    if (c.unit != nullptr) {
+      EXPECT_EQ(Std(help.unit), c.unit);
+    }
+    EXPECT_EQ(Std(help.limits), c.limits);
+    EXPECT_EQ(Std(help.value), c.value);
+  }
+  // The items of a group are quoted the English way.
+  const forms::ControlDesign* group = forms::FindControl("RLengthGroup");
+  ASSERT_NE(group, nullptr);
+  const ParameterHelp help = DescribeControl(*group);
+  EXPECT_TRUE(help.value.startsWith(u'“') && help.value.endsWith(u'”')) << Std(help.value);
+  EXPECT_EQ(help.limits.count(u'“'), static_cast<qsizetype>(group->items.size()));
+  EXPECT_FALSE(help.limits.contains(u'«'));
+}
+
+TEST(HelpBook, TheEnglishParameterTableHasEnglishHeadings) {
+  const LanguageScope scope(text::Language::English);
+  ASSERT_TRUE(scope.Installed());
+  struct Case {
+    int context;
+    bool lengths; // the page has lengths in wavelengths or meters, explained by a note
+  };
+  const std::vector<Case> cases = {{kWindowHelpContext, false},
+                                   {forms::AntennaPages().front().helpContext, true}};
+  static const QRegularExpression kHeadings(
+      QStringLiteral("<table class=\"parameters\"[^>]*>\\s*<tr>(.*?)</tr>"),
+      QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression kNote(QStringLiteral("<p class=\"note\">(.*?)</p>"),
+                                        QRegularExpression::DotMatchesEverythingOption);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.context);
+    const QString html = HelpDocumentHtml(HelpUrlForContext(c.context));
+    const QRegularExpressionMatch headings = kHeadings.match(html);
+    ASSERT_TRUE(headings.hasMatch()) << "no parameter table";
+    EXPECT_EQ(headings.captured(1).count(QStringLiteral("<th")), 5);
+    EXPECT_EQ(Std(Cyrillic(headings.captured(1))), "");
+    const QRegularExpressionMatch note = kNote.match(html);
+    ASSERT_EQ(note.hasMatch(), c.lengths);
+    if (c.lengths) {
+      EXPECT_TRUE(note.captured(1).contains(QStringLiteral("λ or m")));
+      EXPECT_EQ(Std(Cyrillic(note.captured(1))), "");
+    }
+  }
+}
+
+TEST(HelpWindow, ShowsTheEnglishBookInEnglish) {
+  const LanguageScope scope(text::Language::English);
+  ASSERT_TRUE(scope.Installed());
+  QWidget owner;
+  owner.show();
+  THelpWindow* window = ShowHelp(&owner, forms::AntennaPages().back().helpContext);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->Browser()->source(), HelpUrlForContext(forms::AntennaPages().back().helpContext));
+  EXPECT_TRUE(window->Browser()->source().path().startsWith(QLatin1String("/help/en/")));
+  const QString text = window->Browser()->toPlainText();
+  EXPECT_FALSE(text.isEmpty());
+  // The browser reads the page through the book, so the English page comes with its table.
+  const QString html = HelpDocumentHtml(window->Browser()->source());
+  EXPECT_TRUE(text.contains(Title(html)));
+  EXPECT_TRUE(html.contains(QStringLiteral("<table class=\"parameters\"")));
+  window->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(HelpWindow, OpensTheTopicOfTheContextWithoutBlocking) {
