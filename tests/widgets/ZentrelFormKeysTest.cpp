@@ -166,16 +166,21 @@ TEST_F(WindowKeysTest, SwitchKeyTogglesTheSwitch) {
 }
 
 // The file-name rule (an absolute name with the model extension, and the file it names shown) runs
-// whenever the focus leaves the field, also when nothing was typed, and on Enter.
+// whenever the focus leaves the field, also when nothing was typed since it last ran, and on Enter.
 TEST_F(WindowKeysTest, LeavingTheFileNameAppliesItsRuleWithoutAnEdit) {
   const fs::path kept = Dir() / "kept.maa";
-  std::ofstream(kept, std::ios::binary) << "Kept\r\n*\r\n";
   window_->Model().SetText("FileNameEdit", (Dir() / "kept").string());
-  QSignalSpy loaded(window_.get(), &TZentrelForm::ModelFileLoaded);
-  Edit("FileNameEdit")->setFocus(Qt::TabFocusReason);
-  ASSERT_TRUE(Edit("FileNameEdit")->hasFocus());
-  window_->Control("FrequencyEdit")->setFocus(Qt::TabFocusReason);
+  auto leave = [this] {
+    Edit("FileNameEdit")->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(Edit("FileNameEdit")->hasFocus());
+    window_->Control("FrequencyEdit")->setFocus(Qt::TabFocusReason);
+  };
+  leave();
   EXPECT_EQ(Edit("FileNameEdit")->text().toStdString(), kept.string());
+  // The file appears meanwhile (another program saved it); passing through the field shows it.
+  std::ofstream(kept, std::ios::binary) << "Kept\r\n*\r\n";
+  QSignalSpy loaded(window_.get(), &TZentrelForm::ModelFileLoaded);
+  leave();
   ASSERT_TRUE(loaded.wait(10000));
   EXPECT_EQ(window_->FileContent()->PlainText(), "Kept\n*");
 
@@ -200,7 +205,8 @@ TEST_F(WindowKeysTest, LongAutomaticNameShowsItsStart) {
   EXPECT_LT(caption->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), caption->width() / 4);
 }
 
-// The title of a message box fits on it: the box is as wide as its text, not its title.
+// The title of a message box fits on its title bar: a box is as wide as its text, and Qt widens it
+// for its title only by a little, less than a window manager's title bar takes.
 TEST_F(WindowKeysTest, MessageTitleFitsTheBox) {
   TZentrelForm window(nullptr);
   window.show();
@@ -217,9 +223,9 @@ TEST_F(WindowKeysTest, MessageTitleFitsTheBox) {
     }
     title = box->windowTitle();
     width = box->width();
-    // The title with room for the buttons of a title bar.
-    needed = box->fontMetrics().horizontalAdvance(title) +
-             2 * box->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    // The title in a title bar's font, beside the icon and the three buttons of a title bar.
+    needed = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title) +
+             4 * box->style()->pixelMetric(QStyle::PM_TitleBarHeight);
     box->done(0);
   });
   poll.start();
