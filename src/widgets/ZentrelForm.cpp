@@ -231,8 +231,9 @@ TZentrelForm::TZentrelForm(QSettings* settings, QWidget* parent)
 }
 
 TZentrelForm::~TZentrelForm() {
-  // No key is resolved against a window that is going.
+  // No key is resolved, and no file name applied, in a window that is going.
   qDeleteAll(findChildren<TMnemonicKeys*>(Qt::FindDirectChildrenOnly));
+  fileNameEdit_->removeEventFilter(this);
   SaveState();
   model_.SetView(nullptr);
   // The fields show values the model owns: they go before the model does.
