@@ -165,6 +165,39 @@ TEST_F(WindowKeysTest, SwitchKeyTogglesTheSwitch) {
   EXPECT_EQ(QApplication::focusWidget(), autoName);
 }
 
+// Fields in sight that share a letter: each press goes on to the next one and round again, and a
+// switch among them is only focused, never toggled by surprise.
+TEST_F(WindowKeysTest, SharedLetterGoesRoundItsFields) {
+  struct Row {
+    int page;
+    char16_t letter;
+    std::vector<const char*> fields;
+  } rows[] = {
+      {6, u'ш', {"ROSScreenStepEdit", "ROSScreenOutEdit"}}, // rhombic antenna over a reflector
+      {2, u'д', {"InLambdaBox", "RAdditionBox"}},           // rhombic antenna
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.fields.front());
+    SelectPage(row.page);
+    window_->Control("ExitBtn")->setFocus(Qt::TabFocusReason);
+    std::vector<bool> checked;
+    for (const char* name : row.fields) {
+      auto* box = qobject_cast<QCheckBox*>(window_->Control(name));
+      checked.push_back(box != nullptr && box->isChecked());
+    }
+    for (std::size_t press = 0; press <= row.fields.size(); ++press) {
+      AltKey(row.letter);
+      EXPECT_EQ(QApplication::focusWidget(), window_->Control(row.fields[press % row.fields.size()]))
+          << press;
+    }
+    for (std::size_t i = 0; i < row.fields.size(); ++i) {
+      auto* box = qobject_cast<QCheckBox*>(window_->Control(row.fields[i]));
+      EXPECT_EQ(box != nullptr && box->isChecked(), checked[i]) << row.fields[i];
+    }
+    EXPECT_EQ(Page(), row.page);
+  }
+}
+
 // The file-name rule (an absolute name with the model extension, and the file it names shown) runs
 // whenever the focus leaves the field, also when nothing was typed since it last ran, and on Enter.
 TEST_F(WindowKeysTest, LeavingTheFileNameAppliesItsRuleWithoutAnEdit) {
