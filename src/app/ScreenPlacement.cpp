@@ -82,4 +82,38 @@ TScreenRect PlaceOnScreens(const TScreenRect& window, std::span<const TScreenRec
           static_cast<int>(top + height)};
 }
 
+TScreenRect PlaceBeside(const TScreenRect& owner, int width, int height, const TScreenRect& screen,
+                        int minWidth) {
+  const Box s(screen);
+  const Box o(owner);
+  const std::int64_t h = std::clamp<std::int64_t>(height, 1, std::max<std::int64_t>(s.Height(), 1));
+  std::int64_t w = std::clamp<std::int64_t>(width, 1, std::max<std::int64_t>(s.Width(), 1));
+  const std::int64_t rightRoom = s.right - std::clamp(o.right, s.left, s.right);
+  const std::int64_t leftRoom = std::clamp(o.left, s.left, s.right) - s.left;
+  std::int64_t left = 0;
+  if (w <= rightRoom) {
+    left = o.right;
+  } else if (w <= leftRoom) {
+    left = o.left - w;
+  } else if (std::max(rightRoom, leftRoom) >= std::min<std::int64_t>(minWidth, w)) {
+    w = std::max(rightRoom, leftRoom);
+    left = rightRoom >= leftRoom ? o.right : o.left - w;
+  } else {
+    // No side has room: flush with the screen's edge on the roomier side, over part of the owner.
+    left = rightRoom >= leftRoom ? s.right - w : s.left;
+  }
+  left = std::clamp(left, s.left, s.right - w);
+  const std::int64_t top = std::clamp(o.top, s.top, s.bottom - h);
+  return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(left + w),
+          static_cast<int>(top + h)};
+}
+
+TScreenRect CentreOnScreen(int width, int height, const TScreenRect& screen) {
+  const Box s(screen);
+  const std::int64_t left = s.left + std::max<std::int64_t>(0, (s.Width() - width) / 2);
+  const std::int64_t top = s.top + std::max<std::int64_t>(0, (s.Height() - height) / 2);
+  return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(left + width),
+          static_cast<int>(top + height)};
+}
+
 } // namespace zentrel::app

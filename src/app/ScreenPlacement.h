@@ -21,4 +21,15 @@ struct TScreenRect {
 // left as it is.
 TScreenRect PlaceOnScreens(const TScreenRect& window, std::span<const TScreenRect> screens);
 
+// A window of width x height placed beside an owner window on the owner's screen: to its right when
+// it fits there, else to its left, else on the roomier side made narrower, no narrower than
+// minWidth; only when neither side has that much room does it cover part of the owner. It is made
+// no larger than the screen and never leaves it.
+TScreenRect PlaceBeside(const TScreenRect& owner, int width, int height, const TScreenRect& screen,
+                        int minWidth);
+
+// A window of width x height in the middle of a screen; one larger than the screen starts at its
+// top left corner, so its title bar shows.
+TScreenRect CentreOnScreen(int width, int height, const TScreenRect& screen);
+
 } // namespace zentrel::app

@@ -73,23 +73,30 @@ std::u16string CleanText(const TTextRules& rules, std::u16string_view text, int*
   if (hasMinus) {
     out += u'-';
   }
-  std::size_t mark = std::u16string_view::npos;
-  if (rules.allowSeparator) {
-    mark = text.find(rules.separator);
-    if (mark == std::u16string_view::npos) {
-      const char16_t other = OtherSeparator(rules.separator);
-      const std::size_t first = text.find(other);
-      if (first != std::u16string_view::npos && text.find(other, first + 1) == std::u16string_view::npos) {
-        mark = first;
-      }
+  // The decimal mark is found the same way in every field. A field without decimals drops the
+  // fraction, so a pasted 12.5 becomes 12 and never 125: the digits from the mark up to the cursor,
+  // which stands at the end of a paste (without a cursor, up to the end of the text).
+  std::size_t mark = text.find(rules.separator);
+  if (mark == std::u16string_view::npos) {
+    const char16_t other = OtherSeparator(rules.separator);
+    const std::size_t first = text.find(other);
+    if (first != std::u16string_view::npos && text.find(other, first + 1) == std::u16string_view::npos) {
+      mark = first;
     }
+  }
+  std::size_t fractionEnd = mark;
+  if (!rules.allowSeparator && mark != std::u16string_view::npos) {
+    fractionEnd = cursor != nullptr && *cursor > static_cast<int>(mark)
+                      ? std::min(static_cast<std::size_t>(*cursor), text.size())
+                      : text.size();
   }
   int removedBeforeCursor = 0;
   for (std::size_t i = hasMinus ? 1 : 0; i < text.size(); ++i) {
     const char16_t ch = text[i];
-    if (IsDigit(ch)) {
+    const bool fraction = !rules.allowSeparator && i > mark && i < fractionEnd;
+    if (IsDigit(ch) && !fraction) {
       out += ch;
-    } else if (i == mark) {
+    } else if (i == mark && rules.allowSeparator) {
       out += rules.separator;
     } else if (cursor != nullptr && static_cast<int>(i) < *cursor) {
       ++removedBeforeCursor;

@@ -57,8 +57,9 @@ bool TextAcceptsKey(const TTextRules& rules, std::u16string_view text, int selSt
                     char16_t key);
 // Deletes every character that does not fit the rules. The first locale separator marks the
 // decimals; a text without one takes a single other separator in its place, while several of those
-// group digits and are deleted. When `cursor` is given it is moved left by the characters deleted
-// before it.
+// group digits and are deleted. A field without decimals drops the mark and the fraction behind
+// it, up to the cursor when one is given (the end of a paste), else up to the end. When `cursor` is
+// given it is moved left by the characters deleted before it.
 std::u16string CleanText(const TTextRules& rules, std::u16string_view text, int* cursor = nullptr);
 
 // Where a field's text lives when it is shown: the window's line edit. Without a host the field

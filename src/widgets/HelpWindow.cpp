@@ -1,10 +1,12 @@
 #include "widgets/HelpWindow.h"
 
+#include "app/ScreenPlacement.h"
 #include "widgets/HelpBook.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QPointer>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextDocument>
 #include <QToolButton>
@@ -15,6 +17,8 @@ namespace zentrel::widgets {
 namespace {
 
 constexpr char kHelpContextProperty[] = "zentrelHelpContext";
+// The help window is made no narrower than this to fit beside the window it was opened from.
+constexpr int kMinBesideWidth = 420;
 
 QPointer<THelpWindow>& TheHelpWindow() {
   static QPointer<THelpWindow> window;
@@ -26,6 +30,27 @@ QToolButton* MakeButton(QWidget* parent, const QString& text) {
   button->setText(text);
   button->setToolButtonStyle(Qt::ToolButtonTextOnly);
   return button;
+}
+
+app::TScreenRect ScreenRect(const QRect& r) {
+  return {r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+}
+
+// Places the help window beside the window of owner, on its screen.
+void PlaceBesideOwner(QWidget* help, const QWidget* owner) {
+  const QWidget* main = owner->window();
+  const QScreen* screen = main->screen();
+  if (screen == nullptr) {
+    return;
+  }
+  // The window manager's frame, as the owner has it, counts on both windows.
+  const QRect frame = main->frameGeometry();
+  const QSize decoration = (frame.size() - main->size()).expandedTo(QSize(0, 0));
+  const QSize size = help->size() + decoration;
+  const app::TScreenRect placed = app::PlaceBeside(ScreenRect(frame), size.width(), size.height(),
+                                                   ScreenRect(screen->availableGeometry()), kMinBesideWidth);
+  help->resize(QSize(placed.right - placed.left, placed.bottom - placed.top) - decoration);
+  help->move(placed.left, placed.top);
 }
 
 } // namespace
@@ -50,9 +75,9 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   auto* layout = new QVBoxLayout(this);
   auto* buttons = new QHBoxLayout;
-  QToolButton* contents = MakeButton(this, QStringLiteral("&Содержание"));
-  QToolButton* back = MakeButton(this, QStringLiteral("&Назад"));
-  QToolButton* forward = MakeButton(this, QStringLiteral("&Вперед"));
+  QToolButton* contents = MakeButton(this, tr("&Содержание"));
+  QToolButton* back = MakeButton(this, tr("&Назад"));
+  QToolButton* forward = MakeButton(this, tr("&Вперед"));
   buttons->addWidget(contents);
   buttons->addWidget(back);
   buttons->addWidget(forward);
@@ -70,7 +95,12 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(browser_, &QTextBrowser::backwardAvailable, back, &QToolButton::setEnabled);
   connect(browser_, &QTextBrowser::forwardAvailable, forward, &QToolButton::setEnabled);
   connect(browser_, &QTextBrowser::sourceChanged, this,
-          [this] { setWindowTitle(QStringLiteral("Справка — ") + browser_->documentTitle()); });
+          [this] { setWindowTitle(tr("Справка — %1").arg(browser_->documentTitle())); });
+
+  // Esc closes the help, as it closes a dialog.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  escape->setContext(Qt::WindowShortcut);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 void THelpWindow::ShowTopic(int context) {
@@ -81,6 +111,9 @@ THelpWindow* ShowHelp(QWidget* parent, int context) {
   QPointer<THelpWindow>& window = TheHelpWindow();
   if (window.isNull()) {
     window = new THelpWindow(parent);
+    if (parent != nullptr) {
+      PlaceBesideOwner(window, parent);
+    }
   }
   window->ShowTopic(context);
   window->show();

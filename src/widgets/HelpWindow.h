@@ -33,7 +33,7 @@ private:
 };
 
 // Opens the help window at the topic of a help context and brings it to the front. There is one help
-// window; the first call creates it over parent.
+// window; the first call creates it beside the window of parent. Esc closes it.
 THelpWindow* ShowHelp(QWidget* parent, int context);
 // The help window while it is open, nullptr otherwise.
 THelpWindow* CurrentHelpWindow();

@@ -16,6 +16,7 @@
 #include "widgets/FloatEdit.h"
 #include "widgets/HelpBook.h"
 #include "widgets/HelpWindow.h"
+#include "widgets/MnemonicKeys.h"
 #include "widgets/ModelTextView.h"
 #include "widgets/PreviewPanel.h"
 #include "widgets/QtText.h"
@@ -36,6 +37,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -44,6 +46,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 
 namespace zentrel::widgets {
@@ -63,10 +66,58 @@ char LocaleDecimalPoint() {
   return point.size() == 1 && point.at(0).unicode() < 0x80 ? static_cast<char>(point.at(0).unicode()) : '.';
 }
 
+// The progress of a big build or save takes the place of the view switches at the start of the
+// button row while it runs. Both sit in one stack as wide as the wider of them, and the progress is
+// made to need no more room than the switches, so the buttons never move or change size when it
+// comes and goes.
+void ShareRowWithProgress(std::initializer_list<QWidget*> switches, QWidget* progress, QLabel* label,
+                          QProgressBar* bar) {
+  auto* row = qobject_cast<QBoxLayout*>(progress->parentWidget()->layout());
+  if (row == nullptr) {
+    return;
+  }
+  auto* stack = new QStackedWidget(progress->parentWidget());
+  stack->setObjectName("ProgressStack");
+  auto* switchPanel = new QWidget(stack);
+  auto* switchRow = new QHBoxLayout(switchPanel);
+  switchRow->setContentsMargins(0, 0, 0, 0);
+  for (QWidget* w : switches) {
+    row->removeWidget(w);
+    switchRow->addWidget(w);
+  }
+  switchRow->addStretch(1);
+  row->removeWidget(progress);
+  stack->addWidget(switchPanel);
+  stack->addWidget(progress);
+  row->insertWidget(0, stack, 1);
+  // The text takes what room there is; the bar and the Cancel button stay whole.
+  label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  label->setMinimumWidth(0);
+  bar->setMinimumWidth(40);
+  if (auto* layout = qobject_cast<QBoxLayout*>(progress->layout())) {
+    layout->setStretchFactor(label, 1);
+    layout->setStretchFactor(bar, 1);
+  }
+  stack->setCurrentWidget(switchPanel);
+}
+
+// Shows the progress in its place, or the switches again.
+void ShowProgress(QWidget* progress, bool shown) {
+  if (auto* stack = qobject_cast<QStackedWidget*>(progress->parentWidget())) {
+    stack->setCurrentIndex(shown ? 1 : 0);
+  } else {
+    progress->setVisible(shown);
+  }
+}
+
 } // namespace
 
 QString ApplicationTitle() {
-  return QStringLiteral("Генератор моделей антенн для программы MMANA");
+  return QCoreApplication::translate("TZentrelForm", "Генератор моделей антенн для программы MMANA");
+}
+
+QString MessageTitle() {
+  return QStringLiteral("Zentrel");
 }
 
 TZentrelForm::TZentrelForm(QSettings* settings, QWidget* parent)
@@ -78,30 +129,30 @@ TZentrelForm::TZentrelForm(QSettings* settings, QWidget* parent)
 
   ConfirmOverwrite = [this](const QString& fileName, const QString& caption) {
     QMessageBox box(QMessageBox::Information, caption,
-                    "Файл с именем " + fileName + " уже существует!\nПереписать его?",
+                    tr("Файл с именем %1 уже существует!\nПереписать его?").arg(fileName),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
   };
   ShowMessage = [this](bool success, const QString& text) {
     if (success) {
-      QMessageBox::information(this, ApplicationTitle(), text);
+      QMessageBox::information(this, MessageTitle(), text);
     } else {
-      QMessageBox::critical(this, ApplicationTitle(), text);
+      QMessageBox::critical(this, MessageTitle(), text);
     }
   };
   ConfirmLimits = [this](const QString& text) {
-    QMessageBox box(QMessageBox::Warning, ApplicationTitle(), text, QMessageBox::Yes | QMessageBox::No, this);
+    QMessageBox box(QMessageBox::Warning, MessageTitle(), text, QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
   };
   AskSaveSettings = [this] {
 #ifdef Q_OS_WIN
-    const QString question = QStringLiteral("Сохранить настройки программы в реестре Windows?");
+    const QString question = tr("Сохранить настройки программы в реестре Windows?");
 #else
-    const QString question = QStringLiteral("Сохранить настройки программы?");
+    const QString question = tr("Сохранить настройки программы?");
 #endif
-    QMessageBox box(QMessageBox::Question, ApplicationTitle(), question, QMessageBox::Yes | QMessageBox::No,
+    QMessageBox box(QMessageBox::Question, MessageTitle(), question, QMessageBox::Yes | QMessageBox::No,
                     this);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
@@ -126,6 +177,19 @@ TZentrelForm::TZentrelForm(QSettings* settings, QWidget* parent)
   BuildButtons(layout);
   SetHelpContext(this, kWindowHelpContext);
   InstallHelpKey(this);
+  // Alt+letter: the command buttons first, then the fields in sight, then the pages.
+  new TMnemonicKeys(this, {[this] {
+                             QStringList captions;
+                             for (int i = 0; i < pages_->count(); ++i) {
+                               captions.push_back(pages_->tabText(i));
+                             }
+                             return captions;
+                           },
+                           [this](int index) { pages_->setCurrentIndex(index); }});
+  // The file-name rule runs whenever the focus leaves the field, edited or not, and on Enter.
+  fileNameEdit_->installEventFilter(this);
+  connect(fileNameEdit_, &QLineEdit::returnPressed, this, [this] { model_.FileNameEditExit(); });
+  ShareRowWithProgress({previewBox_, analysisBox_}, progressPanel_, progressLabel_, progressBar_);
 
   calculatorDlg_ = new TCalculatorDialog(this);
   calculatorDlg_->setObjectName("CalculatorDlg");
@@ -139,13 +203,20 @@ TZentrelForm::TZentrelForm(QSettings* settings, QWidget* parent)
     store = std::make_unique<app::TQtSettingsStore>(*settings_);
   }
   LoadPreviewState();
-  if (store && store->Exists()) {
+  if (store && store->Exists() && app::ReadPlacement(*store)) {
     LoadPlacement();
   } else {
-    // The designed client area, and room for the preview beside it when it is shown.
+    // The designed client area, and room for the preview beside it when it is shown, in the middle
+    // of the screen (a window manager may still place it otherwise).
     const QSize client = preview_->isHidden() ? QSize(kClientWidth, kClientHeight)
                                               : QSize(kClientWidth + kPreviewWidth, kPreviewClientHeight);
     resize(sizeHint().expandedTo(client));
+    if (const QScreen* screen = this->screen()) {
+      const QRect area = screen->availableGeometry();
+      const app::TScreenRect centred = app::CentreOnScreen(
+          width(), height(), {area.left(), area.top(), area.right() + 1, area.bottom() + 1});
+      move(centred.left, centred.top);
+    }
   }
   model_.StartUp(store.get());
   calculatorDlg_->SetSavedState(Q(model_.CalculatorState()));
@@ -160,6 +231,9 @@ TZentrelForm::TZentrelForm(QSettings* settings, QWidget* parent)
 }
 
 TZentrelForm::~TZentrelForm() {
+  // No key is resolved, and no file name applied, in a window that is going.
+  qDeleteAll(findChildren<TMnemonicKeys*>(Qt::FindDirectChildrenOnly));
+  fileNameEdit_->removeEventFilter(this);
   SaveState();
   model_.SetView(nullptr);
   // The fields show values the model owns: they go before the model does.
@@ -187,6 +261,10 @@ void TZentrelForm::ControlChanged(std::string_view name) {
     const QString text = Q(model_.Text(name));
     if (edit->text() != text) {
       edit->setText(text);
+      // A long model name shows its start, as long as nobody is typing in it.
+      if (edit == captionEdit_ && !edit->hasFocus()) {
+        edit->setCursorPosition(0);
+      }
     }
   } else if (auto group = groups_.find(name); group != groups_.end()) {
     if (QAbstractButton* button = group->second->button(model_.ItemIndex(name))) {
@@ -264,21 +342,22 @@ void TZentrelForm::ShowLoadedText() {
     return;
   }
   if (!loaded.text) {
-    ShowMessage(false, "Невозможно прочитать файл " + QString::fromStdString(loaded.path.string()));
+    ShowMessage(false, tr("Невозможно прочитать файл %1").arg(QString::fromStdString(loaded.path.string())));
     return;
   }
   fileContent_->SetText(std::move(loaded.text));
   partialText_ = loaded.truncated;
   if (loaded.truncated) {
-    ShowMessage(false, "Файл " + QString::fromStdString(loaded.path.string()) +
-                           " слишком велик: показано только его начало (" + QString::number(ShownFileBytes) +
-                           " байт), и сохранить этот текст нельзя.");
+    ShowMessage(false, tr("Файл %1 слишком велик: показано только его начало (%2 байт), и сохранить этот "
+                          "текст нельзя.")
+                           .arg(QString::fromStdString(loaded.path.string()))
+                           .arg(static_cast<qulonglong>(ShownFileBytes)));
   }
   emit ModelFileLoaded();
 }
 
 void TZentrelForm::SettingError(std::string_view name, std::string_view message) {
-  ShowMessage(false, "Значение настроек " + Q(name) + " не прочитано: " + Q(message));
+  ShowMessage(false, tr("Значение настроек %1 не прочитано: %2").arg(Q(name), Q(message)));
 }
 
 void TZentrelForm::SettingErrors(const std::vector<app::TSettingProblem>& problems) {
@@ -289,7 +368,15 @@ void TZentrelForm::SettingErrors(const std::vector<app::TSettingProblem>& proble
 }
 
 bool TZentrelForm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn) {
+  if (watched == fileNameEdit_) {
+    // Leaving the file name applies its rule; a popup menu or another window does not leave it.
+    if (event->type() == QEvent::FocusOut) {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+        model_.FileNameEditExit();
+      }
+    }
+  } else if (event->type() == QEvent::FocusIn) {
     model_.ValueEditEnter(S(watched->objectName()));
   }
   return QWidget::eventFilter(watched, event);
@@ -336,7 +423,7 @@ void TZentrelForm::GenerateBtnClick() {
   auto built = std::make_shared<TBuilt>();
   const bool background = generator->wireCount(*values) > BackgroundWires;
   RunStep(
-      background, "Построение модели…",
+      background, tr("Построение модели…"),
       [page, values, built](TBackgroundTask::TControl& control) {
         std::string error;
         auto model = app::GenerateModel(page, *values, error);
@@ -371,8 +458,8 @@ void TZentrelForm::GenerateBtnClick() {
         // A model that is not saved is not shown: the page keeps the text it had.
         const std::vector<app::TLimitExcess> excess = app::ExceededLimits(built->summary, app::BasicLimits());
         if (!excess.empty() &&
-            !ConfirmLimits("Модель превышает ограничения " + Q(app::BasicLimits().edition) + ": " +
-                           Q(app::ExcessText(excess)) + ".\nСохранить её?")) {
+            !ConfirmLimits(tr("Модель превышает ограничения %1: %2.\nСохранить её?")
+                               .arg(Q(app::BasicLimits().edition), Q(app::ExcessText(excess))))) {
           return;
         }
         // The page shows the very bytes that are saved.
@@ -391,7 +478,7 @@ void TZentrelForm::SaveShownText() {
   FinishLoading();
   if (partialText_) {
     // Saving the beginning of a long file would cut the file it came from.
-    ShowMessage(false, "Невозможно сохранить файл!\nНа странице показано только начало файла.");
+    ShowMessage(false, tr("Невозможно сохранить файл!\nНа странице показано только начало файла."));
     return;
   }
   const std::shared_ptr<const app::TModelText> text = fileContent_->Text();
@@ -404,14 +491,13 @@ void TZentrelForm::SaveShownText() {
   // A target that cannot take the file (a folder of that name, a read-only file) is refused with
   // its reason before the overwrite question.
   if (app::TSaveError error; !app::CheckSaveTarget(fileName, error)) {
-    ShowMessage(false, "Невозможно сохранить файл!\n" + Q(error.Message()));
+    ShowMessage(false, tr("Невозможно сохранить файл!\n%1").arg(Q(error.Message())));
     return;
   }
-  const bool permitted = app::PermitModelSave(fileName, [this](std::string_view namePart) {
-    return ConfirmOverwrite(Q(namePart), ApplicationTitle());
-  });
+  const bool permitted = app::PermitModelSave(
+      fileName, [this](std::string_view namePart) { return ConfirmOverwrite(Q(namePart), MessageTitle()); });
   if (!permitted) {
-    ShowMessage(false, "Невозможно сохранить файл!");
+    ShowMessage(false, tr("Невозможно сохранить файл!"));
     return;
   }
   struct TSaved {
@@ -421,7 +507,7 @@ void TZentrelForm::SaveShownText() {
   auto saved = std::make_shared<TSaved>();
   const std::string_view bytes = text ? std::string_view(text->Bytes()) : std::string_view();
   RunStep(
-      bytes.size() > BackgroundBytes, "Запись файла…",
+      bytes.size() > BackgroundBytes, tr("Запись файла…"),
       [text, bytes, fileName, saved](TBackgroundTask::TControl& control) {
         saved->result = app::SaveBytesFile(
             fileName, bytes,
@@ -439,7 +525,7 @@ void TZentrelForm::SaveShownText() {
         case app::WriteResult::Cancelled:
           break; // the earlier file, if any, is as it was
         case app::WriteResult::Failed:
-          ShowMessage(false, "Невозможно сохранить файл!\n" + Q(saved->error.Message()));
+          ShowMessage(false, tr("Невозможно сохранить файл!\n%1").arg(Q(saved->error.Message())));
           break;
         }
       });
@@ -455,12 +541,12 @@ void TZentrelForm::RunStep(bool background, const QString& what, TBackgroundTask
   }
   progressLabel_->setText(what);
   progressBar_->setValue(0);
-  progressPanel_->show();
+  ShowProgress(progressPanel_, true);
   generateBtn_->setEnabled(false);
   progressTimer_->start();
   task_.Start(std::move(work), [this, done = std::move(done)](bool cancelled) {
     progressTimer_->stop();
-    progressPanel_->hide();
+    ShowProgress(progressPanel_, false);
     generateBtn_->setEnabled(model_.GenerateEnabled());
     done(cancelled);
     if (!task_.Busy()) {
@@ -483,8 +569,8 @@ void TZentrelForm::Terminate() {
 
 void TZentrelForm::BrowseBtnClick() {
   const std::string current = app::ReplaceModelExtension(model_.Text("FileNameEdit"));
-  QFileDialog dialog(this, "Выбрать файл модели антенны", Q(app::DirectoryPart(current)),
-                     "Файл моделей MMANA (*.maa)");
+  QFileDialog dialog(this, tr("Выбрать файл модели антенны"), Q(app::DirectoryPart(current)),
+                     tr("Файл моделей MMANA (*.maa)"));
   dialog.setDefaultSuffix("maa");
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
@@ -537,9 +623,10 @@ void TZentrelForm::SaveState() {
     app::TSaveError error;
     if (app::CheckSaveTarget(S(settings_->fileName()), error)) {
       error.target = S(settings_->fileName());
-      error.reason = settings_->status() == QSettings::AccessError ? "файл не записан" : "ошибка формата";
+      error.reason =
+          S(settings_->status() == QSettings::AccessError ? tr("файл не записан") : tr("ошибка формата"));
     }
-    ShowMessage(false, "Невозможно сохранить настройки программы!\n" + Q(error.Message()));
+    ShowMessage(false, tr("Невозможно сохранить настройки программы!\n%1").arg(Q(error.Message())));
   }
 }
 

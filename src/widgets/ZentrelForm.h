@@ -35,8 +35,10 @@ class TPreviewPanel;
 class TAnalysisPanel;
 class TLanguageBox;
 
-// The application title, the caption of every message box.
+// The application title, the caption of the main window.
 QString ApplicationTitle();
+// The caption of message boxes: short, so a window manager never cuts it on a small box.
+QString MessageTitle();
 
 // The main window. Its state and rules live in app::TMainFormModel; the window builds its controls
 // from the design tables, shows the model's state and forwards what the user does.

@@ -105,7 +105,6 @@ void TZentrelForm::BuildHeader(QVBoxLayout* layout) {
   grid->addWidget(browse, 0, 4);
   connect(fileNameEdit_, &QLineEdit::textEdited, this,
           [this](const QString& text) { model_.SetText("FileNameEdit", S(text)); });
-  connect(fileNameEdit_, &QLineEdit::editingFinished, this, [this] { model_.FileNameEditExit(); });
   connect(browse, &QPushButton::clicked, this, [this] { BrowseBtnClick(); });
 
   // Row 2: frequency and wire radius.

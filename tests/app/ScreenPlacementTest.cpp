@@ -40,5 +40,33 @@ TEST(ScreenPlacement, NothingToGoBy) {
   EXPECT_EQ(PlaceOnScreens(empty, kScreens), empty);
 }
 
+TEST(ScreenPlacement, BesideTheOwner) {
+  const TScreenRect screen = {0, 0, 1920, 1040};
+  struct Row {
+    const char* what;
+    TScreenRect owner;
+    int width, height;
+    TScreenRect placed;
+  } rows[] = {
+      {"room on the right", {100, 100, 1000, 700}, 760, 620, {1000, 100, 1760, 720}},
+      {"room only on the left", {1000, 100, 1800, 700}, 760, 620, {240, 100, 1000, 720}},
+      {"narrower on the roomier side", {500, 100, 1300, 700}, 760, 620, {1300, 100, 1920, 720}},
+      {"low owner: kept on the screen", {100, 800, 900, 1000}, 760, 620, {900, 420, 1660, 1040}},
+      {"owner filling the screen", {0, 0, 1920, 1040}, 760, 620, {1160, 0, 1920, 620}},
+      {"larger than the screen", {0, 0, 400, 300}, 3000, 2000, {400, 0, 1920, 1040}},
+      {"owner partly off the screen", {1500, -50, 2500, 600}, 760, 620, {740, 0, 1500, 620}},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(PlaceBeside(row.owner, row.width, row.height, screen, 400), row.placed) << row.what;
+  }
+}
+
+TEST(ScreenPlacement, CentredOnTheScreen) {
+  EXPECT_EQ(CentreOnScreen(800, 600, {0, 0, 1920, 1040}), (TScreenRect{560, 220, 1360, 820}));
+  EXPECT_EQ(CentreOnScreen(800, 600, {1920, 200, 3200, 1000}), (TScreenRect{2160, 300, 2960, 900}));
+  // Larger than the screen: the title bar stays on it.
+  EXPECT_EQ(CentreOnScreen(2000, 1200, {0, 0, 1920, 1040}), (TScreenRect{0, 0, 2000, 1200}));
+}
+
 } // namespace
 } // namespace zentrel::app

@@ -281,10 +281,11 @@ TEST(IntField, OverflowingTextCommitsTheNearerLimit) {
   EXPECT_EQ(h.Value(), 99999999999LL);
 }
 
-TEST(IntField, PastedSeparatorIsDropped) {
+// A decimal number in an integer field keeps its integer part: never ten times the value.
+TEST(IntField, PastedDecimalsAreDropped) {
   TIntField f;
   f.SetText(u"1.5");
-  EXPECT_EQ(f.Text(), u"15");
+  EXPECT_EQ(f.Text(), u"1");
   EXPECT_EQ(f.KeyPress(u'.', 2, 0), TKeyVerdict::SwallowedWithBeep);
 }
 

@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -433,6 +435,52 @@ TEST(HelpWindow, OpensTheTopicOfTheContextWithoutBlocking) {
   first->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(closed.isNull());
+}
+
+TEST(HelpWindow, EscapeClosesIt) {
+  QWidget owner;
+  owner.show();
+  QPointer<THelpWindow> window(ShowHelp(&owner, kWindowHelpContext));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  window->Browser()->setFocus();
+  QTest::keyClick(window->Browser(), Qt::Key_Escape);
+  EXPECT_FALSE(window->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(window.isNull());
+  EXPECT_EQ(CurrentHelpWindow(), nullptr);
+}
+
+// The help opens beside the window it is called from, not over it, and stays on the screen; a
+// window with no room beside it gets the help over its far side.
+TEST(HelpWindow, OpensBesideItsOwnerOnTheScreen) {
+  QWidget probe;
+  const QRect area = probe.screen()->availableGeometry();
+  struct Row {
+    const char* what;
+    QRect owner;
+    bool beside;
+  } rows[] = {
+      {"room on the right", QRect(area.topLeft(), QSize(area.width() / 4, area.height() / 2)), true},
+      {"room on the left",
+       QRect(area.topRight() - QPoint(area.width() / 4 - 1, 0), QSize(area.width() / 4, area.height() / 2)),
+       true},
+      {"filling the screen", area, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    QWidget owner;
+    owner.setGeometry(row.owner);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    QPointer<THelpWindow> window(ShowHelp(&owner, kWindowHelpContext));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const QRect help = window->frameGeometry();
+    EXPECT_TRUE(area.contains(help)) << help.x() << ',' << help.y() << ' ' << help.width() << 'x'
+                                     << help.height();
+    EXPECT_EQ(help.intersects(owner.frameGeometry()), !row.beside);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 // A window as the main window arranges it: the window's own context, pages with theirs, and fields

@@ -304,12 +304,13 @@ INSTANTIATE_TEST_SUITE_P(Clipboard, Pasting,
                                            PasteRow{Kind::Float, false, true, "", "1.234.567", "1234567"},
                                            PasteRow{Kind::Float, false, false, "", "2,5", "2.5"},
                                            PasteRow{Kind::Float, false, false, "3", "1,000.25", "31000.25"},
-                                           PasteRow{Kind::Int, false, true, "", "12.5", "125"},
+                                           PasteRow{Kind::Int, false, true, "", "12.5", "12"},
                                            PasteRow{Kind::Float, true, false, "", "-1-2", "-12"},
                                            PasteRow{Kind::Float, false, false, "", "-12", "12"},
                                            PasteRow{Kind::Float, true, false, "5", "-3", "53"},
-                                           PasteRow{Kind::Int, true, false, "", "-7.5e3", "-753"},
-                                           PasteRow{Kind::Int64, false, false, "1", " 2 345 ", "12345"}));
+                                           PasteRow{Kind::Int, true, false, "", "-7.5e3", "-7"},
+                                           PasteRow{Kind::Int64, false, false, "1", " 2 345 ", "12345"},
+                                           PasteRow{Kind::Int, false, false, "4", "2.75", "42"}));
 
 struct LeaveRow {
   const char* what;

@@ -84,10 +84,17 @@ protected:
     emit FileName()->textEdited(FileName()->text());
   }
   void SelectPage(int index) { window_->Pages()->setCurrentIndex(index); }
+  // Moves the focus into the file-name field and out of it again.
+  void LeaveFileName() {
+    FileName()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(FileName()->hasFocus());
+    window_->Control("FrequencyEdit")->setFocus(Qt::TabFocusReason);
+    ASSERT_FALSE(FileName()->hasFocus());
+  }
   // Leaves the file-name field and waits until the file it names is read and shown.
   void LeaveFileNameAndLoad() {
     QSignalSpy loaded(window_.get(), &TZentrelForm::ModelFileLoaded);
-    emit FileName()->editingFinished();
+    LeaveFileName();
     ASSERT_TRUE(loaded.wait(10000));
   }
 
@@ -539,7 +546,7 @@ TEST_F(MainWindowTest, UnusableTargetsAreRefusedWithTheirReason) {
 // working folder, and generate refuses it.
 TEST_F(MainWindowTest, TheFirstStartNameDoesNotBecomeAHiddenFile) {
   EXPECT_EQ(FileName()->text().toStdString(), ".maa");
-  emit FileName()->editingFinished();
+  LeaveFileName();
   EXPECT_EQ(FileName()->text().toStdString(), ".maa");
   QTest::mouseClick(Generate(), Qt::LeftButton);
   ASSERT_EQ(messages_.size(), 1u);
