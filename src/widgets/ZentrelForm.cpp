@@ -122,7 +122,7 @@ TZentrelForm::TZentrelForm(QSettings* settings, QWidget* parent)
   splitter_->setStretchFactor(0, 0);
   splitter_->setStretchFactor(1, 1);
   BuildAnalysis();
-  layout->addWidget(splitter_, 1);
+  AddPageArea(layout);
   BuildButtons(layout);
   SetHelpContext(this, kWindowHelpContext);
   InstallHelpKey(this);
