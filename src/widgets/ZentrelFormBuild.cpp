@@ -11,6 +11,7 @@
 #include "widgets/PreviewPanel.h"
 #include "widgets/QtText.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,6 +29,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -137,6 +140,39 @@ private:
   QSplitter* splitter_;
   int full_ = 0;  // the longest name in full
   int least_ = 0; // a few letters of each
+};
+
+// Draws a page's name with its accelerator letter underlined, as its tab did; a name shortened to fit a
+// narrow list is drawn as the list draws it.
+class TPageItemDelegate final : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    const QWidget* widget = item.widget;
+    const QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
+    const QString caption = index.data(Qt::UserRole).toString();
+    // The margin the style keeps on either side of an item's text.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    if (caption.isEmpty() || item.fontMetrics.horizontalAdvance(item.text) > textRect.width() - 2 * margin) {
+      QStyledItemDelegate::paint(painter, option, index);
+      return;
+    }
+    item.text.clear();
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+    const bool selected = (item.state & QStyle::State_Selected) != 0;
+    const QPalette::ColorGroup group = (item.state & QStyle::State_Enabled) == 0  ? QPalette::Disabled
+                                       : (item.state & QStyle::State_Active) == 0 ? QPalette::Inactive
+                                                                                  : QPalette::Normal;
+    painter->save();
+    painter->setFont(item.font);
+    painter->setPen(item.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->drawText(textRect.adjusted(margin, 0, -margin, 0),
+                      static_cast<int>(item.displayAlignment) | Qt::TextShowMnemonic, caption);
+    painter->restore();
+  }
 };
 
 // A caption without its "&" mark, as a list shows it.
@@ -269,8 +305,10 @@ void TZentrelForm::BuildPages() {
   pageList_->setObjectName("PageList");
   pageList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   pageList_->setTextElideMode(Qt::ElideRight);
+  pageList_->setItemDelegate(new TPageItemDelegate(pageList_));
   for (int i = 0; i < pages_->count(); ++i) {
-    pageList_->addItem(WithoutMnemonic(pages_->tabText(i)));
+    auto* item = new QListWidgetItem(WithoutMnemonic(pages_->tabText(i)), pageList_);
+    item->setData(Qt::UserRole, pages_->tabText(i));
     // The page's accelerator, as its tab had it.
     const QKeySequence key = QKeySequence::mnemonic(pages_->tabText(i));
     if (!key.isEmpty()) {

@@ -7,6 +7,7 @@
 #include "app/Generate.h"
 #include "app/ModelSummary.h"
 #include "forms/Pages.h"
+#include "i18n/Language.h"
 #include "widgets/NumberEdit.h"
 #include "widgets/PreviewPanel.h"
 
@@ -14,12 +15,14 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -305,6 +308,34 @@ TEST_F(WindowLayoutTest, TheSummaryGroupsEveryCountTheLocalesWay) {
     EXPECT_EQ(text.toStdString(), Joined(app::SummaryLines(summary, '.', row.group)))
         << row.locale.name().toStdString();
   }
+}
+
+TEST(WindowLayoutLanguageTest, AnEnglishWindowShowsItsOwnTextsAndSummaryInEnglish) {
+  ASSERT_TRUE(i18n::InstallLanguage(text::Language::English));
+  TZentrelForm window(nullptr);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.Pages()->setCurrentIndex(2);
+  const bool settled = Settled(*window.Preview());
+  const QString summary = window.Preview()->SummaryText();
+  const QString firstPage = window.PageList()->item(0)->text();
+  const QString caption = window.PageCaption(0);
+  const QString generate = static_cast<QPushButton*>(window.Control("GenerateBtn"))->text();
+  const QString save = window.Preview()->SaveButton()->text();
+  // Back to the Russian source texts, as the other tests have them.
+  for (auto* translator :
+       QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+  }
+  text::SetTranslator(nullptr, text::Language::Russian);
+  ASSERT_TRUE(settled);
+  EXPECT_EQ(firstPage, "Model file");
+  EXPECT_EQ(caption, "&Model file");
+  EXPECT_EQ(generate, "&Generate model");
+  EXPECT_EQ(save, "Save picture");
+  EXPECT_TRUE(summary.startsWith("Wires: ")) << summary.toStdString();
+  EXPECT_TRUE(summary.contains("MMANA-GAL PRO: the model is within the limits")) << summary.toStdString();
 }
 
 } // namespace
