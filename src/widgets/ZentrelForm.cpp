@@ -372,7 +372,7 @@ void TZentrelForm::GenerateBtnClick() {
         const std::vector<app::TLimitExcess> excess = app::ExceededLimits(built->summary, app::BasicLimits());
         if (!excess.empty() &&
             !ConfirmLimits("Модель превышает ограничения " + Q(app::BasicLimits().edition) + ": " +
-                           Q(app::ExcessText(excess)) + ".\nСохранить её?")) {
+                           Q(app::ExcessText(excess, GroupSeparator())) + ".\nСохранить её?")) {
           return;
         }
         // The page shows the very bytes that are saved.

@@ -303,10 +303,21 @@ TEST_F(WindowLayoutTest, TheSummaryGroupsEveryCountTheLocalesWay) {
     window_->Model().IntField("TWACountEdit")->SetValue(100);
     const bool settled = Settled(*window_->Preview());
     const QString text = window_->Preview()->SummaryText();
+    // The question before saving a model too big for the basic edition counts the same way.
+    QString question;
+    window_->ConfirmLimits = [&question](const QString& asked) {
+      question = asked;
+      return false;
+    };
+    window_->GenerateBtnClick();
     QLocale::setDefault(before);
     ASSERT_TRUE(settled);
     EXPECT_EQ(text.toStdString(), Joined(app::SummaryLines(summary, '.', row.group)))
         << row.locale.name().toStdString();
+    EXPECT_NE(question.toStdString().find(
+                  app::ExcessText(app::ExceededLimits(summary, app::BasicLimits()), row.group)),
+              std::string::npos)
+        << question.toStdString();
   }
 }
 
