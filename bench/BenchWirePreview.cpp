@@ -70,8 +70,7 @@ void BM_ComputePreview(benchmark::State& state) {
   values.SetNumber("TWACascadeDistanceEdit", 30);
   const std::uint64_t wires = CountTWAWires(values);
   for (auto _ : state) {
-    app::TPreviewContent result =
-        app::ComputePreview("TWA", values, '.', [](std::uint64_t n) { return std::to_string(n); });
+    app::TPreviewContent result = app::ComputePreview("TWA", values, '.', "");
     if (!result.scene || result.scene->wires.size() != wires) {
       state.SkipWithError("the model was not built");
       break;

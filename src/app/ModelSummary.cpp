@@ -2,6 +2,7 @@
 
 #include "generators/Generators.h"
 #include "model/NumberFormat.h"
+#include "text/Translate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,10 +47,6 @@ void Widen(TPoint3& low, TPoint3& high, double x, double y, double z) {
   high.x = std::max(high.x, x);
   high.y = std::max(high.y, y);
   high.z = std::max(high.z, z);
-}
-
-std::string Count(std::uint64_t n) {
-  return std::to_string(n);
 }
 
 } // namespace
@@ -106,6 +103,21 @@ TModelSummary SummariseModel(const TMAAFile& model) {
   return summary;
 }
 
+std::string CountText(std::uint64_t count, std::string_view groupSeparator) {
+  const std::string digits = std::to_string(count);
+  if (groupSeparator.empty()) {
+    return digits;
+  }
+  std::string text;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) {
+      text.append(groupSeparator);
+    }
+    text += digits[i];
+  }
+  return text;
+}
+
 const TMmanaLimits& BasicLimits() {
   return kBasic;
 }
@@ -116,10 +128,10 @@ const TMmanaLimits& ProLimits() {
 
 std::vector<TLimitExcess> ExceededLimits(const TModelSummary& summary, const TMmanaLimits& limits) {
   const TLimitExcess checks[] = {
-      {"проводов", summary.wires, limits.wires},
-      {"сегментов", summary.segments, limits.segments},
-      {"источников", summary.sources, limits.sources},
-      {"нагрузок", summary.loads, limits.loads},
+      {"проводов", summary.wires, limits.wires, ZT_NOOP("Summary", "проводов %1 при пределе %2")},
+      {"сегментов", summary.segments, limits.segments, ZT_NOOP("Summary", "сегментов %1 при пределе %2")},
+      {"источников", summary.sources, limits.sources, ZT_NOOP("Summary", "источников %1 при пределе %2")},
+      {"нагрузок", summary.loads, limits.loads, ZT_NOOP("Summary", "нагрузок %1 при пределе %2")},
   };
   std::vector<TLimitExcess> exceeded;
   for (const TLimitExcess& check : checks) {
@@ -130,54 +142,60 @@ std::vector<TLimitExcess> ExceededLimits(const TModelSummary& summary, const TMm
   return exceeded;
 }
 
-std::string ExcessText(const std::vector<TLimitExcess>& exceeded) {
+std::string ExcessText(const std::vector<TLimitExcess>& exceeded, std::string_view groupSeparator) {
   std::string text;
   for (std::size_t i = 0; i < exceeded.size(); ++i) {
     text += (i == 0 ? "" : ", ");
-    text.append(exceeded[i].what);
-    text += " " + Count(exceeded[i].count) + " при пределе " + Count(exceeded[i].limit);
+    text += text::Arg(text::Tr("Summary", exceeded[i].text), {CountText(exceeded[i].count, groupSeparator),
+                                                              CountText(exceeded[i].limit, groupSeparator)});
   }
   return text;
 }
 
-TSummaryText SummaryText(const TModelSummary& summary, char decimalSeparator) {
+TSummaryText SummaryText(const TModelSummary& summary, char decimalSeparator,
+                         std::string_view groupSeparator) {
   static const FixedPattern kMetres = ParseFixedPattern("0.0###");
   static const FixedPattern kWavelengths = ParseFixedPattern("0.0###");
-  const auto sizes = [&](double scale, const FixedPattern& pattern) {
-    return FormatFixed((summary.high.x - summary.low.x) * scale, pattern, decimalSeparator) + " × " +
-           FormatFixed((summary.high.y - summary.low.y) * scale, pattern, decimalSeparator) + " × " +
-           FormatFixed((summary.high.z - summary.low.z) * scale, pattern, decimalSeparator);
+  const auto number = [&](double value, const FixedPattern& pattern) {
+    return FormatFixed(value, pattern, decimalSeparator);
+  };
+  const auto count = [&](std::uint64_t n) { return CountText(n, groupSeparator); };
+  const auto sizes = [&](const char* pattern, double scale, const FixedPattern& format) {
+    return text::Arg(text::Tr("Summary", pattern),
+                     {number((summary.high.x - summary.low.x) * scale, format),
+                      number((summary.high.y - summary.low.y) * scale, format),
+                      number((summary.high.z - summary.low.z) * scale, format)});
   };
 
   std::vector<std::string> lines;
-  lines.push_back("Проводов: " + Count(summary.wires));
-  lines.push_back("Источников: " + Count(summary.sources));
-  lines.push_back("Нагрузок: " + Count(summary.loads));
-  lines.push_back("Общая длина проводов: " + FormatFixed(summary.totalLength, kMetres, decimalSeparator) +
-                  " м");
-  lines.push_back("Габариты (X × Y × Z): " + sizes(1, kMetres) + " м");
+  lines.push_back(text::Arg(text::Tr("Summary", "Проводов: %1"), {count(summary.wires)}));
+  lines.push_back(text::Arg(text::Tr("Summary", "Источников: %1"), {count(summary.sources)}));
+  lines.push_back(text::Arg(text::Tr("Summary", "Нагрузок: %1"), {count(summary.loads)}));
+  lines.push_back(
+      text::Arg(text::Tr("Summary", "Общая длина проводов: %1 м"), {number(summary.totalLength, kMetres)}));
+  lines.push_back(sizes(ZT_NOOP("Summary", "Габариты (X × Y × Z): %1 × %2 × %3 м"), 1, kMetres));
   if (summary.wavelength > 0) {
-    lines.push_back("Габариты в длинах волн: " + sizes(1 / summary.wavelength, kWavelengths) + " λ");
-    lines.push_back("Длина волны: " + FormatFixed(summary.wavelength, kMetres, decimalSeparator) + " м");
+    lines.push_back(sizes(ZT_NOOP("Summary", "Габариты в длинах волн: %1 × %2 × %3 λ"),
+                          1 / summary.wavelength, kWavelengths));
+    lines.push_back(
+        text::Arg(text::Tr("Summary", "Длина волны: %1 м"), {number(summary.wavelength, kMetres)}));
   }
-  lines.push_back("Сегментов (оценка): " + Count(summary.segments));
+  lines.push_back(text::Arg(text::Tr("Summary", "Сегментов (оценка): %1"), {count(summary.segments)}));
   std::vector<bool> marks(lines.size(), false);
   for (const TMmanaLimits* limits : {&kBasic, &kPro}) {
     const std::vector<TLimitExcess> exceeded = ExceededLimits(summary, *limits);
-    std::string line(limits->edition);
-    if (exceeded.empty()) {
-      line += ": модель укладывается в ограничения";
-    } else {
-      line += ": превышены ограничения — " + ExcessText(exceeded);
-    }
-    lines.push_back(std::move(line));
+    lines.push_back(exceeded.empty() ? text::Arg(text::Tr("Summary", "%1: модель укладывается в ограничения"),
+                                                 {limits->edition})
+                                     : text::Arg(text::Tr("Summary", "%1: превышены ограничения — %2"),
+                                                 {limits->edition, ExcessText(exceeded, groupSeparator)}));
     marks.push_back(!exceeded.empty());
   }
   return {std::move(lines), std::move(marks)};
 }
 
-std::vector<std::string> SummaryLines(const TModelSummary& summary, char decimalSeparator) {
-  return SummaryText(summary, decimalSeparator).lines;
+std::vector<std::string> SummaryLines(const TModelSummary& summary, char decimalSeparator,
+                                      std::string_view groupSeparator) {
+  return SummaryText(summary, decimalSeparator, groupSeparator).lines;
 }
 
 } // namespace zentrel::app

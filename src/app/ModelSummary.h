@@ -59,23 +59,30 @@ struct TLimitExcess {
   std::string_view what; // the counted item, as shown to the user
   std::uint64_t count;
   std::uint64_t limit;
+  std::string_view text; // the pattern of ExcessText: %1 the count, %2 the limit (untranslated)
 };
 
 // The counts above the given limits; a count equal to its limit fits.
 std::vector<TLimitExcess> ExceededLimits(const TModelSummary& summary, const TMmanaLimits& limits);
 
+// A count as the user reads it: its digits grouped in threes by groupSeparator (as the user's locale
+// groups them; empty: not grouped).
+std::string CountText(std::uint64_t count, std::string_view groupSeparator = {});
+
 // The exceeded limits as the user reads them: "проводов 600 при пределе 512, сегментов ...".
-std::string ExcessText(const std::vector<TLimitExcess>& exceeded);
+std::string ExcessText(const std::vector<TLimitExcess>& exceeded, std::string_view groupSeparator = {});
 
 // The summary as the user reads it: one line per entry, then the limit check of both editions, one
 // line each, marked when that edition's limits are exceeded. Numbers are written with the given
-// decimal separator.
+// decimal separator, counts with their digits grouped by groupSeparator.
 struct TSummaryText {
   std::vector<std::string> lines;
   std::vector<bool> exceeded; // per line: it reports limits the model exceeds
 };
-TSummaryText SummaryText(const TModelSummary& summary, char decimalSeparator = '.');
+TSummaryText SummaryText(const TModelSummary& summary, char decimalSeparator = '.',
+                         std::string_view groupSeparator = {});
 // The lines of SummaryText.
-std::vector<std::string> SummaryLines(const TModelSummary& summary, char decimalSeparator = '.');
+std::vector<std::string> SummaryLines(const TModelSummary& summary, char decimalSeparator = '.',
+                                      std::string_view groupSeparator = {});
 
 } // namespace zentrel::app

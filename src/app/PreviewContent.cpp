@@ -3,22 +3,23 @@
 #include "app/Generate.h"
 #include "app/ModelSummary.h"
 #include "generators/Generators.h"
+#include "text/Translate.h"
 
 namespace zentrel::app {
 
 TPreviewContent ComputePreview(std::string_view page, const forms::TValueSnapshot& values,
-                               char decimalSeparator, const TCountText& countText) {
+                               char decimalSeparator, std::string_view groupSeparator) {
   TPreviewContent result;
   const GeneratorEntry* generator = FindGenerator(page);
   if (generator == nullptr) {
-    result.note = "Рисунок модели показывается на страницах антенн";
+    result.note = text::Tr("Preview", "Рисунок модели показывается на страницах антенн");
     return result;
   }
   const std::uint64_t wires = generator->wireCount(values);
   if (wires > kPreviewWireLimit) {
-    const std::string count = countText(wires);
-    result.note = "Модель из " + count + " проводов слишком велика для рисунка";
-    result.summary = {"Проводов: " + count};
+    const std::string count = CountText(wires, groupSeparator);
+    result.note = text::Arg(text::Tr("Preview", "Модель из %1 проводов слишком велика для рисунка"), {count});
+    result.summary = {text::Arg(text::Tr("Summary", "Проводов: %1"), {count})};
     result.exceeded = {true}; // far beyond either edition
     return result;
   }
@@ -29,7 +30,7 @@ TPreviewContent ComputePreview(std::string_view page, const forms::TValueSnapsho
     return result;
   }
   result.scene = std::make_shared<const TPreviewScene>(BuildPreviewScene(*model));
-  TSummaryText text = SummaryText(SummariseModel(*model), decimalSeparator);
+  TSummaryText text = SummaryText(SummariseModel(*model), decimalSeparator, groupSeparator);
   result.summary = std::move(text.lines);
   result.exceeded = std::move(text.exceeded);
   return result;

@@ -6,7 +6,6 @@
 #include "forms/ValueSnapshot.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,13 +24,11 @@ struct TPreviewContent {
 // Models above this many wires are counted but not built for the preview.
 inline constexpr std::uint64_t kPreviewWireLimit = 1'000'000;
 
-// How the wire count of a model too big to draw is written (the window groups its digits by the
-// user's locale).
-using TCountText = std::function<std::string(std::uint64_t count)>;
-
 // Builds the preview of a page from the values: the model, its scene and its summary, whose numbers
-// take the given decimal separator. Touches nothing but its arguments, so it runs on any thread.
+// take the given decimal separator and whose counts, also in the note of a model too big to draw, have
+// their digits grouped by groupSeparator (the user's locale's). Touches nothing but its arguments, so
+// it runs on any thread.
 TPreviewContent ComputePreview(std::string_view page, const forms::TValueSnapshot& values,
-                               char decimalSeparator, const TCountText& countText);
+                               char decimalSeparator, std::string_view groupSeparator);
 
 } // namespace zentrel::app

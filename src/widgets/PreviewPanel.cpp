@@ -5,16 +5,18 @@
 #include "widgets/WirePreview.h"
 #include "widgets/ZentrelForm.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QToolButton>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <cmath>
 #include <filesystem>
 
 namespace zentrel::widgets {
@@ -25,17 +27,32 @@ QString Q(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The summary under the picture: as high as its usual ten lines, less when the window is low; the
+// The summary under the picture: its lines wrap at the panel's width, and it asks for the height of
+// all of them, so none is cut or hidden; only a window too low for it gives it a scroll bar. The
 // picture takes the rest.
 class TSummaryText final : public QTextEdit {
 public:
-  using QTextEdit::QTextEdit;
+  explicit TSummaryText(QWidget* parent) : QTextEdit(parent) {
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            [this] { updateGeometry(); });
+  }
   QSize sizeHint() const override {
-    return {QTextEdit::sizeHint().width(), 10 * fontMetrics().lineSpacing() + 2 * frameWidth() + 8};
+    const int margins = contentsMargins().top() + contentsMargins().bottom();
+    return {QTextEdit::sizeHint().width(),
+            static_cast<int>(std::ceil(document()->size().height())) + margins};
   }
 };
 
 } // namespace
+
+std::string GroupSeparator() {
+  const QLocale locale;
+  return locale.numberOptions().testFlag(QLocale::OmitGroupSeparator) ? std::string()
+                                                                      : locale.groupSeparator().toStdString();
+}
 
 TPreviewPanel::TPreviewPanel(const app::TMainFormModel& model, QWidget* parent)
     : QWidget(parent), model_(model) {
@@ -46,9 +63,13 @@ TPreviewPanel::TPreviewPanel(const app::TMainFormModel& model, QWidget* parent)
   layout->addWidget(view_, 1);
 
   // The views in a compact row under the picture; saving goes under the summary, so the panel
-  // stays narrow beside the pages.
-  auto* views = new QHBoxLayout();
-  views->setSpacing(2);
+  // stays narrow beside the pages. A narrow panel shows the views that fit and the rest behind the
+  // row's extension button: the row never makes the panel wider than the window gives it.
+  auto* views = new QToolBar(this);
+  views->setObjectName("PreviewViews");
+  views->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  views->setFloatable(false);
+  views->setMovable(false);
   struct Button {
     const char* name;
     const char* caption;
@@ -56,27 +77,25 @@ TPreviewPanel::TPreviewPanel(const app::TMainFormModel& model, QWidget* parent)
     std::function<void()> action;
   };
   const Button list[] = {
-      {"PreviewFitBtn", "Вписать", "Вписать модель в рисунок (F)", [this] { view_->Fit(); }},
-      {"PreviewTopBtn", "Сверху", "Вид сверху (1)",
+      {"PreviewFitBtn", QT_TR_NOOP("Вписать"), QT_TR_NOOP("Вписать модель в рисунок (F)"),
+       [this] { view_->Fit(); }},
+      {"PreviewTopBtn", QT_TR_NOOP("Сверху"), QT_TR_NOOP("Вид сверху (1)"),
        [this] { view_->ShowStandardView(app::TStandardView::Top); }},
-      {"PreviewFrontBtn", "Спереди", "Вид спереди (2)",
+      {"PreviewFrontBtn", QT_TR_NOOP("Спереди"), QT_TR_NOOP("Вид спереди (2)"),
        [this] { view_->ShowStandardView(app::TStandardView::Front); }},
-      {"PreviewSideBtn", "Сбоку", "Вид сбоку (3)",
+      {"PreviewSideBtn", QT_TR_NOOP("Сбоку"), QT_TR_NOOP("Вид сбоку (3)"),
        [this] { view_->ShowStandardView(app::TStandardView::Side); }},
-      {"PreviewIsometricBtn", "Изометрия", "Изометрический вид (4)",
+      {"PreviewIsometricBtn", QT_TR_NOOP("Изометрия"), QT_TR_NOOP("Изометрический вид (4)"),
        [this] { view_->ShowStandardView(app::TStandardView::Isometric); }},
   };
   for (const Button& b : list) {
-    auto* button = new QToolButton(this);
-    button->setText(QString::fromUtf8(b.caption));
+    QAction* action = views->addAction(tr(b.caption), this, b.action);
+    action->setToolTip(tr(b.hint));
+    QWidget* button = views->widgetForAction(action);
     button->setObjectName(b.name);
-    button->setToolTip(QString::fromUtf8(b.hint));
     button->setFocusPolicy(Qt::TabFocus);
-    connect(button, &QToolButton::clicked, this, b.action);
-    views->addWidget(button);
   }
-  views->addStretch(1);
-  layout->addLayout(views);
+  layout->addWidget(views);
 
   summary_ = new TSummaryText(this);
   summary_->setObjectName("PreviewSummary");
@@ -88,26 +107,26 @@ TPreviewPanel::TPreviewPanel(const app::TMainFormModel& model, QWidget* parent)
 
   auto* saveRow = new QHBoxLayout();
   saveRow->addStretch(1);
-  saveBtn_ = new QPushButton("Сохранить рисунок", this);
+  saveBtn_ = new QPushButton(tr("Сохранить рисунок"), this);
   saveBtn_->setObjectName("PreviewSaveBtn");
-  saveBtn_->setToolTip("Сохранить рисунок в файл PNG");
+  saveBtn_->setToolTip(tr("Сохранить рисунок в файл PNG"));
   saveBtn_->setEnabled(false); // until there is a picture
   connect(saveBtn_, &QPushButton::clicked, this, [this] { SavePicture(); });
   saveRow->addWidget(saveBtn_);
   layout->addLayout(saveRow);
 
-  view_->setWhatsThis("Левая кнопка мыши поворачивает модель, колесо меняет масштаб, средняя кнопка или "
-                      "Shift с левой кнопкой сдвигают рисунок. Клавиши: F — вписать, 1 — сверху, 2 — "
-                      "спереди, 3 — сбоку, 4 — изометрия, стрелки поворачивают, + и − меняют масштаб.");
+  view_->setWhatsThis(tr("Левая кнопка мыши поворачивает модель, колесо меняет масштаб, средняя кнопка или "
+                         "Shift с левой кнопкой сдвигают рисунок. Клавиши: F — вписать, 1 — сверху, 2 — "
+                         "спереди, 3 — сбоку, 4 — изометрия, стрелки поворачивают, + и − меняют масштаб."));
 
   AskPictureFile = [this](const QString& folder) {
     // The overwrite question is asked afterwards, about the name that is really written.
-    return QFileDialog::getSaveFileName(this, "Сохранить рисунок", folder, "Рисунок PNG (*.png)", nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    return QFileDialog::getSaveFileName(this, tr("Сохранить рисунок"), folder, tr("Рисунок PNG (*.png)"),
+                                        nullptr, QFileDialog::DontConfirmOverwrite);
   };
   ConfirmOverwrite = [this](const QString& fileName) {
-    QMessageBox box(QMessageBox::Information, "Сохранить рисунок",
-                    "Файл с именем " + fileName + " уже существует!\nПереписать его?",
+    QMessageBox box(QMessageBox::Information, tr("Сохранить рисунок"),
+                    tr("Файл с именем %1 уже существует!\nПереписать его?").arg(fileName),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
@@ -155,12 +174,11 @@ void TPreviewPanel::Start() {
   }
   running_ = true;
   const std::uint64_t sequence = sequence_;
-  watcher_.setFuture(QtConcurrent::run([sequence, page = std::string(model_.ActivePageName()),
-                                        values = model_.Snapshot(), separator = model_.DecimalSeparator()] {
-    return TPreviewResult{sequence, app::ComputePreview(page, values, separator, [](std::uint64_t count) {
-                            return QLocale().toString(static_cast<qulonglong>(count)).toStdString();
-                          })};
-  }));
+  watcher_.setFuture(
+      QtConcurrent::run([sequence, page = std::string(model_.ActivePageName()), values = model_.Snapshot(),
+                         separator = model_.DecimalSeparator(), group = GroupSeparator()] {
+        return TPreviewResult{sequence, app::ComputePreview(page, values, separator, group)};
+      }));
 }
 
 void TPreviewPanel::Finished() {
@@ -187,8 +205,8 @@ void TPreviewPanel::Show(const app::TPreviewContent& result) {
   QString html;
   summaryText_.clear();
   auto add = [&](const QString& line, bool alarm) {
-    html += alarm ? "<div style=\"white-space:pre; color:#c00000; font-weight:bold\">"
-                  : "<div style=\"white-space:pre\">";
+    html += alarm ? "<div style=\"white-space:pre-wrap; color:#c00000; font-weight:bold\">"
+                  : "<div style=\"white-space:pre-wrap\">";
     html += line.toHtmlEscaped() + "</div>";
     summaryText_ += line + '\n';
   };
@@ -228,7 +246,7 @@ bool TPreviewPanel::SavePictureTo(const QString& fileName) {
   if (image.save(fileName, "PNG")) {
     return true;
   }
-  ShowError("Невозможно сохранить рисунок " + fileName);
+  ShowError(tr("Невозможно сохранить рисунок %1").arg(fileName));
   return false;
 }
 

@@ -25,6 +25,10 @@ namespace zentrel::widgets {
 
 class TWirePreview;
 
+// The separator of digit groups of the user's locale (QLocale's default), empty where the locale
+// writes numbers without one: the summary's counts are grouped by it.
+std::string GroupSeparator();
+
 // A preview computed off the user-interface thread, with the number of the request it answers.
 struct TPreviewResult {
   std::uint64_t sequence = 0;

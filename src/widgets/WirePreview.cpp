@@ -182,8 +182,9 @@ QString TWirePreview::MarkerTip(QPointF at) const {
   const app::TPreviewMarker& marker = scene_->markers[static_cast<std::size_t>(index)];
   // The wire numbers the model file shows count from 1.
   const QString wire = QString::number(static_cast<qint64>(marker.wire) + 1);
-  return marker.kind == app::TMarkerKind::Source ? "Источник на проводе " + wire
-                                                 : "Нагрузка на проводе " + wire;
+  return (marker.kind == app::TMarkerKind::Source ? tr("Источник на проводе %1")
+                                                  : tr("Нагрузка на проводе %1"))
+      .arg(wire);
 }
 
 QSize TWirePreview::sizeHint() const {

@@ -173,7 +173,7 @@ TZentrelForm::TZentrelForm(QSettings* settings, QWidget* parent)
   splitter_->setStretchFactor(0, 0);
   splitter_->setStretchFactor(1, 1);
   BuildAnalysis();
-  layout->addWidget(splitter_, 1);
+  AddPageArea(layout);
   BuildButtons(layout);
   SetHelpContext(this, kWindowHelpContext);
   InstallHelpKey(this);
@@ -459,7 +459,7 @@ void TZentrelForm::GenerateBtnClick() {
         const std::vector<app::TLimitExcess> excess = app::ExceededLimits(built->summary, app::BasicLimits());
         if (!excess.empty() &&
             !ConfirmLimits(tr("Модель превышает ограничения %1: %2.\nСохранить её?")
-                               .arg(Q(app::BasicLimits().edition), Q(app::ExcessText(excess))))) {
+                               .arg(Q(app::BasicLimits().edition), Q(app::ExcessText(excess, GroupSeparator()))))) {
           return;
         }
         // The page shows the very bytes that are saved.

@@ -21,6 +21,7 @@ class QLabel;
 class QProgressBar;
 class QTimer;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QSettings;
 class QSplitter;
@@ -54,6 +55,10 @@ public:
   // A control by component name (fields, labels, boxes, groups, buttons, pages), nullptr if none.
   QWidget* Control(const std::string& name) const;
   QTabWidget* Pages() const { return pages_; }
+  // The list beside the pages that chooses them by name; its rows are the pages' indexes.
+  QListWidget* PageList() const { return pageList_; }
+  // The caption of a page with its "&" accelerator mark.
+  QString PageCaption(int index) const;
   // The model-text page's view, "FileContent".
   TModelTextView* FileContent() const { return fileContent_; }
   // The wire preview beside the pages, the splitter between them and the box that shows it.
@@ -107,6 +112,8 @@ protected:
 private:
   void BuildHeader(QVBoxLayout* layout);
   void BuildPages();
+  // The page list and the splitter of the pages and the preview, side by side in the window's layout.
+  void AddPageArea(QVBoxLayout* layout);
   void BuildButtons(QVBoxLayout* layout);
   QWidget* BuildPage(int index);
   void Register(const std::string& name, QWidget* widget);
@@ -150,6 +157,7 @@ private:
   std::map<std::string, QWidget*, std::less<>> controls_;
   std::map<std::string, QButtonGroup*, std::less<>> groups_;
   QTabWidget* pages_ = nullptr;
+  QListWidget* pageList_ = nullptr;
   TModelTextView* fileContent_ = nullptr;
   QLineEdit* fileNameEdit_ = nullptr;
   QLineEdit* captionEdit_ = nullptr;

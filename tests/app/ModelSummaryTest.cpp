@@ -228,6 +228,36 @@ TEST(ModelSummary, SummaryLinesAsTheUserReadsThem) {
   };
   ASSERT_EQ(lines.size(), 3 + tail.size());
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 3, lines.end()), tail);
+
+  // Every count, in the lines and in the limit check alike, is grouped the one way it is given.
+  big.wires = 1025026;
+  big.segments = 1234;
+  const std::vector<std::string> grouped = SummaryLines(big, ',', " ");
+  EXPECT_EQ(grouped.front(), "Проводов: 1 025 026");
+  EXPECT_EQ(grouped[5], "Сегментов (оценка): 1 234");
+  EXPECT_EQ(grouped[6], "MMANA-GAL basic: превышены ограничения — проводов 1 025 026 при пределе 512, "
+                        "источников 65 при пределе 64");
+  EXPECT_EQ(grouped[7], "MMANA-GAL PRO: превышены ограничения — проводов 1 025 026 при пределе 3 000");
+}
+
+TEST(ModelSummary, CountsAreGroupedInThreesByTheGivenSeparator) {
+  struct Row {
+    std::uint64_t count;
+    std::string_view separator;
+    std::string_view text;
+  };
+  const Row rows[] = {
+      {0, ",", "0"},
+      {999, ",", "999"},
+      {1000, ",", "1,000"},
+      {1025026, ",", "1,025,026"},
+      {1025026, "", "1025026"},
+      {1025026, "\u00a0", "1\u00a0025\u00a0026"},
+      {18446744073709551615ULL, ".", "18.446.744.073.709.551.615"},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(CountText(row.count, row.separator), row.text) << row.count << " '" << row.separator << "'";
+  }
 }
 
 } // namespace

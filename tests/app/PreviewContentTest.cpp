@@ -13,14 +13,8 @@
 namespace zentrel {
 namespace {
 
-// The count as the window writes it, here with a space between groups of three digits.
-std::string Grouped(std::uint64_t count) {
-  std::string digits = std::to_string(count);
-  for (std::size_t at = digits.size(); at > 3; at -= 3) {
-    digits.insert(at - 3, " ");
-  }
-  return digits;
-}
+// The counts grouped as a Russian locale groups them, by a no-break space.
+constexpr std::string_view Grouped = "\u00a0";
 
 using app::ComputePreview;
 using app::kPreviewWireLimit;
@@ -35,7 +29,7 @@ TEST(ComputePreview, DesignedModelGivesItsSceneAndSummary) {
     ASSERT_NE(result.scene, nullptr) << entry.page;
     EXPECT_EQ(result.scene->wires.size(), model->Wires().size()) << entry.page;
     EXPECT_EQ(result.scene->markers.size(), model->Sources().size() + model->Loads().size()) << entry.page;
-    EXPECT_EQ(result.summary, app::SummaryLines(app::SummariseModel(*model), ',')) << entry.page;
+    EXPECT_EQ(result.summary, app::SummaryLines(app::SummariseModel(*model), ',', Grouped)) << entry.page;
     EXPECT_TRUE(result.error.empty()) << entry.page;
   }
 }
@@ -89,7 +83,8 @@ TEST(ComputePreview, NothingIsDrawnWhenTheModelCannotBeShown) {
   ASSERT_LE(count, kMaxModelWires);
   const app::TPreviewContent big = ComputePreview("CGD", huge, '.', Grouped);
   EXPECT_EQ(big.scene, nullptr);
-  const std::string shown = Grouped(count);
+  const std::string shown = app::CountText(count, Grouped);
+  ASSERT_EQ(shown.size(), std::to_string(count).size() + 2 * 2); // 1 234 567: two groups of two bytes
   EXPECT_EQ(big.note, "Модель из " + shown + " проводов слишком велика для рисунка");
   EXPECT_EQ(big.summary, std::vector<std::string>{"Проводов: " + shown});
   EXPECT_EQ(big.exceeded, std::vector<bool>{true});

@@ -286,7 +286,7 @@ protected:
   std::string Expected() const {
     std::string error;
     const auto built = app::GenerateModel(model.ActivePageName(), model.Snapshot(), error);
-    return built ? Joined(app::SummaryLines(app::SummariseModel(*built), '.')) : error;
+    return built ? Joined(app::SummaryLines(app::SummariseModel(*built), '.', GroupSeparator())) : error;
   }
 
   app::TMainFormModel model;

@@ -582,7 +582,7 @@ std::string ExpectedSummary(TZentrelForm& window) {
     return error;
   }
   std::string out;
-  for (const std::string& line : app::SummaryLines(app::SummariseModel(*model))) {
+  for (const std::string& line : app::SummaryLines(app::SummariseModel(*model), '.', GroupSeparator())) {
     out += (out.empty() ? "" : "\n") + line;
   }
   return out;
