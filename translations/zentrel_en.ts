@@ -665,7 +665,8 @@ File: %1</translation>
     <message>
         <source>Задайте способ расположения антенны относительно земли<byte value="xd"/>
 и системы координат</source>
-        <translation>Set how the antenna is placed relative to the ground</translation>
+        <translation>Set how the antenna is placed relative to the ground<byte value="xd"/>
+and the coordinate system</translation>
     </message>
     <message>
         <source>Длина &amp;плеча вибратора:</source>
@@ -690,7 +691,8 @@ File: %1</translation>
     <message>
         <source>Введите значение расстояния между краями соседних<byte value="xd"/>
 диполей, расположенных на одном этаже|Dn</source>
-        <translation>Enter the gap between the ends of adjacent</translation>
+        <translation>Enter the gap between the ends of adjacent<byte value="xd"/>
+dipoles in one tier|Dn</translation>
     </message>
     <message>
         <source>&amp;Количество этажей:</source>
@@ -723,7 +725,8 @@ File: %1</translation>
     <message>
         <source>Введите значение шага сетки из проводов,<byte value="xd"/>
 имитирующей апериодический рефлектор|h</source>
-        <translation>Enter the step of the wire grid</translation>
+        <translation>Enter the step of the wire grid<byte value="xd"/>
+that models the aperiodic reflector|h</translation>
     </message>
     <message>
         <source>Превы&amp;шение рефлектором размеров антенны:</source>
@@ -732,7 +735,8 @@ File: %1</translation>
     <message>
         <source>Введите значение ширины части рефлектора,<byte value="xd"/>
 выступающей за края антенны|dH</source>
-        <translation>Enter how far the reflector</translation>
+        <translation>Enter how far the reflector<byte value="xd"/>
+extends beyond the antenna edges|dH</translation>
     </message>
     <message>
         <source>Фаза излучателей (&amp;градусы):</source>
@@ -909,12 +913,14 @@ File: %1</translation>
     <message>
         <source>Введите значение шага сетки из проводов,<byte value="xd"/>
 имитирующей сплошной рефлектор|h</source>
-        <translation>Enter the step of the wire grid</translation>
+        <translation>Enter the step of the wire grid<byte value="xd"/>
+that models the solid reflector|h</translation>
     </message>
     <message>
         <source>Введите значение ширины части рефлектора,<byte value="xd"/>
 выступающей за края антенны|dL</source>
-        <translation>Enter how far the reflector</translation>
+        <translation>Enter how far the reflector<byte value="xd"/>
+extends beyond the antenna edges|dL</translation>
     </message>
     <message>
         <source>Введите значение расстояния от крайнего активного вибратора до рефлектора|Dp</source>
@@ -1051,7 +1057,8 @@ File: %1</translation>
     <message>
         <source>Введите значение набега фазы между двумя соседними<byte value="xd"/>
 вибраторами (в градусах)|dPhi</source>
-        <translation>Enter the phase difference between two adjacent</translation>
+        <translation>Enter the phase difference between two adjacent<byte value="xd"/>
+elements (in degrees)|dPhi</translation>
     </message>
     <message>
         <source>Рефлек&amp;тор</source>
@@ -1157,7 +1164,9 @@ File: %1</translation>
         <source>Если опция включена, то значения параметров, размерность<byte value="xd"/>
 которых не указана явно, вводятся в длинах волн по отношению<byte value="xd"/>
 к рабочей частоте</source>
-        <translation>When checked, the values whose unit is not stated</translation>
+        <translation>When checked, the values whose unit is not stated<byte value="xd"/>
+are entered in wavelengths of the<byte value="xd"/>
+operating frequency</translation>
     </message>
     <message>
         <source>&amp;Автоматически генерировать название модели</source>
@@ -1167,7 +1176,9 @@ File: %1</translation>
         <source>Если опция включена, то имя генерируемой модели антенны<byte value="xd"/>
 будет создано автоматически на основе типа антенны и<byte value="xd"/>
 значений ее параметров</source>
-        <translation>When checked, the name of the generated model</translation>
+        <translation>When checked, the name of the generated model<byte value="xd"/>
+is composed automatically from the antenna type<byte value="xd"/>
+and its parameter values</translation>
     </message>
     <message>
         <source>&amp;Название модели:</source>
@@ -1216,7 +1227,8 @@ File: %1</translation>
     <message>
         <source>Укажите режим излучения, определяющий способ расчета<byte value="xd"/>
 длины стороны ромба, или введите значение длины вручную.</source>
-        <translation>Choose the radiation mode that sets how the rhombus</translation>
+        <translation>Choose the radiation mode that sets how the rhombus<byte value="xd"/>
+side length is calculated, or enter the length by hand.</translation>
     </message>
     <message>
         <source>Введите количество этажей|N</source>
@@ -1234,7 +1246,9 @@ File: %1</translation>
         <source>Если опция включена, то в дополнение к каждому основному<byte value="xd"/>
 этажу будет создан дополнительный этаж, смещенный<byte value="xd"/>
 относительно основного по вертикали и по горизонтали</source>
-        <translation>When checked, each main tier gets an additional tier,</translation>
+        <translation>When checked, each main tier gets an additional tier,<byte value="xd"/>
+offset from it vertically<byte value="xd"/>
+and horizontally</translation>
     </message>
     <message>
         <source>Горизонтальное сме&amp;щение:</source>
@@ -1267,7 +1281,8 @@ File: %1</translation>
     <message>
         <source>Введите значение длины линии питания между последовательно<byte value="xd"/>
 соединенными ромбическими антеннами|Dl</source>
-        <translation>Enter the length of the feed line between the rhombic</translation>
+        <translation>Enter the length of the feed line between the rhombic<byte value="xd"/>
+antennas connected in series|Dl</translation>
     </message>
     <message>
         <source>Кол&amp;ичество дополнительных каскадов:</source>
@@ -1356,12 +1371,14 @@ File: %1</translation>
     <message>
         <source>Введите значение угла отклонения максимума диаграммы<byte value="xd"/>
 направленности от плоскости ромба|Beta</source>
-        <translation>Enter the angle between the radiation pattern maximum</translation>
+        <translation>Enter the angle between the radiation pattern maximum<byte value="xd"/>
+and the rhombus plane|Beta</translation>
     </message>
     <message>
         <source>Выберите автоматический способ расчета длины стороны<byte value="xd"/>
 ромба или введите ее значение вручную</source>
-        <translation>Have the rhombus side length calculated</translation>
+        <translation>Have the rhombus side length calculated<byte value="xd"/>
+automatically, or enter it by hand</translation>
     </message>
     <message>
         <source>Высота над рефлектором</source>
@@ -1370,7 +1387,8 @@ File: %1</translation>
     <message>
         <source>Выберите автоматический способ расчета высоты ромба<byte value="xd"/>
 над поверхностью рефлектора или введите ее значение вручную</source>
-        <translation>Have the height of the rhombus above the reflector</translation>
+        <translation>Have the height of the rhombus above the reflector<byte value="xd"/>
+calculated automatically, or enter it by hand</translation>
     </message>
     <message>
         <source>Сме&amp;щение нижнего и верхнего рефлекторов:</source>
@@ -1379,7 +1397,8 @@ File: %1</translation>
     <message>
         <source>Введите значение смещения верхнего и нижнего<byte value="xd"/>
 рефлекторов относительно плоскости ромба|dH</source>
-        <translation>Enter the offset of the upper and lower</translation>
+        <translation>Enter the offset of the upper and lower<byte value="xd"/>
+reflectors from the rhombus plane|dH</translation>
     </message>
     <message>
         <source>Введите значение высоты ромба над поверхностью рефлектора|H</source>
@@ -1412,7 +1431,8 @@ File: %1</translation>
     <message>
         <source>Укажите режим излучения, определяющий способ расчета<byte value="xd"/>
 длины стороны ромба, или введите значение длины вручную</source>
-        <translation>Choose the radiation mode that sets how the rhombus</translation>
+        <translation>Choose the radiation mode that sets how the rhombus<byte value="xd"/>
+side length is calculated, or enter the length by hand</translation>
     </message>
     <message>
         <source>Половина угла между плоскостями ромбов</source>
@@ -1422,7 +1442,9 @@ File: %1</translation>
         <source>Выберите автоматический режим расчета угла<byte value="xd"/>
 между плоскостями ромбов или введите значение<byte value="xd"/>
 половины угла вручную</source>
-        <translation>Have the angle between the rhombus planes</translation>
+        <translation>Have the angle between the rhombus planes<byte value="xd"/>
+calculated automatically, or enter<byte value="xd"/>
+half the angle by hand</translation>
     </message>
     <message>
         <source>&amp;Количество базовых элементов:</source>
@@ -1439,7 +1461,8 @@ File: %1</translation>
     <message>
         <source>Выберите расстояние между базовыми элементами<byte value="xd"/>
 или введите его значение вручную</source>
-        <translation>Choose the spacing of the base elements</translation>
+        <translation>Choose the spacing of the base elements<byte value="xd"/>
+or enter it by hand</translation>
     </message>
     <message>
         <source>Использовать л&amp;инию питания</source>
@@ -1448,7 +1471,8 @@ File: %1</translation>
     <message>
         <source>Если опция включена, то в модель будет добавлена<byte value="xd"/>
 линия питания|ЛП</source>
-        <translation>When checked, a feed line is added</translation>
+        <translation>When checked, a feed line is added<byte value="xd"/>
+to the model|FL</translation>
     </message>
     <message>
         <source>Использовать &amp;модифицированную конструкцию</source>
@@ -1457,12 +1481,14 @@ File: %1</translation>
     <message>
         <source>Если опция включена, то будет построена модель<byte value="xd"/>
 полиромбической антенны|ПРА</source>
-        <translation>When checked, a polyrhombic antenna</translation>
+        <translation>When checked, a polyrhombic antenna<byte value="xd"/>
+is modeled|PRA</translation>
     </message>
     <message>
         <source>Введите значение половины угла между<byte value="xd"/>
 плоскостями ромбов (в градусах)|Beta</source>
-        <translation>Enter half the angle between</translation>
+        <translation>Enter half the angle between<byte value="xd"/>
+the rhombus planes (in degrees)|Beta</translation>
     </message>
     <message>
         <source>Введите расстояние между базовыми элементами|D</source>
@@ -1635,7 +1661,8 @@ File: %1</translation>
     <message>
         <source>Введите значение ширины линии питания<byte value="xd"/>
 (зазора между точками подключения линии)|W</source>
-        <translation>Enter the width of the feed line</translation>
+        <translation>Enter the width of the feed line<byte value="xd"/>
+(the gap between the points the line connects to)|W</translation>
     </message>
     <message>
         <source>Сме&amp;щение плоскостей полувитков:</source>
@@ -1660,7 +1687,8 @@ File: %1</translation>
     <message>
         <source>Если опция включена, то края антенны будут удлинены на<byte value="xd"/>
 четверть длины витка с каждой из сторон</source>
-        <translation>When checked, the ends of the antenna are extended</translation>
+        <translation>When checked, the ends of the antenna are extended<byte value="xd"/>
+by a quarter turn on each side</translation>
     </message>
     <message>
         <source>Рефле&amp;ктор</source>
@@ -1669,7 +1697,8 @@ File: %1</translation>
     <message>
         <source>Если опция включена, то параллельно активному полотну<byte value="xd"/>
 будет установлен рефлектор</source>
-        <translation>When checked, a reflector is placed</translation>
+        <translation>When checked, a reflector is placed<byte value="xd"/>
+parallel to the driven curtain</translation>
     </message>
     <message>
         <source>Превы&amp;шение экраном размеров антенны:</source>
@@ -2389,14 +2418,6 @@ Overwrite it?</translation>
 <context>
     <name>zentrel::widgets::TZentrelForm</name>
     <message>
-        <source>Выберите страницу антенны: рассчитывается модель активной страницы</source>
-        <translation>Choose an antenna page: the active page&apos;s model is analyzed</translation>
-    </message>
-    <message>
-        <source>Файл %1 уже существует. Заменить?</source>
-        <translation>The file %1 already exists. Replace it?</translation>
-    </message>
-    <message>
         <source>Файл с именем %1 уже существует!
 Переписать его?</source>
         <translation>The file %1 already exists.
@@ -2473,6 +2494,14 @@ The page shows only the beginning of the file.</translation>
 %1</source>
         <translation>Cannot save the program settings!
 %1</translation>
+    </message>
+    <message>
+        <source>Выберите страницу антенны: рассчитывается модель активной страницы</source>
+        <translation>Choose an antenna page: the active page&apos;s model is analyzed</translation>
+    </message>
+    <message>
+        <source>Файл %1 уже существует. Заменить?</source>
+        <translation>The file %1 already exists. Replace it?</translation>
     </message>
     <message>
         <source>Вы&amp;брать</source>

@@ -31,6 +31,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -203,31 +204,56 @@ TZentrelForm::TZentrelForm(QSettings* settings, QWidget* parent)
     store = std::make_unique<app::TQtSettingsStore>(*settings_);
   }
   LoadPreviewState();
-  if (store && store->Exists() && app::ReadPlacement(*store)) {
+  const bool placed = store && store->Exists() && app::ReadPlacement(*store);
+  if (placed) {
     LoadPlacement();
-  } else {
-    // The designed client area, and room for the preview beside it when it is shown, in the middle
-    // of the screen (a window manager may still place it otherwise).
-    const QSize client = preview_->isHidden() ? QSize(kClientWidth, kClientHeight)
-                                              : QSize(kClientWidth + kPreviewWidth, kPreviewClientHeight);
-    resize(sizeHint().expandedTo(client));
-    if (const QScreen* screen = this->screen()) {
-      const QRect area = screen->availableGeometry();
-      const app::TScreenRect centred = app::CentreOnScreen(
-          width(), height(), {area.left(), area.top(), area.right() + 1, area.bottom() + 1});
-      move(centred.left, centred.top);
-    }
   }
   model_.StartUp(store.get());
   calculatorDlg_->SetSavedState(Q(model_.CalculatorState()));
   for (const auto& [name, widget] : controls_) {
     widget->setVisible(model_.Visible(name));
   }
+  if (!placed) {
+    // The designed size, once the fields the settings hide are gone, in the middle of the screen.
+    resize(DesignedSize());
+    CentreOnScreen();
+  }
   pages_->setCurrentIndex(model_.ActivePage());
   CaptionEditStateChanged(model_.CaptionReadOnly());
   ControlChanged("FileNameEdit");
   ControlChanged("CaptionEdit");
   preview_->ScheduleUpdate(true);
+}
+
+// No bigger than the screen, in its middle (a window manager may still place the window otherwise).
+void TZentrelForm::CentreOnScreen() {
+  if (const QScreen* screen = this->screen()) {
+    const QRect area = screen->availableGeometry();
+    // The layouts set the least size the window can take only once they are active.
+    if (layout() != nullptr) {
+      layout()->activate();
+    }
+    resize(size().boundedTo(area.size()));
+    // On a narrow screen the page names give up room first; once shown, the list takes what is left.
+    if (const int over = width() - area.width(); over > 0 && pageList_ != nullptr) {
+      pageList_->setFixedWidth(
+          std::max(pageList_->fontMetrics().averageCharWidth() * 12, pageList_->width() - over));
+      if (layout() != nullptr) {
+        layout()->activate();
+      }
+      resize(size().boundedTo(area.size()));
+    }
+    const app::TScreenRect centred = app::CentreOnScreen(
+        width(), height(), {area.left(), area.top(), area.right() + 1, area.bottom() + 1});
+    move(centred.left, centred.top);
+  }
+}
+
+QSize TZentrelForm::DesignedSize() const {
+  // The designed client area, and room for the preview beside it when it is shown.
+  const QSize client = preview_->isHidden() ? QSize(kClientWidth, kClientHeight)
+                                            : QSize(kClientWidth + kPreviewWidth, kPreviewClientHeight);
+  return sizeHint().expandedTo(client);
 }
 
 TZentrelForm::~TZentrelForm() {
@@ -457,9 +483,9 @@ void TZentrelForm::GenerateBtnClick() {
         }
         // A model that is not saved is not shown: the page keeps the text it had.
         const std::vector<app::TLimitExcess> excess = app::ExceededLimits(built->summary, app::BasicLimits());
-        if (!excess.empty() &&
-            !ConfirmLimits(tr("Модель превышает ограничения %1: %2.\nСохранить её?")
-                               .arg(Q(app::BasicLimits().edition), Q(app::ExcessText(excess, GroupSeparator()))))) {
+        if (!excess.empty() && !ConfirmLimits(tr("Модель превышает ограничения %1: %2.\nСохранить её?")
+                                                  .arg(Q(app::BasicLimits().edition),
+                                                       Q(app::ExcessText(excess, GroupSeparator()))))) {
           return;
         }
         // The page shows the very bytes that are saved.

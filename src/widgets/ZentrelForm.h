@@ -50,6 +50,9 @@ public:
   // settings: where the state is kept between runs (nullptr: nothing is read or written).
   explicit TZentrelForm(QSettings* settings, QWidget* parent = nullptr);
   ~TZentrelForm() override;
+  // The size of a first start: the designed client area with the preview beside it when shown, or
+  // what the layouts ask for when that is more.
+  QSize DesignedSize() const;
 
   app::TMainFormModel& Model() { return model_; }
   // A control by component name (fields, labels, boxes, groups, buttons, pages), nullptr if none.
@@ -107,6 +110,7 @@ signals:
 protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void CentreOnScreen();
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

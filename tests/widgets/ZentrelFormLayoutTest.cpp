@@ -58,6 +58,9 @@ class WindowLayoutTest : public ::testing::Test {
 protected:
   void SetUp() override {
     window_ = std::make_unique<TZentrelForm>(nullptr);
+    // The designed size, which a first start takes where the screen has room (the test screen is
+    // smaller).
+    window_->resize(window_->DesignedSize());
     defaultSize_ = window_->size();
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
@@ -189,7 +192,10 @@ TEST_F(WindowLayoutTest, AShrunkWindowSqueezesThePreviewAndKeepsTheFieldsReachab
   const QWidget* header = window_->findChild<QWidget*>("HeaderPanel");
   ASSERT_NE(header, nullptr);
   EXPECT_EQ(window_->height(), 400);
-  EXPECT_LE(window_->width(), std::max(600, header->minimumSizeHint().width() + 20));
+  const QWidget* buttons = window_->findChild<QWidget*>("ButtonsPanel");
+  ASSERT_NE(buttons, nullptr);
+  EXPECT_LE(window_->width(),
+            std::max({600, header->minimumSizeHint().width() + 20, buttons->minimumSizeHint().width() + 20}));
   TPreviewPanel* preview = window_->Preview();
   EXPECT_GT(window_->Pages()->width(), preview->width());
   EXPECT_TRUE(preview->isVisible());
