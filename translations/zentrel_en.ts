@@ -2512,10 +2512,6 @@ The page shows only the beginning of the file.</translation>
         <translation>Choose the model file</translation>
     </message>
     <message>
-        <source>&amp;Файл модели</source>
-        <translation>&amp;Model file</translation>
-    </message>
-    <message>
         <source>Рисунок</source>
         <translation>Picture</translation>
     </message>
@@ -2570,6 +2566,10 @@ The page shows only the beginning of the file.</translation>
     <message>
         <source>Прервать построение или запись модели; прежний файл останется как был</source>
         <translation>Stop building or writing the model; an earlier file stays as it was</translation>
+    </message>
+    <message>
+        <source>Файл &amp;модели</source>
+        <translation>&amp;Model file</translation>
     </message>
 </context>
 </TS>

@@ -2512,10 +2512,6 @@
         <translation>Выбрать файл модели</translation>
     </message>
     <message>
-        <source>&amp;Файл модели</source>
-        <translation>&amp;Файл модели</translation>
-    </message>
-    <message>
         <source>Рисунок</source>
         <translation>Рисунок</translation>
     </message>
@@ -2570,6 +2566,10 @@
     <message>
         <source>Прервать построение или запись модели; прежний файл останется как был</source>
         <translation>Прервать построение или запись модели; прежний файл останется как был</translation>
+    </message>
+    <message>
+        <source>Файл &amp;модели</source>
+        <translation>Файл &amp;модели</translation>
     </message>
 </context>
 </TS>

@@ -131,7 +131,7 @@ TPreviewPanel::TPreviewPanel(const app::TMainFormModel& model, QWidget* parent)
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
   };
-  ShowError = [this](const QString& text) { QMessageBox::critical(this, ApplicationTitle(), text); };
+  ShowError = [this](const QString& text) { QMessageBox::critical(this, MessageTitle(), text); };
 
   debounce_.setSingleShot(true);
   debounce_.setInterval(kDebounceMs);

@@ -50,16 +50,16 @@ void TZentrelForm::BuildAnalysis() {
     }
   };
   analysis_->ConfirmSegments = [this](const QString& text) {
-    return QMessageBox::question(this, ApplicationTitle(), text, QMessageBox::Yes | QMessageBox::No,
+    return QMessageBox::question(this, MessageTitle(), text, QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
   };
   analysis_->ConfirmOverwrite = [this](const QString& fileName) {
-    return QMessageBox::question(this, ApplicationTitle(),
+    return QMessageBox::question(this, MessageTitle(),
                                  tr("Файл %1 уже существует. Заменить?").arg(fileName),
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
   };
   analysis_->ShowMessage = [this](const QString& text) {
-    QMessageBox::warning(this, ApplicationTitle(), text);
+    QMessageBox::warning(this, MessageTitle(), text);
   };
   analysis_->SetDecimalSeparator(model_.DecimalSeparator());
 }

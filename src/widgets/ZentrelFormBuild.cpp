@@ -286,7 +286,7 @@ void TZentrelForm::BuildPages() {
   fileContent_->setObjectName("FileContent");
   modelLayout->addWidget(fileContent_);
   SetHelpContext(modelPage, kModelTextHelpContext);
-  pages_->addTab(modelPage, tr("&Файл модели"));
+  pages_->addTab(modelPage, tr("Файл &модели"));
   const auto designs = forms::AntennaPages();
   for (std::size_t i = 0; i < designs.size(); ++i) {
     pages_->addTab(BuildPage(static_cast<int>(i) + 1), Q(forms::PageCaptionText(designs[i])));

@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     QMessageBox::critical(
-        nullptr, zentrel::widgets::ApplicationTitle(),
+        nullptr, zentrel::widgets::MessageTitle(),
         QCoreApplication::translate("Window", "Невозможно создать идентификатор приложения!"));
   }
 

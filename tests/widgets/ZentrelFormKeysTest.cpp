@@ -47,7 +47,7 @@ TEST(MnemonicLetter, IsTheLetterAfterTheAmpersand) {
     const char* caption;
     QChar letter;
   } rows[] = {
-      {"Со&здать модель", QChar(u'З')}, {"&Файл модели", QChar(u'Ф')},
+      {"Со&здать модель", QChar(u'З')}, {"Файл &модели", QChar(u'М')},
       {"E&xit", QChar(u'X')},           {"Fish && &Chips", QChar(u'C')},
       {"Fish && Chips", QChar()},       {"Рисунок", QChar()},
       {"Trailing &", QChar()},          {"Угол от&клонения (&градусы):", QChar(u'К')},
@@ -137,7 +137,8 @@ TEST_F(WindowKeysTest, EachLetterDoesOnePredictableThing) {
     const char* focus; // the control that gets the focus, or nullptr
     int pageAfter;
   } rows[] = {
-      {"header field before the model-text page", 2, u'ф', "FileNameEdit", 2},
+      {"header field", 2, u'ф', "FileNameEdit", 2},
+      {"model-text page by a letter of its own", 5, u'м', nullptr, 0},
       {"header field", 2, u'ч', "FrequencyEdit", 2},
       {"field of the active page before the page of its letter", 5, u'э', "ECurrencyEdit", 5},
       {"page that no field in sight marks", 5, u'г', nullptr, 3},
