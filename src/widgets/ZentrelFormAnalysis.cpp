@@ -54,13 +54,10 @@ void TZentrelForm::BuildAnalysis() {
                                  QMessageBox::No) == QMessageBox::Yes;
   };
   analysis_->ConfirmOverwrite = [this](const QString& fileName) {
-    return QMessageBox::question(this, MessageTitle(),
-                                 tr("Файл %1 уже существует. Заменить?").arg(fileName),
+    return QMessageBox::question(this, MessageTitle(), tr("Файл %1 уже существует. Заменить?").arg(fileName),
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
   };
-  analysis_->ShowMessage = [this](const QString& text) {
-    QMessageBox::warning(this, MessageTitle(), text);
-  };
+  analysis_->ShowMessage = [this](const QString& text) { QMessageBox::warning(this, MessageTitle(), text); };
   analysis_->SetDecimalSeparator(model_.DecimalSeparator());
 }
 
