@@ -1,10 +1,12 @@
 // Takes the README's screenshots: the real main window with its designed values on each antenna
-// page, once the preview has been drawn. Run it on a real X server (xvfb-run) from the source tree:
+// page, once the preview has been drawn, in Russian, and once in English. Run it on a real X server
+// (xvfb-run) from the source tree:
 //
 //   xvfb-run -a build/tools/zentrel_screenshots docs/screenshots
 
 #include "forms/Pages.h"
 #include "widgets/AnalysisPanel.h"
+#include "widgets/LanguageChoice.h"
 #include "widgets/PreviewPanel.h"
 #include "widgets/ZentrelForm.h"
 
@@ -49,6 +51,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // The program's Russian users see decimal commas.
   QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+  zentrel::widgets::InstallWindowLanguage(zentrel::text::Language::Russian);
   QTextStream err(stderr);
   const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots");
   if (!QDir().mkpath(folder)) {
@@ -97,6 +100,23 @@ int main(int argc, char** argv) {
   window.Analysis()->HorizontalCutView()->resize(420, 420);
   if (!SaveSmall(window.Analysis()->HorizontalCutView()->grab().toImage(), pattern)) {
     err << "Cannot write " << pattern << "\n";
+    return 1;
+  }
+
+  // The same window in English, on the rhombic antenna's page.
+  window.close();
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  zentrel::widgets::InstallWindowLanguage(zentrel::text::Language::English);
+  zentrel::widgets::TZentrelForm english(nullptr);
+  english.show();
+  english.Pages()->setCurrentIndex(2);
+  if (!WaitForPreview(english)) {
+    err << "The preview of the English window did not come\n";
+    return 1;
+  }
+  const QString englishFile = folder + "/English.png";
+  if (!SaveSmall(english.grab().toImage(), englishFile)) {
+    err << "Cannot write " << englishFile << "\n";
     return 1;
   }
   return 0;
