@@ -46,25 +46,32 @@ text::Language ChooseLanguage(std::string_view option, std::string_view stored, 
   return SystemLanguage(locale);
 }
 
-bool InstallLanguage(text::Language language) {
+bool ReplaceTranslator(const char* name, std::unique_ptr<QTranslator> translator) {
   QCoreApplication* app = QCoreApplication::instance();
   if (app == nullptr) {
     return false;
   }
-  if (auto* previous =
-          app->findChild<QTranslator*>(QLatin1String(kTranslatorName), Qt::FindDirectChildrenOnly)) {
+  if (auto* previous = app->findChild<QTranslator*>(QLatin1String(name), Qt::FindDirectChildrenOnly)) {
     QCoreApplication::removeTranslator(previous);
     delete previous;
   }
+  if (translator != nullptr) {
+    translator->setObjectName(QLatin1String(name));
+    translator->setParent(app);
+    QCoreApplication::installTranslator(translator.release());
+  }
+  return true;
+}
+
+bool InstallLanguage(text::Language language) {
   auto translator = std::make_unique<QTranslator>();
   const QString file = QStringLiteral(":/i18n/zentrel_") + QLatin1String(LanguageName(language).data());
-  if (!translator->load(file)) {
+  if (QCoreApplication::instance() == nullptr || !translator->load(file)) {
+    ReplaceTranslator(kTranslatorName, nullptr);
     text::SetTranslator(nullptr, text::Language::Russian);
     return false;
   }
-  translator->setObjectName(QLatin1String(kTranslatorName));
-  translator->setParent(app);
-  QCoreApplication::installTranslator(translator.release());
+  ReplaceTranslator(kTranslatorName, std::move(translator));
   text::SetTranslator(&QtTranslate, language);
   return true;
 }

@@ -3,7 +3,9 @@
 #include "text/Translate.h"
 
 #include <QLocale>
+#include <QTranslator>
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -20,6 +22,10 @@ text::Language SystemLanguage(const QLocale& locale = QLocale::system());
 // that names no language is passed over.
 text::Language ChooseLanguage(std::string_view option, std::string_view stored,
                               const QLocale& locale = QLocale::system());
+
+// Installs a translator under a name in the running application in place of the one installed under
+// that name before; nullptr only removes that one. False without an application.
+bool ReplaceTranslator(const char* name, std::unique_ptr<QTranslator> translator);
 
 // Loads the program's translation of the language into the running application and hands it to the
 // core's texts; replaces the one installed before. False when the translation is not in the program.

@@ -1,5 +1,7 @@
 #include "widgets/QtTranslations.h"
 
+#include "i18n/Language.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -16,27 +18,19 @@ constexpr auto kTranslatorName = "ZentrelQtTranslator";
 } // namespace
 
 bool InstallQtTranslations(const QString& language, const QString& directory) {
-  QCoreApplication* app = QCoreApplication::instance();
-  if (app == nullptr) {
+  if (QCoreApplication::instance() == nullptr) {
     return false;
   }
-  if (auto* previous =
-          app->findChild<QTranslator*>(QLatin1String(kTranslatorName), Qt::FindDirectChildrenOnly)) {
-    QCoreApplication::removeTranslator(previous);
-    delete previous;
-  }
   if (language == QLatin1String("en")) {
-    return true;
+    return i18n::ReplaceTranslator(kTranslatorName, nullptr);
   }
   const QString folder = directory.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : directory;
   auto translator = std::make_unique<QTranslator>();
   if (!translator->load(QStringLiteral("qtbase_") + language, folder)) {
+    i18n::ReplaceTranslator(kTranslatorName, nullptr);
     return false;
   }
-  translator->setObjectName(QLatin1String(kTranslatorName));
-  translator->setParent(app);
-  QCoreApplication::installTranslator(translator.release());
-  return true;
+  return i18n::ReplaceTranslator(kTranslatorName, std::move(translator));
 }
 
 } // namespace zentrel::widgets
