@@ -1,16 +1,23 @@
 #include "widgets/LanguageChoice.h"
 
+#include "PreviewTestSupport.h"
 #include "app/QtSettingsStore.h"
+#include "forms/Pages.h"
 #include "widgets/AnalysisPanel.h"
 #include "widgets/CalculatorForm.h"
 #include "widgets/ModelTextView.h"
+#include "widgets/PreviewPanel.h"
 #include "widgets/QtTranslations.h"
+#include "widgets/Version.h"
 #include "widgets/ZentrelForm.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -63,6 +70,17 @@ template <typename Ask> TQuestion ReadQuestion(Ask ask) {
   return seen;
 }
 
+// The Cyrillic letters of a text, empty when it has none.
+std::string Cyrillic(const QString& text) {
+  QString letters;
+  for (const QChar c : text) {
+    if (c.unicode() >= 0x0400 && c.unicode() <= 0x04FF) {
+      letters += c;
+    }
+  }
+  return Str(letters);
+}
+
 std::vector<std::string> TabTitles(const QTabWidget* tabs) {
   std::vector<std::string> titles;
   for (int i = 0; tabs != nullptr && i < tabs->count(); ++i) {
@@ -87,12 +105,21 @@ struct TWindowTexts {
   std::vector<std::string> tabs;
   std::string status; // before any analysis
   std::string bandTitle;
-  std::string question;    // replacing a picture saved from the analysis
-  std::string yes;         // Qt's own button of that question
-  std::string noPage;      // the analysis asked for on the model-text page
-  std::string find;        // the model text's find bar
-  std::string copy;        // the calculator's copy action
-  std::string languageBox; // the language the box shows
+  std::string question;                  // replacing a picture saved from the analysis
+  std::string yes;                       // Qt's own button of that question
+  std::string noPage;                    // the analysis asked for on the model-text page
+  std::string find;                      // the model text's find bar
+  std::string copy;                      // the calculator's copy action
+  std::string languageBox;               // the language the box shows
+  std::string title;                     // the window's, before its version
+  std::vector<std::string> buttons;      // About, Help, Generate model, Exit
+  std::vector<std::string> boxes;        // the boxes that show the picture and the analysis
+  std::string modelTextPage;             // the first name in the page list
+  std::string rhombicPage;               // the name of the rhombic antenna's page in the list
+  std::vector<std::string> rhombicItems; // captions of fields and a group of that page
+  std::string overwrite;                 // the question before a model file is replaced
+  std::string saveSettings;              // the question on closing a window that has kept nothing
+  std::vector<std::string> summary;      // the beginnings of the first lines under the preview
 };
 
 void PrintTo(const TWindowTexts& row, std::ostream* os) {
@@ -136,6 +163,68 @@ TEST_P(WindowTexts, TheWindowSpeaksItsLanguage) {
 
   ASSERT_NE(window.LanguageBox(), nullptr);
   EXPECT_EQ(Str(window.LanguageBox()->currentText()), want.languageBox);
+
+  EXPECT_EQ(Str(window.windowTitle()), want.title + " " + Str(FileVersionText()));
+  std::vector<std::string> buttons;
+  for (const char* name : {"AboutBtn", "HelpBtn", "GenerateBtn", "ExitBtn"}) {
+    const auto* button = qobject_cast<QAbstractButton*>(window.Control(name));
+    ASSERT_NE(button, nullptr) << name;
+    buttons.push_back(Str(button->text()));
+  }
+  EXPECT_EQ(buttons, want.buttons);
+  EXPECT_EQ((std::vector{Str(window.PreviewBox()->text()), Str(window.AnalysisBox()->text())}), want.boxes);
+
+  // The page list names the model text, then each antenna page by its table's caption.
+  const QListWidget* list = window.PageList();
+  const auto designs = forms::AntennaPages();
+  ASSERT_EQ(list->count(), static_cast<int>(designs.size()) + 1);
+  EXPECT_EQ(Str(list->item(0)->text()), want.modelTextPage);
+  for (std::size_t i = 0; i < designs.size(); ++i) {
+    const QListWidgetItem* item = list->item(static_cast<int>(i) + 1);
+    EXPECT_EQ(Str(item->text()),
+              Str(QString::fromStdString(forms::PageCaptionText(designs[i])).remove(u'&')));
+    if (designs[i].name == "Rhombic") {
+      EXPECT_EQ(Str(item->text()), want.rhombicPage);
+    }
+  }
+  std::vector<std::string> rhombicItems;
+  for (const char* name : {"RPhiLabel", "RLineWidthLabel", "RResistanceLabel"}) {
+    const auto* label = qobject_cast<QLabel*>(window.Control(name));
+    ASSERT_NE(label, nullptr) << name;
+    rhombicItems.push_back(Str(label->text()));
+  }
+  const auto* group = qobject_cast<QGroupBox*>(window.Control("RLengthGroup"));
+  ASSERT_NE(group, nullptr);
+  rhombicItems.push_back(Str(group->title()));
+  EXPECT_EQ(rhombicItems, want.rhombicItems);
+
+  // The window's own questions, as its boxes ask them.
+  const TQuestion overwrite =
+      ReadQuestion([&window] { return window.ConfirmOverwrite("rhombic.maa", MessageTitle()); });
+  EXPECT_EQ(overwrite.text, want.overwrite);
+  EXPECT_EQ(overwrite.yes, want.yes);
+  const TQuestion saveSettings = ReadQuestion([&window] { return window.AskSaveSettings(); });
+  EXPECT_EQ(saveSettings.text, want.saveSettings);
+  EXPECT_EQ(saveSettings.yes, want.yes);
+
+  // The summary of the rhombic antenna under its picture.
+  int rhombic = -1;
+  for (int i = 0; i < window.Pages()->count(); ++i) {
+    rhombic = window.Pages()->widget(i)->findChild<QWidget*>("Rhombic") != nullptr ? i : rhombic;
+  }
+  ASSERT_GT(rhombic, 0);
+  window.Pages()->setCurrentIndex(rhombic);
+  window.Preview()->ScheduleUpdate(true);
+  ASSERT_TRUE(Settled(*window.Preview()));
+  const QStringList summary = window.Preview()->SummaryText().split(u'\n');
+  ASSERT_GE(summary.size(), static_cast<qsizetype>(want.summary.size())) << Str(summary.join(u'\n'));
+  for (std::size_t i = 0; i < want.summary.size(); ++i) {
+    EXPECT_TRUE(summary[static_cast<qsizetype>(i)].startsWith(QString::fromStdString(want.summary[i])))
+        << Str(summary[static_cast<qsizetype>(i)]);
+  }
+  if (want.language == Language::English) {
+    EXPECT_EQ(Cyrillic(summary.join(u'\n')), "") << Str(summary.join(u'\n'));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -150,19 +239,87 @@ INSTANTIATE_TEST_SUITE_P(
                                    "Choose an antenna page: the active page's model is analyzed",
                                    "Find:",
                                    "&Copy",
-                                   "English"},
-                      TWindowTexts{Language::Russian,
-                                   "Рассчитать",
-                                   {"Результаты", "Диаграммы", "КСВ в полосе", "Зависимость от параметра"},
-                                   "Нажмите «Рассчитать», чтобы рассчитать модель программой nec2c.",
-                                   "КСВ, R и X в полосе частот",
-                                   "Файл rhombic.png уже существует. Заменить?",
-                                   "Да",
-                                   "Выберите страницу антенны: рассчитывается модель активной страницы",
-                                   "Найти:",
-                                   "К&опировать",
-                                   "Русский"}),
+                                   "English",
+                                   "Antenna Model Generator for MMANA",
+                                   {"&About", "&Help", "&Generate model", "E&xit"},
+                                   {"Picture", "Analysis"},
+                                   "Model file",
+                                   "Rhombic antenna",
+                                   {"Half the &obtuse angle of the rhombus (degrees):",
+                                    "Ga&p between the half-rhombuses (mm):", "&Load resistance (ohms):",
+                                    "Rhombus side length"},
+                                   "The file rhombic.maa already exists.\nOverwrite it?",
+                                   "Save the program settings?",
+                                   {"Wires: ", "Sources: ", "Loads: ", "Total wire length: "}},
+                      TWindowTexts{
+                          Language::Russian,
+                          "Рассчитать",
+                          {"Результаты", "Диаграммы", "КСВ в полосе", "Зависимость от параметра"},
+                          "Нажмите «Рассчитать», чтобы рассчитать модель программой nec2c.",
+                          "КСВ, R и X в полосе частот",
+                          "Файл rhombic.png уже существует. Заменить?",
+                          "Да",
+                          "Выберите страницу антенны: рассчитывается модель активной страницы",
+                          "Найти:",
+                          "К&опировать",
+                          "Русский",
+                          "Генератор моделей антенн для программы MMANA",
+                          {"&О программе", "Помо&щь", "Со&здать модель", "В&ыход"},
+                          {"Рисунок", "Расчёт"},
+                          "Файл модели",
+                          "Ромбическая антенна",
+                          {"Половина &тупого угла ромба (градусы):", "Зазор между &полуромбами (мм):",
+                           "Величина с&опротивления нагрузки (Ом):", "Длина стороны ромба"},
+                          "Файл с именем rhombic.maa уже существует!\nПереписать его?",
+                          "Сохранить настройки программы?",
+                          {"Проводов: ", "Источников: ", "Нагрузок: ", "Общая длина проводов: "}}),
     [](const auto& info) { return info.param.language == Language::English ? "English" : "Russian"; });
+
+// Every text of the English window a user can read, on every page, shown or not: a text that missed
+// its translation shows in Russian.
+TEST_F(WindowLanguageTest, TheEnglishWindowShowsNoRussian) {
+  ASSERT_TRUE(InstallWindowLanguage(Language::English));
+  TZentrelForm window(nullptr);
+  window.show();
+  std::vector<std::string> russian;
+  const auto check = [&russian](const QObject* where, const char* what, const QString& text) {
+    if (const std::string letters = Cyrillic(text); !letters.empty()) {
+      russian.push_back(Str(where->objectName()) + " (" + where->metaObject()->className() + ") " + what +
+                        ": " + Str(text));
+    }
+  };
+  check(&window, "title", window.windowTitle());
+  QList<QWidget*> widgets = window.findChildren<QWidget*>();
+  widgets.prepend(&window);
+  for (const QWidget* widget : widgets) {
+    check(widget, "tool tip", widget->toolTip());
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+      check(widget, "text", label->text());
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+      check(widget, "text", button->text());
+    }
+    if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
+      check(widget, "title", group->title());
+    }
+    if (const auto* list = qobject_cast<const QListWidget*>(widget)) {
+      for (int i = 0; i < list->count(); ++i) {
+        check(widget, "item", list->item(i)->text());
+        check(widget, "item tool tip", list->item(i)->toolTip());
+      }
+    }
+    if (const auto* tabs = qobject_cast<const QTabWidget*>(widget)) {
+      for (int i = 0; i < tabs->count(); ++i) {
+        check(widget, "tab", tabs->tabText(i));
+        check(widget, "tab tool tip", tabs->tabToolTip(i));
+      }
+    }
+  }
+  EXPECT_TRUE(russian.empty()) << ::testing::PrintToString(russian);
+  // The walk did reach the pages' fields and the buttons.
+  EXPECT_NE(window.Control("RPhiLabel"), nullptr);
+  EXPECT_GT(window.findChildren<QAbstractButton*>().size(), 20);
+}
 
 TEST_F(WindowLanguageTest, TheFiguresOfAnAnalysisInEnglish) {
   ASSERT_TRUE(InstallWindowLanguage(Language::English));

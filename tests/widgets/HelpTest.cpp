@@ -68,14 +68,6 @@ QString Cyrillic(const QString& text) {
   return letters;
 }
 
-// The HTML of a document without its generated parameter table: the part the book's own file wrote.
-QString WithoutParameterTable(const QString& html) {
-  static const QRegularExpression kTable(QStringLiteral("<table class=\"parameters\".*?</table>"),
-                                         QRegularExpression::DotMatchesEverythingOption);
-  QString rest = html;
-  return rest.remove(kTable);
-}
-
 std::vector<int> WindowHelpContexts() {
   std::vector<int> contexts = {kWindowHelpContext, kModelTextHelpContext};
   for (const forms::PageDesign& page : forms::AntennaPages()) {
@@ -241,8 +233,8 @@ TEST(HelpBook, EveryHelpContextHasAnEnglishTopic) {
     if (document != HelpContentsUrl()) {
       EXPECT_TRUE(html.contains(QStringLiteral("<h1>%1</h1>").arg(title))) << "the heading is not the title";
     }
-    // The table's rows come from the design tables; what the book itself adds around them is English.
-    EXPECT_EQ(Std(Cyrillic(WithoutParameterTable(html))), "");
+    // The whole document as shown, the parameter table built from the design tables included.
+    EXPECT_EQ(Std(Cyrillic(html)), "");
   }
 }
 
