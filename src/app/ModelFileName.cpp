@@ -31,14 +31,18 @@ std::string ReplaceModelExtension(std::string_view fileName) {
   return out;
 }
 
+bool PermitOverwrite(const std::string& fileName, const TConfirmOverwrite& confirmOverwrite) {
+  std::error_code ec;
+  return !std::filesystem::exists(fileName, ec) || confirmOverwrite(FileNamePart(fileName));
+}
+
 bool PermitModelSave(const std::string& fileName, const TConfirmOverwrite& confirmOverwrite) {
   const std::string directory(DirectoryPart(fileName));
   if (directory.empty()) {
     return false;
   }
   std::error_code ec;
-  if (std::filesystem::is_directory(directory, ec) &&
-      (!std::filesystem::exists(fileName, ec) || confirmOverwrite(FileNamePart(fileName)))) {
+  if (std::filesystem::is_directory(directory, ec) && PermitOverwrite(fileName, confirmOverwrite)) {
     return true;
   }
   // One level only: the parent must exist, and an existing folder is no success.

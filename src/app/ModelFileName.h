@@ -21,6 +21,9 @@ std::string ReplaceModelExtension(std::string_view fileName);
 // Asked when the file exists, with its file-name part; true lets it be overwritten.
 using TConfirmOverwrite = std::function<bool(std::string_view namePart)>;
 
+// Whether fileName may be written over: it does not exist, or the question allows it.
+bool PermitOverwrite(const std::string& fileName, const TConfirmOverwrite& confirmOverwrite);
+
 // Whether the model may be written to fileName (already ending in ".maa"): when its folder exists,
 // a new file may be written and an existing one after the question; otherwise, or when the answer
 // is no, the folder is created one level deep (its parent must exist), and only a folder made now

@@ -46,6 +46,11 @@ text::Language ChooseLanguage(std::string_view option, std::string_view stored, 
   return SystemLanguage(locale);
 }
 
+QString TranslationFile(text::Language language) {
+  const std::string_view name = LanguageName(language);
+  return QStringLiteral(":/i18n/zentrel_") + QLatin1String(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 bool ReplaceTranslator(const char* name, std::unique_ptr<QTranslator> translator) {
   QCoreApplication* app = QCoreApplication::instance();
   if (app == nullptr) {
@@ -65,8 +70,7 @@ bool ReplaceTranslator(const char* name, std::unique_ptr<QTranslator> translator
 
 bool InstallLanguage(text::Language language) {
   auto translator = std::make_unique<QTranslator>();
-  const QString file = QStringLiteral(":/i18n/zentrel_") + QLatin1String(LanguageName(language).data());
-  if (QCoreApplication::instance() == nullptr || !translator->load(file)) {
+  if (QCoreApplication::instance() == nullptr || !translator->load(TranslationFile(language))) {
     ReplaceTranslator(kTranslatorName, nullptr);
     text::SetTranslator(nullptr, text::Language::Russian);
     return false;

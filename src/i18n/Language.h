@@ -23,6 +23,9 @@ text::Language SystemLanguage(const QLocale& locale = QLocale::system());
 text::Language ChooseLanguage(std::string_view option, std::string_view stored,
                               const QLocale& locale = QLocale::system());
 
+// The program's compiled translation of the language, a resource of the programs.
+QString TranslationFile(text::Language language);
+
 // Installs a translator under a name in the running application in place of the one installed under
 // that name before; nullptr only removes that one. False without an application.
 bool ReplaceTranslator(const char* name, std::unique_ptr<QTranslator> translator);

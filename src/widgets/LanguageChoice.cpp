@@ -24,7 +24,7 @@ QString Name(text::Language language) {
 QString InLanguage(text::Language language, const char* source) {
   if (language != text::Language::Russian) {
     QTranslator translator;
-    if (translator.load(QStringLiteral(":/i18n/zentrel_") + Name(language))) {
+    if (translator.load(i18n::TranslationFile(language))) {
       const QString translated = translator.translate(kContext, source);
       if (!translated.isEmpty()) {
         return translated;

@@ -17,7 +17,6 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
-#include <filesystem>
 
 namespace zentrel::widgets {
 
@@ -233,9 +232,8 @@ void TPreviewPanel::SavePicture() {
   if (!file.endsWith(".png", Qt::CaseInsensitive)) {
     file += ".png";
   }
-  std::error_code ec;
-  if (std::filesystem::exists(file.toStdString(), ec) &&
-      !ConfirmOverwrite(Q(app::FileNamePart(file.toStdString())))) {
+  if (!app::PermitOverwrite(file.toStdString(),
+                            [this](std::string_view namePart) { return ConfirmOverwrite(Q(namePart)); })) {
     return;
   }
   SavePictureTo(file);

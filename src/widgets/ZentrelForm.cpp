@@ -603,9 +603,9 @@ void TZentrelForm::BrowseBtnClick() {
   dialog.selectFile(Q(app::FileNamePart(current)));
   while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
     const std::string chosen = app::ReplaceModelExtension(S(dialog.selectedFiles().front()));
-    std::error_code ec;
-    if (!std::filesystem::exists(chosen, ec) ||
-        ConfirmOverwrite(Q(app::FileNamePart(chosen)), dialog.windowTitle())) {
+    if (app::PermitOverwrite(chosen, [&](std::string_view namePart) {
+          return ConfirmOverwrite(Q(namePart), dialog.windowTitle());
+        })) {
       model_.SetText("FileNameEdit", chosen);
       return;
     }

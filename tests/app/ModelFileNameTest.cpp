@@ -93,6 +93,20 @@ TEST_F(PermitModelSaveTest, OneMissingFolderLevelIsCreated) {
   EXPECT_TRUE(questions_.empty());
 }
 
+// Any file (a picture too): a new name needs no question, an existing one the answer yes.
+TEST_F(PermitModelSaveTest, OverwriteIsAskedOnlyForAnExistingFile) {
+  std::ofstream(dir_ / "old.png") << "earlier";
+  const auto ask = [this](std::string_view name) {
+    questions_.emplace_back(name);
+    return answer_;
+  };
+  EXPECT_TRUE(PermitOverwrite((dir_ / "new.png").string(), ask));
+  EXPECT_FALSE(PermitOverwrite((dir_ / "old.png").string(), ask));
+  answer_ = true;
+  EXPECT_TRUE(PermitOverwrite((dir_ / "old.png").string(), ask));
+  EXPECT_EQ(questions_, (std::vector<std::string>{"old.png", "old.png"}));
+}
+
 TEST_F(PermitModelSaveTest, ANameWithoutFolderIsRefused) {
   EXPECT_FALSE(PermitModelSave("bare-name.maa", [](std::string_view) { return true; }));
 }
