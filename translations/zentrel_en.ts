@@ -87,6 +87,66 @@
         <source>Ошибка nec2c: %1</source>
         <translation>nec2c failed: %1</translation>
     </message>
+    <message>
+        <source>идеальная земля</source>
+        <translation>perfect ground</translation>
+    </message>
+    <message>
+        <source>плохая земля (εr = %1, σ = %2 См/м)</source>
+        <translation>poor ground (εr = %1, σ = %2 S/m)</translation>
+    </message>
+    <message>
+        <source>средняя земля (εr = %1, σ = %2 См/м)</source>
+        <translation>average ground (εr = %1, σ = %2 S/m)</translation>
+    </message>
+    <message>
+        <source>хорошая земля (εr = %1, σ = %2 См/м)</source>
+        <translation>good ground (εr = %1, σ = %2 S/m)</translation>
+    </message>
+    <message>
+        <source>морская вода (εr = %1, σ = %2 См/м)</source>
+        <translation>sea water (εr = %1, σ = %2 S/m)</translation>
+    </message>
+    <message>
+        <source>пресная вода (εr = %1, σ = %2 См/м)</source>
+        <translation>fresh water (εr = %1, σ = %2 S/m)</translation>
+    </message>
+    <message>
+        <source>Неизвестная земля «%1»; можно указать: %2</source>
+        <translation>Unknown ground &quot;%1&quot;; the choices are: %2</translation>
+    </message>
+    <message>
+        <source>Высота над землёй должна быть числом метров не меньше нуля: %1</source>
+        <translation>The height above the ground must be a number of metres, zero or more: %1</translation>
+    </message>
+    <message>
+        <source>В модели есть координата, которая не является числом: поднять её нельзя</source>
+        <translation>The model has a coordinate that is not a number: it cannot be raised</translation>
+    </message>
+    <message>
+        <source>В модели нет проводов: поднимать нечего</source>
+        <translation>The model has no wires: there is nothing to raise</translation>
+    </message>
+    <message>
+        <source>лепесток не спадает на 3 дБ ни к горизонту, ни вверх: ширина не меньше этой</source>
+        <translation>the lobe does not fall by 3 dB either towards the horizon or upwards: the width is at least this</translation>
+    </message>
+    <message>
+        <source>лепесток доходит до горизонта, не спадая на 3 дБ: ширина не меньше этой</source>
+        <translation>the lobe reaches the horizon without falling by 3 dB: the width is at least this</translation>
+    </message>
+    <message>
+        <source>лепесток доходит до верха среза, не спадая на 3 дБ: ширина не меньше этой</source>
+        <translation>the lobe reaches the top of the cut without falling by 3 dB: the width is at least this</translation>
+    </message>
+    <message>
+        <source>Углы места задаются числами градусов через запятую (например, 5,10,15): «%1» не число</source>
+        <translation>Elevations are given as degrees separated by commas (for example 5,10,15): &quot;%1&quot; is not a number</translation>
+    </message>
+    <message>
+        <source>Угол места должен быть от 0 до 90°: %1</source>
+        <translation>An elevation must be from 0 to 90°: %1</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

@@ -87,6 +87,66 @@
         <source>Ошибка nec2c: %1</source>
         <translation>Ошибка nec2c: %1</translation>
     </message>
+    <message>
+        <source>идеальная земля</source>
+        <translation>идеальная земля</translation>
+    </message>
+    <message>
+        <source>плохая земля (εr = %1, σ = %2 См/м)</source>
+        <translation>плохая земля (εr = %1, σ = %2 См/м)</translation>
+    </message>
+    <message>
+        <source>средняя земля (εr = %1, σ = %2 См/м)</source>
+        <translation>средняя земля (εr = %1, σ = %2 См/м)</translation>
+    </message>
+    <message>
+        <source>хорошая земля (εr = %1, σ = %2 См/м)</source>
+        <translation>хорошая земля (εr = %1, σ = %2 См/м)</translation>
+    </message>
+    <message>
+        <source>морская вода (εr = %1, σ = %2 См/м)</source>
+        <translation>морская вода (εr = %1, σ = %2 См/м)</translation>
+    </message>
+    <message>
+        <source>пресная вода (εr = %1, σ = %2 См/м)</source>
+        <translation>пресная вода (εr = %1, σ = %2 См/м)</translation>
+    </message>
+    <message>
+        <source>Неизвестная земля «%1»; можно указать: %2</source>
+        <translation>Неизвестная земля «%1»; можно указать: %2</translation>
+    </message>
+    <message>
+        <source>Высота над землёй должна быть числом метров не меньше нуля: %1</source>
+        <translation>Высота над землёй должна быть числом метров не меньше нуля: %1</translation>
+    </message>
+    <message>
+        <source>В модели есть координата, которая не является числом: поднять её нельзя</source>
+        <translation>В модели есть координата, которая не является числом: поднять её нельзя</translation>
+    </message>
+    <message>
+        <source>В модели нет проводов: поднимать нечего</source>
+        <translation>В модели нет проводов: поднимать нечего</translation>
+    </message>
+    <message>
+        <source>лепесток не спадает на 3 дБ ни к горизонту, ни вверх: ширина не меньше этой</source>
+        <translation>лепесток не спадает на 3 дБ ни к горизонту, ни вверх: ширина не меньше этой</translation>
+    </message>
+    <message>
+        <source>лепесток доходит до горизонта, не спадая на 3 дБ: ширина не меньше этой</source>
+        <translation>лепесток доходит до горизонта, не спадая на 3 дБ: ширина не меньше этой</translation>
+    </message>
+    <message>
+        <source>лепесток доходит до верха среза, не спадая на 3 дБ: ширина не меньше этой</source>
+        <translation>лепесток доходит до верха среза, не спадая на 3 дБ: ширина не меньше этой</translation>
+    </message>
+    <message>
+        <source>Углы места задаются числами градусов через запятую (например, 5,10,15): «%1» не число</source>
+        <translation>Углы места задаются числами градусов через запятую (например, 5,10,15): «%1» не число</translation>
+    </message>
+    <message>
+        <source>Угол места должен быть от 0 до 90°: %1</source>
+        <translation>Угол места должен быть от 0 до 90°: %1</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
