@@ -147,6 +147,22 @@
         <source>Угол места должен быть от 0 до 90°: %1</source>
         <translation>An elevation must be from 0 to 90°: %1</translation>
     </message>
+    <message>
+        <source>В выводе nec2c нет полного списка токов источников (источников: %1, списков: %2): взаимные сопротивления прочесть нельзя</source>
+        <translation>The output of nec2c lacks a complete listing of the source currents (sources: %1, listings: %2): the mutual impedances cannot be read</translation>
+    </message>
+    <message>
+        <source>Матрица проводимостей источников на частоте %1 МГц вырождена или не читается: взаимные сопротивления найти нельзя</source>
+        <translation>The admittance matrix of the sources at %1 MHz is singular or unreadable: the mutual impedances cannot be found</translation>
+    </message>
+    <message>
+        <source>В модели нет источника: файлу Touchstone нечего описывать</source>
+        <translation>The model has no source: a Touchstone file would have nothing to describe</translation>
+    </message>
+    <message>
+        <source>Источников в модели: %1, поэтому файл Touchstone должен иметь расширение %2: %3</source>
+        <translation>The model has %1 source(s), so the Touchstone file must have the extension %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
