@@ -163,6 +163,18 @@
         <source>Источников в модели: %1, поэтому файл Touchstone должен иметь расширение %2: %3</source>
         <translation>The model has %1 source(s), so the Touchstone file must have the extension %2: %3</translation>
     </message>
+    <message>
+        <source>Сопротивление антенны R = %1 Ом, X = %2 Ом согласовать нельзя: активная часть должна быть больше нуля</source>
+        <translation>The antenna impedance R = %1 Ω, X = %2 Ω cannot be matched: the resistance must be above zero</translation>
+    </message>
+    <message>
+        <source>Волновое сопротивление фидера должно быть больше нуля: %1 Ом</source>
+        <translation>The characteristic impedance of the feeder must be above zero: %1 Ω</translation>
+    </message>
+    <message>
+        <source>Частота согласования должна быть больше нуля: %1 МГц</source>
+        <translation>The matching frequency must be above zero: %1 MHz</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>

@@ -92,9 +92,9 @@ void PrintTo(const HeightRow& row, std::ostream* os) {
   *os << "lowest " << row.lowest << ", height " << row.height;
 }
 
-class Height : public ::testing::TestWithParam<HeightRow> {};
+class GroundHeight : public ::testing::TestWithParam<HeightRow> {};
 
-TEST_P(Height, PutsTheLowestPointAtTheHeightOrRefuses) {
+TEST_P(GroundHeight, PutsTheLowestPointAtTheHeightOrRefuses) {
   const HeightRow& row = GetParam();
   double shift = -12345.0;
   std::string error;
@@ -112,7 +112,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(Grounds, Height, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Grounds, GroundHeight, ::testing::Values(
   HeightRow{0.0,   20.0,  true,  20.0,  ""},   // a model built at z = 0 is lifted
   HeightRow{15.0,  20.0,  true,  5.0,   ""},   // a model built up high is lifted less
   HeightRow{30.0,  20.0,  true,  -10.0, ""},   // ... or lowered
