@@ -165,11 +165,11 @@
     </message>
     <message>
         <source>Сопротивление антенны R = %1 Ом, X = %2 Ом согласовать нельзя: активная часть должна быть больше нуля</source>
-        <translation>The antenna impedance R = %1 Ω, X = %2 Ω cannot be matched: the resistance must be above zero</translation>
+        <translation>The antenna impedance R = %1 Ohm, X = %2 Ohm cannot be matched: the resistance must be above zero</translation>
     </message>
     <message>
         <source>Волновое сопротивление фидера должно быть больше нуля: %1 Ом</source>
-        <translation>The characteristic impedance of the feeder must be above zero: %1 Ω</translation>
+        <translation>The characteristic impedance of the feeder must be above zero: %1 Ohm</translation>
     </message>
     <message>
         <source>Частота согласования должна быть больше нуля: %1 МГц</source>
@@ -2335,6 +2335,25 @@ parallel to the driven curtain</translation>
     </message>
 </context>
 <context>
+    <name>zentrel::widgets::TElevationChart</name>
+    <message>
+        <source>Диаграмма в вертикальной плоскости</source>
+        <translation>Elevation pattern</translation>
+    </message>
+    <message>
+        <source>Угол места, °</source>
+        <translation>Elevation, °</translation>
+    </message>
+    <message>
+        <source>Усиление, дБи</source>
+        <translation>Gain, dBi</translation>
+    </message>
+    <message>
+        <source>Угол излучения %1°, %2 дБи, ширина %3°</source>
+        <translation>Take-off angle %1°, %2 dBi, width %3°</translation>
+    </message>
+</context>
+<context>
     <name>zentrel::widgets::THelpWindow</name>
     <message>
         <source>&amp;Содержание</source>
@@ -2490,6 +2509,21 @@ Overwrite it?</translation>
     <message>
         <source>Невозможно сохранить рисунок %1</source>
         <translation>Cannot save the picture %1</translation>
+    </message>
+</context>
+<context>
+    <name>zentrel::widgets::TSmithChart</name>
+    <message>
+        <source>%1 МГц</source>
+        <translation>%1 MHz</translation>
+    </message>
+    <message>
+        <source>рабочая частота</source>
+        <translation>working frequency</translation>
+    </message>
+    <message>
+        <source>Z0 = %1 Ом</source>
+        <translation>Z0 = %1 Ohm</translation>
     </message>
 </context>
 <context>

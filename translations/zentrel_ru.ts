@@ -2335,6 +2335,25 @@
     </message>
 </context>
 <context>
+    <name>zentrel::widgets::TElevationChart</name>
+    <message>
+        <source>Диаграмма в вертикальной плоскости</source>
+        <translation>Диаграмма в вертикальной плоскости</translation>
+    </message>
+    <message>
+        <source>Угол места, °</source>
+        <translation>Угол места, °</translation>
+    </message>
+    <message>
+        <source>Усиление, дБи</source>
+        <translation>Усиление, дБи</translation>
+    </message>
+    <message>
+        <source>Угол излучения %1°, %2 дБи, ширина %3°</source>
+        <translation>Угол излучения %1°, %2 дБи, ширина %3°</translation>
+    </message>
+</context>
+<context>
     <name>zentrel::widgets::THelpWindow</name>
     <message>
         <source>&amp;Содержание</source>
@@ -2490,6 +2509,21 @@
     <message>
         <source>Невозможно сохранить рисунок %1</source>
         <translation>Невозможно сохранить рисунок %1</translation>
+    </message>
+</context>
+<context>
+    <name>zentrel::widgets::TSmithChart</name>
+    <message>
+        <source>%1 МГц</source>
+        <translation>%1 МГц</translation>
+    </message>
+    <message>
+        <source>рабочая частота</source>
+        <translation>рабочая частота</translation>
+    </message>
+    <message>
+        <source>Z0 = %1 Ом</source>
+        <translation>Z0 = %1 Ом</translation>
     </message>
 </context>
 <context>
