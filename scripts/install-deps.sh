@@ -9,6 +9,7 @@ packages+=(qt6-translations-l10n)
 # The program's own translations: lupdate and lrelease, and their CMake functions.
 packages+=(qt6-l10n-tools qt6-tools-dev)
 packages+=(clang-format) # version 14 on bookworm, for the formatting check of .ci/run
+packages+=(python3-scikit-rf) # reads the Touchstone files back in the tests
 
 missing=()
 for p in "${packages[@]}"; do

@@ -87,6 +87,94 @@
         <source>Ошибка nec2c: %1</source>
         <translation>nec2c failed: %1</translation>
     </message>
+    <message>
+        <source>идеальная земля</source>
+        <translation>perfect ground</translation>
+    </message>
+    <message>
+        <source>плохая земля (εr = %1, σ = %2 См/м)</source>
+        <translation>poor ground (εr = %1, σ = %2 S/m)</translation>
+    </message>
+    <message>
+        <source>средняя земля (εr = %1, σ = %2 См/м)</source>
+        <translation>average ground (εr = %1, σ = %2 S/m)</translation>
+    </message>
+    <message>
+        <source>хорошая земля (εr = %1, σ = %2 См/м)</source>
+        <translation>good ground (εr = %1, σ = %2 S/m)</translation>
+    </message>
+    <message>
+        <source>морская вода (εr = %1, σ = %2 См/м)</source>
+        <translation>sea water (εr = %1, σ = %2 S/m)</translation>
+    </message>
+    <message>
+        <source>пресная вода (εr = %1, σ = %2 См/м)</source>
+        <translation>fresh water (εr = %1, σ = %2 S/m)</translation>
+    </message>
+    <message>
+        <source>Неизвестная земля «%1»; можно указать: %2</source>
+        <translation>Unknown ground &quot;%1&quot;; the choices are: %2</translation>
+    </message>
+    <message>
+        <source>Высота над землёй должна быть числом метров не меньше нуля: %1</source>
+        <translation>The height above the ground must be a number of metres, zero or more: %1</translation>
+    </message>
+    <message>
+        <source>В модели есть координата, которая не является числом: поднять её нельзя</source>
+        <translation>The model has a coordinate that is not a number: it cannot be raised</translation>
+    </message>
+    <message>
+        <source>В модели нет проводов: поднимать нечего</source>
+        <translation>The model has no wires: there is nothing to raise</translation>
+    </message>
+    <message>
+        <source>лепесток не спадает на 3 дБ ни к горизонту, ни вверх: ширина не меньше этой</source>
+        <translation>the lobe does not fall by 3 dB either towards the horizon or upwards: the width is at least this</translation>
+    </message>
+    <message>
+        <source>лепесток доходит до горизонта, не спадая на 3 дБ: ширина не меньше этой</source>
+        <translation>the lobe reaches the horizon without falling by 3 dB: the width is at least this</translation>
+    </message>
+    <message>
+        <source>лепесток доходит до верха среза, не спадая на 3 дБ: ширина не меньше этой</source>
+        <translation>the lobe reaches the top of the cut without falling by 3 dB: the width is at least this</translation>
+    </message>
+    <message>
+        <source>Углы места задаются числами градусов через запятую (например, 5,10,15): «%1» не число</source>
+        <translation>Elevations are given as degrees separated by commas (for example 5,10,15): &quot;%1&quot; is not a number</translation>
+    </message>
+    <message>
+        <source>Угол места должен быть от 0 до 90°: %1</source>
+        <translation>An elevation must be from 0 to 90°: %1</translation>
+    </message>
+    <message>
+        <source>В выводе nec2c нет полного списка токов источников (источников: %1, списков: %2): взаимные сопротивления прочесть нельзя</source>
+        <translation>The output of nec2c lacks a complete listing of the source currents (sources: %1, listings: %2): the mutual impedances cannot be read</translation>
+    </message>
+    <message>
+        <source>Матрица проводимостей источников на частоте %1 МГц вырождена или не читается: взаимные сопротивления найти нельзя</source>
+        <translation>The admittance matrix of the sources at %1 MHz is singular or unreadable: the mutual impedances cannot be found</translation>
+    </message>
+    <message>
+        <source>В модели нет источника: файлу Touchstone нечего описывать</source>
+        <translation>The model has no source: a Touchstone file would have nothing to describe</translation>
+    </message>
+    <message>
+        <source>Источников в модели: %1, поэтому файл Touchstone должен иметь расширение %2: %3</source>
+        <translation>The model has %1 source(s), so the Touchstone file must have the extension %2: %3</translation>
+    </message>
+    <message>
+        <source>Сопротивление антенны R = %1 Ом, X = %2 Ом согласовать нельзя: активная часть должна быть больше нуля</source>
+        <translation>The antenna impedance R = %1 Ohm, X = %2 Ohm cannot be matched: the resistance must be above zero</translation>
+    </message>
+    <message>
+        <source>Волновое сопротивление фидера должно быть больше нуля: %1 Ом</source>
+        <translation>The characteristic impedance of the feeder must be above zero: %1 Ohm</translation>
+    </message>
+    <message>
+        <source>Частота согласования должна быть больше нуля: %1 МГц</source>
+        <translation>The matching frequency must be above zero: %1 MHz</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -2247,6 +2335,25 @@ parallel to the driven curtain</translation>
     </message>
 </context>
 <context>
+    <name>zentrel::widgets::TElevationChart</name>
+    <message>
+        <source>Диаграмма в вертикальной плоскости</source>
+        <translation>Elevation pattern</translation>
+    </message>
+    <message>
+        <source>Угол места, °</source>
+        <translation>Elevation, °</translation>
+    </message>
+    <message>
+        <source>Усиление, дБи</source>
+        <translation>Gain, dBi</translation>
+    </message>
+    <message>
+        <source>Угол излучения %1°, %2 дБи, ширина %3°</source>
+        <translation>Take-off angle %1°, %2 dBi, width %3°</translation>
+    </message>
+</context>
+<context>
     <name>zentrel::widgets::THelpWindow</name>
     <message>
         <source>&amp;Содержание</source>
@@ -2402,6 +2509,21 @@ Overwrite it?</translation>
     <message>
         <source>Невозможно сохранить рисунок %1</source>
         <translation>Cannot save the picture %1</translation>
+    </message>
+</context>
+<context>
+    <name>zentrel::widgets::TSmithChart</name>
+    <message>
+        <source>%1 МГц</source>
+        <translation>%1 MHz</translation>
+    </message>
+    <message>
+        <source>рабочая частота</source>
+        <translation>working frequency</translation>
+    </message>
+    <message>
+        <source>Z0 = %1 Ом</source>
+        <translation>Z0 = %1 Ohm</translation>
     </message>
 </context>
 <context>

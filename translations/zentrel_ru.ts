@@ -87,6 +87,94 @@
         <source>Ошибка nec2c: %1</source>
         <translation>Ошибка nec2c: %1</translation>
     </message>
+    <message>
+        <source>идеальная земля</source>
+        <translation>идеальная земля</translation>
+    </message>
+    <message>
+        <source>плохая земля (εr = %1, σ = %2 См/м)</source>
+        <translation>плохая земля (εr = %1, σ = %2 См/м)</translation>
+    </message>
+    <message>
+        <source>средняя земля (εr = %1, σ = %2 См/м)</source>
+        <translation>средняя земля (εr = %1, σ = %2 См/м)</translation>
+    </message>
+    <message>
+        <source>хорошая земля (εr = %1, σ = %2 См/м)</source>
+        <translation>хорошая земля (εr = %1, σ = %2 См/м)</translation>
+    </message>
+    <message>
+        <source>морская вода (εr = %1, σ = %2 См/м)</source>
+        <translation>морская вода (εr = %1, σ = %2 См/м)</translation>
+    </message>
+    <message>
+        <source>пресная вода (εr = %1, σ = %2 См/м)</source>
+        <translation>пресная вода (εr = %1, σ = %2 См/м)</translation>
+    </message>
+    <message>
+        <source>Неизвестная земля «%1»; можно указать: %2</source>
+        <translation>Неизвестная земля «%1»; можно указать: %2</translation>
+    </message>
+    <message>
+        <source>Высота над землёй должна быть числом метров не меньше нуля: %1</source>
+        <translation>Высота над землёй должна быть числом метров не меньше нуля: %1</translation>
+    </message>
+    <message>
+        <source>В модели есть координата, которая не является числом: поднять её нельзя</source>
+        <translation>В модели есть координата, которая не является числом: поднять её нельзя</translation>
+    </message>
+    <message>
+        <source>В модели нет проводов: поднимать нечего</source>
+        <translation>В модели нет проводов: поднимать нечего</translation>
+    </message>
+    <message>
+        <source>лепесток не спадает на 3 дБ ни к горизонту, ни вверх: ширина не меньше этой</source>
+        <translation>лепесток не спадает на 3 дБ ни к горизонту, ни вверх: ширина не меньше этой</translation>
+    </message>
+    <message>
+        <source>лепесток доходит до горизонта, не спадая на 3 дБ: ширина не меньше этой</source>
+        <translation>лепесток доходит до горизонта, не спадая на 3 дБ: ширина не меньше этой</translation>
+    </message>
+    <message>
+        <source>лепесток доходит до верха среза, не спадая на 3 дБ: ширина не меньше этой</source>
+        <translation>лепесток доходит до верха среза, не спадая на 3 дБ: ширина не меньше этой</translation>
+    </message>
+    <message>
+        <source>Углы места задаются числами градусов через запятую (например, 5,10,15): «%1» не число</source>
+        <translation>Углы места задаются числами градусов через запятую (например, 5,10,15): «%1» не число</translation>
+    </message>
+    <message>
+        <source>Угол места должен быть от 0 до 90°: %1</source>
+        <translation>Угол места должен быть от 0 до 90°: %1</translation>
+    </message>
+    <message>
+        <source>В выводе nec2c нет полного списка токов источников (источников: %1, списков: %2): взаимные сопротивления прочесть нельзя</source>
+        <translation>В выводе nec2c нет полного списка токов источников (источников: %1, списков: %2): взаимные сопротивления прочесть нельзя</translation>
+    </message>
+    <message>
+        <source>Матрица проводимостей источников на частоте %1 МГц вырождена или не читается: взаимные сопротивления найти нельзя</source>
+        <translation>Матрица проводимостей источников на частоте %1 МГц вырождена или не читается: взаимные сопротивления найти нельзя</translation>
+    </message>
+    <message>
+        <source>В модели нет источника: файлу Touchstone нечего описывать</source>
+        <translation>В модели нет источника: файлу Touchstone нечего описывать</translation>
+    </message>
+    <message>
+        <source>Источников в модели: %1, поэтому файл Touchstone должен иметь расширение %2: %3</source>
+        <translation>Источников в модели: %1, поэтому файл Touchstone должен иметь расширение %2: %3</translation>
+    </message>
+    <message>
+        <source>Сопротивление антенны R = %1 Ом, X = %2 Ом согласовать нельзя: активная часть должна быть больше нуля</source>
+        <translation>Сопротивление антенны R = %1 Ом, X = %2 Ом согласовать нельзя: активная часть должна быть больше нуля</translation>
+    </message>
+    <message>
+        <source>Волновое сопротивление фидера должно быть больше нуля: %1 Ом</source>
+        <translation>Волновое сопротивление фидера должно быть больше нуля: %1 Ом</translation>
+    </message>
+    <message>
+        <source>Частота согласования должна быть больше нуля: %1 МГц</source>
+        <translation>Частота согласования должна быть больше нуля: %1 МГц</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -2247,6 +2335,25 @@
     </message>
 </context>
 <context>
+    <name>zentrel::widgets::TElevationChart</name>
+    <message>
+        <source>Диаграмма в вертикальной плоскости</source>
+        <translation>Диаграмма в вертикальной плоскости</translation>
+    </message>
+    <message>
+        <source>Угол места, °</source>
+        <translation>Угол места, °</translation>
+    </message>
+    <message>
+        <source>Усиление, дБи</source>
+        <translation>Усиление, дБи</translation>
+    </message>
+    <message>
+        <source>Угол излучения %1°, %2 дБи, ширина %3°</source>
+        <translation>Угол излучения %1°, %2 дБи, ширина %3°</translation>
+    </message>
+</context>
+<context>
     <name>zentrel::widgets::THelpWindow</name>
     <message>
         <source>&amp;Содержание</source>
@@ -2402,6 +2509,21 @@
     <message>
         <source>Невозможно сохранить рисунок %1</source>
         <translation>Невозможно сохранить рисунок %1</translation>
+    </message>
+</context>
+<context>
+    <name>zentrel::widgets::TSmithChart</name>
+    <message>
+        <source>%1 МГц</source>
+        <translation>%1 МГц</translation>
+    </message>
+    <message>
+        <source>рабочая частота</source>
+        <translation>рабочая частота</translation>
+    </message>
+    <message>
+        <source>Z0 = %1 Ом</source>
+        <translation>Z0 = %1 Ом</translation>
     </message>
 </context>
 <context>
