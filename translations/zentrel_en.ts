@@ -633,6 +633,97 @@ File: %1</translation>
     </message>
 </context>
 <context>
+    <name>Optimise</name>
+    <message>
+        <source>КСВ в цели «%1» должен быть не меньше 1</source>
+        <translation>The SWR in the goal “%1” must be at least 1</translation>
+    </message>
+    <message>
+        <source>КПД в цели «%1» должен быть больше 0 и не больше 100 %</source>
+        <translation>The efficiency in the goal “%1” must be above 0 and at most 100 %</translation>
+    </message>
+    <message>
+        <source>Угол в цели «%1» должен быть больше 0° и меньше 90°</source>
+        <translation>The angle in the goal “%1” must be above 0° and below 90°</translation>
+    </message>
+    <message>
+        <source>Сопротивление в цели «%1» должно быть больше 0 Ом</source>
+        <translation>The resistance in the goal “%1” must be above 0 Ω</translation>
+    </message>
+    <message>
+        <source>Неизвестная цель «%1». Цели: swr&lt;=X, gain, gain&gt;=X, fb&gt;=X, fr&gt;=X, efficiency&gt;=X, takeoff=E, r=X, x=X, каждая с весом @W по желанию</source>
+        <translation>Unknown goal “%1”. Goals: swr&lt;=X, gain, gain&gt;=X, fb&gt;=X, fr&gt;=X, efficiency&gt;=X, takeoff=E, r=X, x=X, each with an optional weight @W</translation>
+    </message>
+    <message>
+        <source>Неверное число в цели «%1»</source>
+        <translation>Bad number in the goal “%1”</translation>
+    </message>
+    <message>
+        <source>Неверный вес в цели «%1»</source>
+        <translation>Bad weight in the goal “%1”</translation>
+    </message>
+    <message>
+        <source>Вес в цели «%1» должен быть больше 0</source>
+        <translation>The weight in the goal “%1” must be above 0</translation>
+    </message>
+    <message>
+        <source>Не задано ни одной цели</source>
+        <translation>No goal given</translation>
+    </message>
+    <message>
+        <source>Цели «%1» и «%2» нельзя задать вместе: оставьте одну из них</source>
+        <translation>The goals “%1” and “%2” cannot be given together: keep one of them</translation>
+    </message>
+    <message>
+        <source>Цель «%1» имеет смысл только над землёй: задайте землю</source>
+        <translation>The goal “%1” makes sense only over ground: give a ground</translation>
+    </message>
+    <message>
+        <source>КСВ</source>
+        <translation>SWR</translation>
+    </message>
+    <message>
+        <source>усиление</source>
+        <translation>gain</translation>
+    </message>
+    <message>
+        <source>F/B</source>
+        <translation>F/B</translation>
+    </message>
+    <message>
+        <source>F/R</source>
+        <translation>F/R</translation>
+    </message>
+    <message>
+        <source>КПД</source>
+        <translation>efficiency</translation>
+    </message>
+    <message>
+        <source>угол излучения</source>
+        <translation>take-off angle</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Анализ не удался</source>
+        <translation>The analysis failed</translation>
+    </message>
+    <message>
+        <source>Анализ не дал величины «%1» для цели «%2»</source>
+        <translation>The analysis gave no “%1” for the goal “%2”</translation>
+    </message>
+    <message>
+        <source>AGT = %1, вне %2…%3: модели нельзя верить</source>
+        <translation>AGT = %1, outside %2…%3: the model cannot be trusted</translation>
+    </message>
+</context>
+<context>
     <name>Pages</name>
     <message>
         <source>Г&amp;оризонтальная</source>

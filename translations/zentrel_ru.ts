@@ -633,6 +633,97 @@
     </message>
 </context>
 <context>
+    <name>Optimise</name>
+    <message>
+        <source>КСВ в цели «%1» должен быть не меньше 1</source>
+        <translation>КСВ в цели «%1» должен быть не меньше 1</translation>
+    </message>
+    <message>
+        <source>КПД в цели «%1» должен быть больше 0 и не больше 100 %</source>
+        <translation>КПД в цели «%1» должен быть больше 0 и не больше 100 %</translation>
+    </message>
+    <message>
+        <source>Угол в цели «%1» должен быть больше 0° и меньше 90°</source>
+        <translation>Угол в цели «%1» должен быть больше 0° и меньше 90°</translation>
+    </message>
+    <message>
+        <source>Сопротивление в цели «%1» должно быть больше 0 Ом</source>
+        <translation>Сопротивление в цели «%1» должно быть больше 0 Ом</translation>
+    </message>
+    <message>
+        <source>Неизвестная цель «%1». Цели: swr&lt;=X, gain, gain&gt;=X, fb&gt;=X, fr&gt;=X, efficiency&gt;=X, takeoff=E, r=X, x=X, каждая с весом @W по желанию</source>
+        <translation>Неизвестная цель «%1». Цели: swr&lt;=X, gain, gain&gt;=X, fb&gt;=X, fr&gt;=X, efficiency&gt;=X, takeoff=E, r=X, x=X, каждая с весом @W по желанию</translation>
+    </message>
+    <message>
+        <source>Неверное число в цели «%1»</source>
+        <translation>Неверное число в цели «%1»</translation>
+    </message>
+    <message>
+        <source>Неверный вес в цели «%1»</source>
+        <translation>Неверный вес в цели «%1»</translation>
+    </message>
+    <message>
+        <source>Вес в цели «%1» должен быть больше 0</source>
+        <translation>Вес в цели «%1» должен быть больше 0</translation>
+    </message>
+    <message>
+        <source>Не задано ни одной цели</source>
+        <translation>Не задано ни одной цели</translation>
+    </message>
+    <message>
+        <source>Цели «%1» и «%2» нельзя задать вместе: оставьте одну из них</source>
+        <translation>Цели «%1» и «%2» нельзя задать вместе: оставьте одну из них</translation>
+    </message>
+    <message>
+        <source>Цель «%1» имеет смысл только над землёй: задайте землю</source>
+        <translation>Цель «%1» имеет смысл только над землёй: задайте землю</translation>
+    </message>
+    <message>
+        <source>КСВ</source>
+        <translation>КСВ</translation>
+    </message>
+    <message>
+        <source>усиление</source>
+        <translation>усиление</translation>
+    </message>
+    <message>
+        <source>F/B</source>
+        <translation>F/B</translation>
+    </message>
+    <message>
+        <source>F/R</source>
+        <translation>F/R</translation>
+    </message>
+    <message>
+        <source>КПД</source>
+        <translation>КПД</translation>
+    </message>
+    <message>
+        <source>угол излучения</source>
+        <translation>угол излучения</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Анализ не удался</source>
+        <translation>Анализ не удался</translation>
+    </message>
+    <message>
+        <source>Анализ не дал величины «%1» для цели «%2»</source>
+        <translation>Анализ не дал величины «%1» для цели «%2»</translation>
+    </message>
+    <message>
+        <source>AGT = %1, вне %2…%3: модели нельзя верить</source>
+        <translation>AGT = %1, вне %2…%3: модели нельзя верить</translation>
+    </message>
+</context>
+<context>
     <name>Pages</name>
     <message>
         <source>Г&amp;оризонтальная</source>
