@@ -722,6 +722,34 @@ File: %1</translation>
         <source>AGT = %1, вне %2…%3: модели нельзя верить</source>
         <translation>AGT = %1, outside %2…%3: the model cannot be trusted</translation>
     </message>
+    <message>
+        <source>Число вычислений, запусков и потоков должно быть не меньше 1</source>
+        <translation>The numbers of evaluations, starts and jobs must be at least 1</translation>
+    </message>
+    <message>
+        <source>Часть %1/%2: нужно 1 ≤ K ≤ M</source>
+        <translation>Shard %1/%2: 1 ≤ K ≤ M is needed</translation>
+    </message>
+    <message>
+        <source>Частей (%1) больше, чем запусков поиска (%2): на лишних машинах нечего делать; увеличьте число запусков или вычислений</source>
+        <translation>More shards (%1) than search starts (%2): the extra machines would have nothing to do; raise the starts or the evaluations</translation>
+    </message>
+    <message>
+        <source>Не задано ни одной изменяемой величины</source>
+        <translation>No field to vary given</translation>
+    </message>
+    <message>
+        <source>Пустой диапазон величины %1: %2</source>
+        <translation>Empty range of %1: %2</translation>
+    </message>
+    <message>
+        <source>В диапазоне целой величины %1 меньше двух целых значений: %2</source>
+        <translation>The range of the whole-number field %1 holds fewer than two whole values: %2</translation>
+    </message>
+    <message>
+        <source>Величина %1 задана дважды</source>
+        <translation>The field %1 is given twice</translation>
+    </message>
 </context>
 <context>
     <name>Pages</name>

@@ -722,6 +722,34 @@
         <source>AGT = %1, вне %2…%3: модели нельзя верить</source>
         <translation>AGT = %1, вне %2…%3: модели нельзя верить</translation>
     </message>
+    <message>
+        <source>Число вычислений, запусков и потоков должно быть не меньше 1</source>
+        <translation>Число вычислений, запусков и потоков должно быть не меньше 1</translation>
+    </message>
+    <message>
+        <source>Часть %1/%2: нужно 1 ≤ K ≤ M</source>
+        <translation>Часть %1/%2: нужно 1 ≤ K ≤ M</translation>
+    </message>
+    <message>
+        <source>Частей (%1) больше, чем запусков поиска (%2): на лишних машинах нечего делать; увеличьте число запусков или вычислений</source>
+        <translation>Частей (%1) больше, чем запусков поиска (%2): на лишних машинах нечего делать; увеличьте число запусков или вычислений</translation>
+    </message>
+    <message>
+        <source>Не задано ни одной изменяемой величины</source>
+        <translation>Не задано ни одной изменяемой величины</translation>
+    </message>
+    <message>
+        <source>Пустой диапазон величины %1: %2</source>
+        <translation>Пустой диапазон величины %1: %2</translation>
+    </message>
+    <message>
+        <source>В диапазоне целой величины %1 меньше двух целых значений: %2</source>
+        <translation>В диапазоне целой величины %1 меньше двух целых значений: %2</translation>
+    </message>
+    <message>
+        <source>Величина %1 задана дважды</source>
+        <translation>Величина %1 задана дважды</translation>
+    </message>
 </context>
 <context>
     <name>Pages</name>
