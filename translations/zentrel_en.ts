@@ -750,6 +750,30 @@ File: %1</translation>
         <source>Величина %1 задана дважды</source>
         <translation>The field %1 is given twice</translation>
     </message>
+    <message>
+        <source>Сводки относятся к разным задачам: другая страница или другие цели</source>
+        <translation>The summaries belong to different searches: another page or other goals</translation>
+    </message>
+    <message>
+        <source>Сводки разбиты на разное число частей</source>
+        <translation>The summaries come from different numbers of shards</translation>
+    </message>
+    <message>
+        <source>Нет сводки части %1</source>
+        <translation>No summary of shard %1</translation>
+    </message>
+    <message>
+        <source>Часть %1 дана дважды</source>
+        <translation>Shard %1 is given twice</translation>
+    </message>
+    <message>
+        <source>Среди сводок есть часть вне 1…M</source>
+        <translation>A summary has a shard outside 1…M</translation>
+    </message>
+    <message>
+        <source>Нет сводок для объединения</source>
+        <translation>No summaries to join</translation>
+    </message>
 </context>
 <context>
     <name>Pages</name>

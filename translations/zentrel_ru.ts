@@ -750,6 +750,30 @@
         <source>Величина %1 задана дважды</source>
         <translation>Величина %1 задана дважды</translation>
     </message>
+    <message>
+        <source>Сводки относятся к разным задачам: другая страница или другие цели</source>
+        <translation>Сводки относятся к разным задачам: другая страница или другие цели</translation>
+    </message>
+    <message>
+        <source>Сводки разбиты на разное число частей</source>
+        <translation>Сводки разбиты на разное число частей</translation>
+    </message>
+    <message>
+        <source>Нет сводки части %1</source>
+        <translation>Нет сводки части %1</translation>
+    </message>
+    <message>
+        <source>Часть %1 дана дважды</source>
+        <translation>Часть %1 дана дважды</translation>
+    </message>
+    <message>
+        <source>Среди сводок есть часть вне 1…M</source>
+        <translation>Среди сводок есть часть вне 1…M</translation>
+    </message>
+    <message>
+        <source>Нет сводок для объединения</source>
+        <translation>Нет сводок для объединения</translation>
+    </message>
 </context>
 <context>
     <name>Pages</name>

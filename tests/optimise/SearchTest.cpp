@@ -1,4 +1,5 @@
 #include "optimise/Search.h"
+#include "optimise/Summary.h"
 
 #include <gtest/gtest.h>
 
@@ -359,24 +360,34 @@ TEST(OptimiseSearch, ShardsTogetherAreTheWholeSearch) {
   const std::vector<TGoal> goals = Goals({"gain"});
   const TSearchOptions whole = Options(500, 5, 2);
   const TSearchResult all = Search(fields, goals, Rugged, whole);
-  std::vector<TSearchResult> results;
+  std::vector<TSummary> parts;
   std::vector<const TStartResult*> union_;
+  std::vector<TSearchResult> results;
   for (int k = 1; k <= 3; ++k) {
     TSearchOptions options = whole;
     options.shard = k;
     options.shards = 3;
     results.push_back(Search(fields, goals, Rugged, options));
   }
-  for (const TSearchResult& result : results) {
-    for (const TStartResult& start : result.starts) {
+  for (int k = 1; k <= 3; ++k) {
+    TSearchOptions options = whole;
+    options.shard = k;
+    options.shards = 3;
+    for (const TStartResult& start : results[static_cast<std::size_t>(k - 1)].starts) {
       union_.push_back(&start);
     }
+    parts.push_back(Summarise("CGD", goals, fields, results[static_cast<std::size_t>(k - 1)], options));
   }
   ASSERT_EQ(union_.size(), all.starts.size());
   for (std::size_t i = 0; i < union_.size(); ++i) {
     EXPECT_EQ(union_[i]->index, static_cast<int>(i));
     EXPECT_TRUE(SameLog(*union_[i], all.starts[i])) << "start " << i;
   }
+  std::swap(parts[0], parts[2]); // the join does not rely on the order it is given
+  TSummary joined;
+  std::string error;
+  ASSERT_TRUE(JoinSummaries(parts, joined, error)) << error;
+  EXPECT_EQ(SummaryJson(joined), SummaryJson(Summarise("CGD", goals, fields, all, whole)));
 }
 
 } // namespace
