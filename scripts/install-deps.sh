@@ -8,6 +8,8 @@ packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchm
 packages+=(qt6-translations-l10n)
 # The program's own translations: lupdate and lrelease, and their CMake functions.
 packages+=(qt6-l10n-tools qt6-tools-dev)
+# The optimiser's search: NLopt and its C++ header.
+packages+=(libnlopt-cxx-dev)
 packages+=(clang-format) # version 14 on bookworm, for the formatting check of .ci/run
 packages+=(python3-scikit-rf) # reads the Touchstone files back in the tests
 

@@ -721,6 +721,149 @@ File: %1</translation>
     </message>
 </context>
 <context>
+    <name>Optimise</name>
+    <message>
+        <source>КСВ в цели «%1» должен быть не меньше 1</source>
+        <translation>The SWR in the goal “%1” must be at least 1</translation>
+    </message>
+    <message>
+        <source>КПД в цели «%1» должен быть больше 0 и не больше 100 %</source>
+        <translation>The efficiency in the goal “%1” must be above 0 and at most 100 %</translation>
+    </message>
+    <message>
+        <source>Угол в цели «%1» должен быть больше 0° и меньше 90°</source>
+        <translation>The angle in the goal “%1” must be above 0° and below 90°</translation>
+    </message>
+    <message>
+        <source>Сопротивление в цели «%1» должно быть больше 0 Ом</source>
+        <translation>The resistance in the goal “%1” must be above 0 Ω</translation>
+    </message>
+    <message>
+        <source>Неизвестная цель «%1». Цели: swr&lt;=X, gain, gain&gt;=X, fb&gt;=X, fr&gt;=X, efficiency&gt;=X, takeoff=E, r=X, x=X, каждая с весом @W по желанию</source>
+        <translation>Unknown goal “%1”. Goals: swr&lt;=X, gain, gain&gt;=X, fb&gt;=X, fr&gt;=X, efficiency&gt;=X, takeoff=E, r=X, x=X, each with an optional weight @W</translation>
+    </message>
+    <message>
+        <source>Неверное число в цели «%1»</source>
+        <translation>Bad number in the goal “%1”</translation>
+    </message>
+    <message>
+        <source>Неверный вес в цели «%1»</source>
+        <translation>Bad weight in the goal “%1”</translation>
+    </message>
+    <message>
+        <source>Вес в цели «%1» должен быть больше 0</source>
+        <translation>The weight in the goal “%1” must be above 0</translation>
+    </message>
+    <message>
+        <source>Не задано ни одной цели</source>
+        <translation>No goal given</translation>
+    </message>
+    <message>
+        <source>Цели «%1» и «%2» нельзя задать вместе: оставьте одну из них</source>
+        <translation>The goals “%1” and “%2” cannot be given together: keep one of them</translation>
+    </message>
+    <message>
+        <source>Цель «%1» имеет смысл только над землёй: задайте землю</source>
+        <translation>The goal “%1” makes sense only over ground: give a ground</translation>
+    </message>
+    <message>
+        <source>КСВ</source>
+        <translation>SWR</translation>
+    </message>
+    <message>
+        <source>усиление</source>
+        <translation>gain</translation>
+    </message>
+    <message>
+        <source>F/B</source>
+        <translation>F/B</translation>
+    </message>
+    <message>
+        <source>F/R</source>
+        <translation>F/R</translation>
+    </message>
+    <message>
+        <source>КПД</source>
+        <translation>efficiency</translation>
+    </message>
+    <message>
+        <source>угол излучения</source>
+        <translation>take-off angle</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Анализ не удался</source>
+        <translation>The analysis failed</translation>
+    </message>
+    <message>
+        <source>Анализ не дал величины «%1» для цели «%2»</source>
+        <translation>The analysis gave no “%1” for the goal “%2”</translation>
+    </message>
+    <message>
+        <source>AGT = %1, вне %2…%3: модели нельзя верить</source>
+        <translation>AGT = %1, outside %2…%3: the model cannot be trusted</translation>
+    </message>
+    <message>
+        <source>Число вычислений, запусков и потоков должно быть не меньше 1</source>
+        <translation>The numbers of evaluations, starts and jobs must be at least 1</translation>
+    </message>
+    <message>
+        <source>Часть %1/%2: нужно 1 ≤ K ≤ M</source>
+        <translation>Shard %1/%2: 1 ≤ K ≤ M is needed</translation>
+    </message>
+    <message>
+        <source>Частей (%1) больше, чем запусков поиска (%2): на лишних машинах нечего делать; увеличьте число запусков или вычислений</source>
+        <translation>More shards (%1) than search starts (%2): the extra machines would have nothing to do; raise the starts or the evaluations</translation>
+    </message>
+    <message>
+        <source>Не задано ни одной изменяемой величины</source>
+        <translation>No field to vary given</translation>
+    </message>
+    <message>
+        <source>Пустой диапазон величины %1: %2</source>
+        <translation>Empty range of %1: %2</translation>
+    </message>
+    <message>
+        <source>В диапазоне целой величины %1 меньше двух целых значений: %2</source>
+        <translation>The range of the whole-number field %1 holds fewer than two whole values: %2</translation>
+    </message>
+    <message>
+        <source>Величина %1 задана дважды</source>
+        <translation>The field %1 is given twice</translation>
+    </message>
+    <message>
+        <source>Сводки относятся к разным задачам: другая страница или другие цели</source>
+        <translation>The summaries belong to different searches: another page or other goals</translation>
+    </message>
+    <message>
+        <source>Сводки разбиты на разное число частей</source>
+        <translation>The summaries come from different numbers of shards</translation>
+    </message>
+    <message>
+        <source>Нет сводки части %1</source>
+        <translation>No summary of shard %1</translation>
+    </message>
+    <message>
+        <source>Часть %1 дана дважды</source>
+        <translation>Shard %1 is given twice</translation>
+    </message>
+    <message>
+        <source>Среди сводок есть часть вне 1…M</source>
+        <translation>A summary has a shard outside 1…M</translation>
+    </message>
+    <message>
+        <source>Нет сводок для объединения</source>
+        <translation>No summaries to join</translation>
+    </message>
+</context>
+<context>
     <name>Pages</name>
     <message>
         <source>Г&amp;оризонтальная</source>

@@ -721,6 +721,149 @@
     </message>
 </context>
 <context>
+    <name>Optimise</name>
+    <message>
+        <source>КСВ в цели «%1» должен быть не меньше 1</source>
+        <translation>КСВ в цели «%1» должен быть не меньше 1</translation>
+    </message>
+    <message>
+        <source>КПД в цели «%1» должен быть больше 0 и не больше 100 %</source>
+        <translation>КПД в цели «%1» должен быть больше 0 и не больше 100 %</translation>
+    </message>
+    <message>
+        <source>Угол в цели «%1» должен быть больше 0° и меньше 90°</source>
+        <translation>Угол в цели «%1» должен быть больше 0° и меньше 90°</translation>
+    </message>
+    <message>
+        <source>Сопротивление в цели «%1» должно быть больше 0 Ом</source>
+        <translation>Сопротивление в цели «%1» должно быть больше 0 Ом</translation>
+    </message>
+    <message>
+        <source>Неизвестная цель «%1». Цели: swr&lt;=X, gain, gain&gt;=X, fb&gt;=X, fr&gt;=X, efficiency&gt;=X, takeoff=E, r=X, x=X, каждая с весом @W по желанию</source>
+        <translation>Неизвестная цель «%1». Цели: swr&lt;=X, gain, gain&gt;=X, fb&gt;=X, fr&gt;=X, efficiency&gt;=X, takeoff=E, r=X, x=X, каждая с весом @W по желанию</translation>
+    </message>
+    <message>
+        <source>Неверное число в цели «%1»</source>
+        <translation>Неверное число в цели «%1»</translation>
+    </message>
+    <message>
+        <source>Неверный вес в цели «%1»</source>
+        <translation>Неверный вес в цели «%1»</translation>
+    </message>
+    <message>
+        <source>Вес в цели «%1» должен быть больше 0</source>
+        <translation>Вес в цели «%1» должен быть больше 0</translation>
+    </message>
+    <message>
+        <source>Не задано ни одной цели</source>
+        <translation>Не задано ни одной цели</translation>
+    </message>
+    <message>
+        <source>Цели «%1» и «%2» нельзя задать вместе: оставьте одну из них</source>
+        <translation>Цели «%1» и «%2» нельзя задать вместе: оставьте одну из них</translation>
+    </message>
+    <message>
+        <source>Цель «%1» имеет смысл только над землёй: задайте землю</source>
+        <translation>Цель «%1» имеет смысл только над землёй: задайте землю</translation>
+    </message>
+    <message>
+        <source>КСВ</source>
+        <translation>КСВ</translation>
+    </message>
+    <message>
+        <source>усиление</source>
+        <translation>усиление</translation>
+    </message>
+    <message>
+        <source>F/B</source>
+        <translation>F/B</translation>
+    </message>
+    <message>
+        <source>F/R</source>
+        <translation>F/R</translation>
+    </message>
+    <message>
+        <source>КПД</source>
+        <translation>КПД</translation>
+    </message>
+    <message>
+        <source>угол излучения</source>
+        <translation>угол излучения</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Анализ не удался</source>
+        <translation>Анализ не удался</translation>
+    </message>
+    <message>
+        <source>Анализ не дал величины «%1» для цели «%2»</source>
+        <translation>Анализ не дал величины «%1» для цели «%2»</translation>
+    </message>
+    <message>
+        <source>AGT = %1, вне %2…%3: модели нельзя верить</source>
+        <translation>AGT = %1, вне %2…%3: модели нельзя верить</translation>
+    </message>
+    <message>
+        <source>Число вычислений, запусков и потоков должно быть не меньше 1</source>
+        <translation>Число вычислений, запусков и потоков должно быть не меньше 1</translation>
+    </message>
+    <message>
+        <source>Часть %1/%2: нужно 1 ≤ K ≤ M</source>
+        <translation>Часть %1/%2: нужно 1 ≤ K ≤ M</translation>
+    </message>
+    <message>
+        <source>Частей (%1) больше, чем запусков поиска (%2): на лишних машинах нечего делать; увеличьте число запусков или вычислений</source>
+        <translation>Частей (%1) больше, чем запусков поиска (%2): на лишних машинах нечего делать; увеличьте число запусков или вычислений</translation>
+    </message>
+    <message>
+        <source>Не задано ни одной изменяемой величины</source>
+        <translation>Не задано ни одной изменяемой величины</translation>
+    </message>
+    <message>
+        <source>Пустой диапазон величины %1: %2</source>
+        <translation>Пустой диапазон величины %1: %2</translation>
+    </message>
+    <message>
+        <source>В диапазоне целой величины %1 меньше двух целых значений: %2</source>
+        <translation>В диапазоне целой величины %1 меньше двух целых значений: %2</translation>
+    </message>
+    <message>
+        <source>Величина %1 задана дважды</source>
+        <translation>Величина %1 задана дважды</translation>
+    </message>
+    <message>
+        <source>Сводки относятся к разным задачам: другая страница или другие цели</source>
+        <translation>Сводки относятся к разным задачам: другая страница или другие цели</translation>
+    </message>
+    <message>
+        <source>Сводки разбиты на разное число частей</source>
+        <translation>Сводки разбиты на разное число частей</translation>
+    </message>
+    <message>
+        <source>Нет сводки части %1</source>
+        <translation>Нет сводки части %1</translation>
+    </message>
+    <message>
+        <source>Часть %1 дана дважды</source>
+        <translation>Часть %1 дана дважды</translation>
+    </message>
+    <message>
+        <source>Среди сводок есть часть вне 1…M</source>
+        <translation>Среди сводок есть часть вне 1…M</translation>
+    </message>
+    <message>
+        <source>Нет сводок для объединения</source>
+        <translation>Нет сводок для объединения</translation>
+    </message>
+</context>
+<context>
     <name>Pages</name>
     <message>
         <source>Г&amp;оризонтальная</source>
