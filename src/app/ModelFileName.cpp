@@ -18,7 +18,7 @@ std::string_view FileNamePart(std::string_view fileName) {
   return fileName.substr(DirectoryPart(fileName).size());
 }
 
-std::string ReplaceModelExtension(std::string_view fileName) {
+std::string ReplaceExtension(std::string_view fileName, std::string_view extension) {
   const std::string_view directory = DirectoryPart(fileName);
   std::string_view name = fileName.substr(directory.size());
   const auto dot = name.find_last_of('.');
@@ -27,8 +27,13 @@ std::string ReplaceModelExtension(std::string_view fileName) {
   }
   std::string out(directory);
   out += name;
-  out += ".maa";
+  out += '.';
+  out += extension;
   return out;
+}
+
+std::string ReplaceModelExtension(std::string_view fileName) {
+  return ReplaceExtension(fileName, "maa");
 }
 
 bool PermitOverwrite(const std::string& fileName, const TConfirmOverwrite& confirmOverwrite) {

@@ -14,8 +14,10 @@ std::string_view DirectoryPart(std::string_view fileName);
 // The file-name part: what follows the folder part.
 std::string_view FileNamePart(std::string_view fileName);
 
-// The model file name rules: the extension of the file-name part replaced by ".maa" (appended when
-// it has none); a dot in the folder part is not an extension.
+// The extension of the file-name part replaced by extension (given without its dot; appended when the
+// name has none); a dot in the folder part is not an extension.
+std::string ReplaceExtension(std::string_view fileName, std::string_view extension);
+// The model file name rule: ReplaceExtension with "maa".
 std::string ReplaceModelExtension(std::string_view fileName);
 
 // Asked when the file exists, with its file-name part; true lets it be overwritten.

@@ -6,6 +6,7 @@
 #include "app/ModelFile.h"
 #include "app/Sweep.h"
 #include "forms/Pages.h"
+#include "workflow/SweepGrid.h"
 
 #include <QChart>
 #include <QChartView>
@@ -809,7 +810,7 @@ void TAnalysisPanel::PlotParameter() {
     return;
   }
   const TParameterField field = fields_[static_cast<std::size_t>(index)];
-  app::TSweepAxis axis{field.name, sweepFrom_->value(), sweepTo_->value(), sweepPoints_->value()};
+  workflow::TSweepAxis axis{field.name, sweepFrom_->value(), sweepTo_->value(), sweepPoints_->value()};
   if (axis.from == axis.to) {
     Fail(tr("Начало и конец диапазона совпадают."));
     return;
@@ -854,7 +855,7 @@ void TAnalysisPanel::PlotParameter() {
         std::atomic<int> next{0};
         auto work = [&] {
           for (int k = next++; k < axis.points && !job->cancel; k = next++) {
-            auto point = ComputePoint(settings, axis.name, app::AxisValue(axis, k), separator, control);
+            auto point = ComputePoint(settings, axis.name, workflow::AxisValue(axis, k), separator, control);
             if (point) {
               auto shared = std::make_shared<TSweepPoint>(std::move(*point));
               QMetaObject::invokeMethod(

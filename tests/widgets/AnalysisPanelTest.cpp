@@ -4,6 +4,7 @@
 #include "analysis/NecRunner.h"
 #include "app/Sweep.h"
 #include "forms/Pages.h"
+#include "workflow/SweepGrid.h"
 
 #include <QChartView>
 #include <QDir>
@@ -391,10 +392,10 @@ TEST_F(ParameterPlotTest, PlotsOnePointPerFinishedPointAndAClickSetsTheField) {
 
   const auto& points = panel_.SweepPoints();
   ASSERT_EQ(points.size(), 3U);
-  const app::TSweepAxis axis{"FrequencyEdit", working * 0.9, working * 1.1, 3};
+  const workflow::TSweepAxis axis{"FrequencyEdit", working * 0.9, working * 1.1, 3};
   for (int k = 0; k < 3; ++k) {
     EXPECT_TRUE(points[k].ok) << points[k].message;
-    EXPECT_EQ(points[k].value, app::AxisValue(axis, k));
+    EXPECT_EQ(points[k].value, workflow::AxisValue(axis, k));
     EXPECT_EQ(panel_.ParameterPoints()->at(k), QPointF(points[k].value, points[k].result.sources.at(0).r));
   }
 
