@@ -4,13 +4,13 @@
 #include "text/Translate.h"
 #include "workflow/Band.h"
 #include "workflow/Figures.h"
+#include "workflow/SweepRunner.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <ostream>
-#include <thread>
 
 namespace zentrel::cli {
 
@@ -189,7 +189,7 @@ int RunAnalyse(std::span<const std::string> args, std::ostream& out, std::ostrea
                const CliContext& context) {
   TModelRequest request;
   TAnalyseOptions options;
-  options.analysis.jobs = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+  options.analysis.jobs = workflow::DefaultJobs();
   if (!ReadModelArguments("analyse", args, request, err, [&](const TArgReader& reader) {
         return TakeAnalyseOption(reader, options, err);
       })) {

@@ -19,7 +19,6 @@
 #include <filesystem>
 #include <ostream>
 #include <sstream>
-#include <thread>
 
 namespace zentrel::cli {
 
@@ -33,7 +32,7 @@ struct TSweepOptions {
   std::vector<TSweepAxis> axes;
   std::string pattern;
   bool havePattern = false;
-  int jobs = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+  int jobs = workflow::DefaultJobs();
   std::uint64_t shardK = 1;
   std::uint64_t shardM = 1;
   bool sharded = false;

@@ -22,6 +22,7 @@
 #include "widgets/QtText.h"
 #include "widgets/Version.h"
 #include "widgets/WirePreview.h"
+#include "workflow/SaveTarget.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -129,8 +130,7 @@ TZentrelForm::TZentrelForm(QSettings* settings, QWidget* parent)
   connect(&loader_, &QFutureWatcher<TLoadedText>::finished, this, &TZentrelForm::ShowLoadedText);
 
   ConfirmOverwrite = [this](const QString& fileName, const QString& caption) {
-    QMessageBox box(QMessageBox::Information, caption,
-                    tr("Файл с именем %1 уже существует!\nПереписать его?").arg(fileName),
+    QMessageBox box(QMessageBox::Information, caption, Q(workflow::OverwriteQuestion(S(fileName))),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;

@@ -72,6 +72,10 @@ TPointResult RunPoint(const TSweepPoint& point, std::size_t slot, const TPointMo
 
 } // namespace
 
+int DefaultJobs() {
+  return static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+}
+
 std::vector<std::size_t> WorkOrder(std::span<const TSweepPoint> points, const TPointModel& model,
                                    const TSweepRun& run) {
   std::vector<std::size_t> order(points.size());

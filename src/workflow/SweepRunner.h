@@ -17,6 +17,9 @@
 // plot both run through it; the caller says how a point becomes a model.
 namespace zentrel::workflow {
 
+// Workers by default: one per core.
+int DefaultJobs();
+
 // One point: its number (from 1) and the values of the varied fields, in the order of the axes.
 struct TSweepPoint {
   std::uint64_t n = 0;
