@@ -1,5 +1,7 @@
 #include "app/ModelFileName.h"
 
+#include "text/Translate.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -52,6 +54,19 @@ bool PermitModelSave(const std::string& fileName, const TConfirmOverwrite& confi
   }
   // One level only: the parent must exist, and an existing folder is no success.
   return std::filesystem::create_directory(directory, ec) && !ec;
+}
+
+std::string ModelFileNameRefusal(std::string_view fileName) {
+  const std::string_view name = FileNamePart(fileName);
+  const auto dot = name.find_last_of('.');
+  if ((dot == std::string_view::npos ? name : name.substr(0, dot)).empty()) {
+    return text::Tr("ModelFile", "Не задано имя файла модели: укажите имя перед расширением .maa");
+  }
+  return {};
+}
+
+std::string ModelSavedMessage(const std::filesystem::path& file) {
+  return text::Arg(text::Tr("ModelFile", "Модель успешно создана!\nФайл: %1"), {file.string()});
 }
 
 } // namespace zentrel::app

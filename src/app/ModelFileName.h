@@ -2,6 +2,7 @@
 
 // The name of a model file and whether the generate command may write it.
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -31,5 +32,11 @@ bool PermitOverwrite(const std::string& fileName, const TConfirmOverwrite& confi
 // is no, the folder is created one level deep (its parent must exist), and only a folder made now
 // permits writing. A name without a folder part is refused.
 bool PermitModelSave(const std::string& fileName, const TConfirmOverwrite& confirmOverwrite);
+
+// The model file name rules of the window: a name whose file part has no base name (".maa", "dir/")
+// would write a hidden file or none; the refusal text, or empty when the name is usable.
+std::string ModelFileNameRefusal(std::string_view fileName);
+// The message after a successful save, naming the file written.
+std::string ModelSavedMessage(const std::filesystem::path& file);
 
 } // namespace zentrel::app
