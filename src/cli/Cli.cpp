@@ -17,12 +17,12 @@ namespace {
 // The usage lines are folded before an entry that would take them past this width.
 constexpr std::size_t kUsageWidth = 90;
 
-std::string UsageLines(const TCommandSpec& spec) {
+std::string UsageLines(const TCommand& command) {
   std::string head = "  zentrel-cli ";
-  head += spec.name;
+  head += command.name;
   std::string text = head;
   std::size_t line = head.size();
-  for (const TEntry& entry : spec.entries) {
+  for (const TEntry& entry : command.entries) {
     if (entry.usage.empty()) {
       continue;
     }
@@ -43,9 +43,9 @@ std::string UsageLines(const TCommandSpec& spec) {
 
 std::string CommandUsage(std::string_view command) {
   std::string text = text::Tr("Cli", "Использование:") + "\n";
-  for (const TCommandSpec& spec : Commands()) {
-    if (command.empty() || spec.name == command) {
-      text += UsageLines(spec);
+  for (const TCommand& entry : Commands()) {
+    if (command.empty() || entry.name == command) {
+      text += UsageLines(entry);
     }
   }
   if (command.empty()) {
@@ -81,14 +81,14 @@ int Dispatch(std::span<const std::string> args, std::ostream& out, std::ostream&
   }
   const std::string& command = args.front();
   const auto rest = args.subspan(1);
-  const TCommandSpec* spec = FindCommand(command);
+  const TCommand* found = FindCommand(command);
   // "COMMAND --help" and "help COMMAND" print that command's usage.
-  if (spec != nullptr && !rest.empty() && IsHelp(rest.front())) {
+  if (found != nullptr && !rest.empty() && IsHelp(rest.front())) {
     out << CommandUsage(command);
     return kExitOk;
   }
-  if (spec != nullptr) {
-    return spec->run(rest, out, err, context);
+  if (found != nullptr) {
+    return found->run(rest, out, err, context);
   }
   if (IsHelp(command) || command == "help") {
     out << (command == "help" && !rest.empty() && FindCommand(rest.front()) != nullptr
@@ -126,7 +126,7 @@ bool TakeLanguageOption(std::vector<std::string>& args, std::string& language, s
   std::vector<std::string> rest;
   const std::span<const std::string> all(args);
   // Before the command there is only --lang; the first other argument names the command.
-  const TCommandSpec* spec = &kNoCommand;
+  const TCommand* command = &kNoCommand;
   std::size_t commandEnd = all.size();
   TArgReader head(kNoCommand, all);
   for (TArgReader::Kind kind = head.Next(); kind != TArgReader::Kind::End; kind = head.Next()) {
@@ -138,14 +138,14 @@ bool TakeLanguageOption(std::vector<std::string>& args, std::string& language, s
     }
     rest.emplace_back(head.Argument());
     commandEnd = head.Position();
-    if (const TCommandSpec* found = FindCommand(head.Argument())) {
-      spec = found;
+    if (const TCommand* found = FindCommand(head.Argument())) {
+      command = found;
     }
     break;
   }
   // Then the command's own arguments, read by its entries: a value of another option ("-o --lang") is
   // that option's.
-  TArgReader reader(*spec, all.subspan(commandEnd));
+  TArgReader reader(*command, all.subspan(commandEnd));
   for (TArgReader::Kind kind = reader.Next(); kind != TArgReader::Kind::End; kind = reader.Next()) {
     if (isLanguage(reader, kind)) {
       if (!TakeLanguage(reader, kind, language, err)) {

@@ -64,7 +64,7 @@ constexpr TEntry kCalcEntries[] = {
     {"KEY..."},
 };
 
-const TCommandSpec kCommands[] = {
+const TCommand kCommands[] = {
     {"pages", {}, Pages},
     {"params", kParamsEntries, Params},
     {"generate", kGenerateEntries, RunGenerate},
@@ -78,14 +78,14 @@ const TCommandSpec kCommands[] = {
 const TEntry kLanguageEntry{"", "--lang", OptionId::Language, true,
                             ZT_NOOP("Cli", "После --lang ожидается язык: ru или en")};
 
-std::span<const TCommandSpec> Commands() {
+std::span<const TCommand> Commands() {
   return kCommands;
 }
 
-const TCommandSpec* FindCommand(std::string_view name) {
-  for (const TCommandSpec& spec : kCommands) {
-    if (spec.name == name) {
-      return &spec;
+const TCommand* FindCommand(std::string_view name) {
+  for (const TCommand& command : kCommands) {
+    if (command.name == name) {
+      return &command;
     }
   }
   return nullptr;
@@ -107,14 +107,14 @@ TArgReader::Kind TArgReader::Next() {
     attached = argument_.substr(eq + 1);
   }
   const TEntry* entry = name == kLanguageEntry.name ? &kLanguageEntry : nullptr;
-  for (const TEntry& candidate : spec_.entries) {
+  for (const TEntry& candidate : command_.entries) {
     if (entry == nullptr && !positionalsOnly_ && !candidate.name.empty() && candidate.name == name) {
       entry = &candidate;
     }
   }
   if (entry == nullptr || (attached && !entry->takesValue)) {
-    if (spec_.optionsFirst || positionalsOnly_ || !argument_.starts_with('-') || argument_ == "-") {
-      positionalsOnly_ = spec_.optionsFirst;
+    if (command_.optionsFirst || positionalsOnly_ || !argument_.starts_with('-') || argument_ == "-") {
+      positionalsOnly_ = command_.optionsFirst;
       return Kind::Positional;
     }
     return Kind::Unknown;

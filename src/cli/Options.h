@@ -47,7 +47,7 @@ struct TEntry {
 using TRunCommand = int (*)(std::span<const std::string> args, std::ostream& out, std::ostream& err,
                             const CliContext& context);
 
-struct TCommandSpec {
+struct TCommand {
   std::string_view name;
   std::span<const TEntry> entries;
   TRunCommand run = nullptr;
@@ -61,8 +61,8 @@ struct TCommandSpec {
 extern const TEntry kLanguageEntry;
 
 // Every command, in the order the full usage lists them.
-std::span<const TCommandSpec> Commands();
-const TCommandSpec* FindCommand(std::string_view name);
+std::span<const TCommand> Commands();
+const TCommand* FindCommand(std::string_view name);
 
 // Reads the arguments of one command by its entries, one item at a time.
 class TArgReader {
@@ -75,7 +75,7 @@ public:
     End,
   };
 
-  TArgReader(const TCommandSpec& spec, std::span<const std::string> args) : spec_(spec), args_(args) {}
+  TArgReader(const TCommand& command, std::span<const std::string> args) : command_(command), args_(args) {}
 
   Kind Next();
   const TEntry& Entry() const { return *entry_; }
@@ -90,7 +90,7 @@ public:
   void Refuse(std::ostream& err) const;
 
 private:
-  const TCommandSpec& spec_;
+  const TCommand& command_;
   std::span<const std::string> args_;
   std::size_t first_ = 0;
   std::size_t next_ = 0;
@@ -101,6 +101,6 @@ private:
 };
 
 // The entries of no command: arguments read by the option grammar alone (the arguments of the help).
-inline constexpr TCommandSpec kNoCommand{};
+inline constexpr TCommand kNoCommand{};
 
 } // namespace zentrel::cli
