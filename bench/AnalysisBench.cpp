@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
       const double value = form.FloatField(plotField) != nullptr ? form.FloatField(plotField)->Value()
                            : form.IntField(plotField) != nullptr ? form.IntField(plotField)->Value()
                                                                  : 0.0;
-      if (!panel.SetSweep(plotField, value * 0.9, value * 1.1, plotPoints, widgets::TSweepFigure::Gain)) {
+      if (!panel.SetSweep(plotField, value * 0.9, value * 1.1, plotPoints, "gain")) {
         std::fprintf(stderr, "no number field %s on the page\n", plotField.c_str());
         application.exit(2);
         return;

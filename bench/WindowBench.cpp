@@ -9,7 +9,7 @@
 // The script times the processes from the outside, so loading the libraries counts for both.
 
 #include "app/ModelText.h"
-#include "app/QtSettingsStore.h"
+#include "qtsettings/QtSettingsStore.h"
 #include "widgets/ModelTextView.h"
 #include "widgets/ZentrelForm.h"
 
@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
     return Usage();
   }
   QApplication app(argc, argv);
-  QApplication::setOrganizationName(zentrel::app::TQtSettingsStore::kOrganisation);
+  QApplication::setOrganizationName(zentrel::qtsettings::TQtSettingsStore::kOrganisation);
   QApplication::setApplicationName("ZentrelBench");
   if (generate) {
     return RunGenerate();

@@ -175,6 +175,10 @@
         <source>Частота согласования должна быть больше нуля: %1 МГц</source>
         <translation>The matching frequency must be above zero: %1 MHz</translation>
     </message>
+    <message>
+        <source>Частоты диапазона не должны превышать %1 МГц: %2</source>
+        <translation>The frequencies of a band must not exceed %1 MHz: %2</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -327,18 +331,6 @@
     <message>
         <source>На частоте %1 МГц:</source>
         <translation>At %1 MHz:</translation>
-    </message>
-    <message>
-        <source>Усиление: %1 дБи (θ = %2°, φ = %3°)</source>
-        <translation>Gain: %1 dBi (θ = %2°, φ = %3°)</translation>
-    </message>
-    <message>
-        <source>Отношение вперёд/назад: %1 дБ</source>
-        <translation>Front-to-back ratio: %1 dB</translation>
-    </message>
-    <message>
-        <source>КПД: %1 %</source>
-        <translation>Efficiency: %1 %</translation>
     </message>
     <message>
         <source>Это результаты NEC-2; они немного отличаются от собственного метода MMANA, сильнее всего вблизи земли.</source>
@@ -519,6 +511,45 @@
     <message>
         <source>Точек: %1, список: %2</source>
         <translation>Points: %1, list: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Figures</name>
+    <message>
+        <source>R, Ом</source>
+        <translation>R, Ω</translation>
+    </message>
+    <message>
+        <source>X, Ом</source>
+        <translation>X, Ω</translation>
+    </message>
+    <message>
+        <source>КСВ</source>
+        <translation>SWR</translation>
+    </message>
+    <message>
+        <source>Усиление, дБи</source>
+        <translation>Gain, dBi</translation>
+    </message>
+    <message>
+        <source>Усиление: %1 дБи (θ = %2°, φ = %3°)</source>
+        <translation>Gain: %1 dBi (θ = %2°, φ = %3°)</translation>
+    </message>
+    <message>
+        <source>Максимальное усиление: %1 дБи (θ = %2°, φ = %3°; θ от зенита, φ от оси X)</source>
+        <translation>Maximum gain: %1 dBi (θ = %2°, φ = %3°; θ from the zenith, φ from the X axis)</translation>
+    </message>
+    <message>
+        <source>Отношение вперёд/назад, дБ</source>
+        <translation>Front-to-back ratio, dB</translation>
+    </message>
+    <message>
+        <source>Отношение вперёд/назад: %1 дБ</source>
+        <translation>Front-to-back ratio: %1 dB</translation>
+    </message>
+    <message>
+        <source>КПД: %1 %</source>
+        <translation>Efficiency: %1 %</translation>
     </message>
 </context>
 <context>
@@ -2008,6 +2039,19 @@ parallel to the driven curtain</translation>
     </message>
 </context>
 <context>
+    <name>SaveTarget</name>
+    <message>
+        <source>Файл с именем %1 уже существует!
+Переписать его?</source>
+        <translation>The file %1 already exists.
+Overwrite it?</translation>
+    </message>
+    <message>
+        <source>Не задано имя файла: укажите имя перед расширением .%1</source>
+        <translation>No file name is given: type a name before the extension .%1</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Значение настроек не прочитано:</source>
@@ -2172,26 +2216,6 @@ parallel to the driven curtain</translation>
 <context>
     <name>zentrel::widgets::TAnalysisPanel</name>
     <message>
-        <source>Усиление, дБи</source>
-        <translation>Gain, dBi</translation>
-    </message>
-    <message>
-        <source>КСВ</source>
-        <translation>SWR</translation>
-    </message>
-    <message>
-        <source>R, Ом</source>
-        <translation>R, Ω</translation>
-    </message>
-    <message>
-        <source>X, Ом</source>
-        <translation>X, Ω</translation>
-    </message>
-    <message>
-        <source>Отношение вперёд/назад, дБ</source>
-        <translation>Front-to-back ratio, dB</translation>
-    </message>
-    <message>
         <source>Рассчитать</source>
         <translation>Analyze</translation>
     </message>
@@ -2240,100 +2264,12 @@ parallel to the driven curtain</translation>
         <translation>Save picture</translation>
     </message>
     <message>
-        <source>Файл %1 уже существует. Заменить его?</source>
-        <translation>The file %1 already exists. Replace it?</translation>
-    </message>
-    <message>
         <source>Файл NEC-2 (*.nec)</source>
         <translation>NEC-2 file (*.nec)</translation>
     </message>
     <message>
         <source>Нажмите «Рассчитать», чтобы рассчитать модель программой nec2c.</source>
         <translation>Press &quot;Analyze&quot; to analyze the model with nec2c.</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Результаты NEC-2 (nec2c)&lt;/b&gt;</source>
-        <translation>&lt;b&gt;NEC-2 results (nec2c)&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Модель рассчитана методом NEC-2 (программа nec2c), а не собственным методом MMANA: результаты немного отличаются от MMANA, сильнее всего у земли.</source>
-        <translation>The model is analyzed with NEC-2 (the nec2c program), not with MMANA&apos;s own method: the results differ a little from MMANA&apos;s, most near the ground.</translation>
-    </message>
-    <message>
-        <source>Полоса, МГц: от</source>
-        <translation>Band, MHz: from</translation>
-    </message>
-    <message>
-        <source>до</source>
-        <translation>to</translation>
-    </message>
-    <message>
-        <source>точек</source>
-        <translation>points</translation>
-    </message>
-    <message>
-        <source>Полоса ±5 % от рабочей частоты, 21 точка</source>
-        <translation>Band ±5 % around the working frequency, 21 points</translation>
-    </message>
-    <message>
-        <source>Сохранить рисунок…</source>
-        <translation>Save picture…</translation>
-    </message>
-    <message>
-        <source>Сохранить график в файл PNG</source>
-        <translation>Save the chart to a PNG file</translation>
-    </message>
-    <message>
-        <source>Горизонтальная диаграмма, дБи</source>
-        <translation>Horizontal pattern, dBi</translation>
-    </message>
-    <message>
-        <source>Вертикальная диаграмма, дБи</source>
-        <translation>Vertical pattern, dBi</translation>
-    </message>
-    <message>
-        <source>КСВ, R и X в полосе частот</source>
-        <translation>SWR, R and X over the band</translation>
-    </message>
-    <message>
-        <source>Частота, МГц</source>
-        <translation>Frequency, MHz</translation>
-    </message>
-    <message>
-        <source>R, X, Ом</source>
-        <translation>R, X, Ω</translation>
-    </message>
-    <message>
-        <source>Параметр</source>
-        <translation>Parameter</translation>
-    </message>
-    <message>
-        <source>от</source>
-        <translation>from</translation>
-    </message>
-    <message>
-        <source>Значения</source>
-        <translation>Values</translation>
-    </message>
-    <message>
-        <source>Величина</source>
-        <translation>Figure</translation>
-    </message>
-    <message>
-        <source>Построить</source>
-        <translation>Plot</translation>
-    </message>
-    <message>
-        <source>Рассчитать модель для каждого значения параметра и построить график</source>
-        <translation>Analyze the model at each value of the parameter and plot the figure</translation>
-    </message>
-    <message>
-        <source>Щелчок по точке графика ставит её значение в поле страницы.</source>
-        <translation>A click on a point of the chart puts its value into the page&apos;s field.</translation>
-    </message>
-    <message>
-        <source>Зависимость от параметра (NEC-2)</source>
-        <translation>Parameter sweep (NEC-2)</translation>
     </message>
     <message>
         <source>Отмена…</source>
@@ -2368,54 +2304,12 @@ parallel to the driven curtain</translation>
         <translation>Analysis cancelled; no results.</translation>
     </message>
     <message>
-        <source>Частота %1 МГц; сегментов: %2; %3</source>
-        <translation>Frequency %1 MHz; segments: %2; %3</translation>
-    </message>
-    <message>
-        <source>Источник %1: Z = %2 Ом, КСВ %3 (к %4 Ом)</source>
-        <translation>Source %1: Z = %2 Ω, SWR %3 (to %4 Ω)</translation>
-    </message>
-    <message>
-        <source>Максимальное усиление: %1 дБи (θ = %2°, φ = %3°; θ от зенита, φ от оси X)</source>
-        <translation>Maximum gain: %1 dBi (θ = %2°, φ = %3°; θ from the zenith, φ from the X axis)</translation>
-    </message>
-    <message>
-        <source>Отношение вперёд/назад: %1 дБ</source>
-        <translation>Front-to-back ratio: %1 dB</translation>
-    </message>
-    <message>
-        <source>КПД: %1 %</source>
-        <translation>Efficiency: %1 %</translation>
-    </message>
-    <message>
-        <source>Горизонтальная (θ = %1°), дБи</source>
-        <translation>Horizontal (θ = %1°), dBi</translation>
-    </message>
-    <message>
-        <source>Вертикальная (φ = %1°), дБи</source>
-        <translation>Vertical (φ = %1°), dBi</translation>
-    </message>
-    <message>
-        <source>КСВ, R и X в полосе частот (источник %1)</source>
-        <translation>SWR, R and X over the band (source %1)</translation>
-    </message>
-    <message>
         <source>Готово: результаты NEC-2 рассчитаны.</source>
         <translation>Done: NEC-2 results computed.</translation>
     </message>
     <message>
         <source>Модель изменилась: показаны результаты прежней модели. Нажмите «Рассчитать».</source>
         <translation>The model has changed: the results shown are those of the earlier model. Press &quot;Analyze&quot;.</translation>
-    </message>
-    <message>
-        <source>Прежняя модель — %1</source>
-        <translation>Earlier model — %1</translation>
-    </message>
-    <message>
-        <source>Прежняя модель (результаты устарели):
-%1</source>
-        <translation>Earlier model (results out of date):
-%1</translation>
     </message>
     <message>
         <source>Выберите параметр.</source>
@@ -2428,10 +2322,6 @@ parallel to the driven curtain</translation>
     <message>
         <source>Нет значений страницы.</source>
         <translation>No values of the page.</translation>
-    </message>
-    <message>
-        <source>%1 от параметра «%2» (NEC-2)</source>
-        <translation>%1 against &quot;%2&quot; (NEC-2)</translation>
     </message>
     <message>
         <source>Расчёт… (точек: %1)</source>
@@ -2463,6 +2353,37 @@ parallel to the driven curtain</translation>
     </message>
 </context>
 <context>
+    <name>zentrel::widgets::TBandTab</name>
+    <message>
+        <source>КСВ, R и X в полосе частот</source>
+        <translation>SWR, R and X over the band</translation>
+    </message>
+    <message>
+        <source>КСВ</source>
+        <translation>SWR</translation>
+    </message>
+    <message>
+        <source>R, Ом</source>
+        <translation>R, Ω</translation>
+    </message>
+    <message>
+        <source>X, Ом</source>
+        <translation>X, Ω</translation>
+    </message>
+    <message>
+        <source>Частота, МГц</source>
+        <translation>Frequency, MHz</translation>
+    </message>
+    <message>
+        <source>R, X, Ом</source>
+        <translation>R, X, Ω</translation>
+    </message>
+    <message>
+        <source>КСВ, R и X в полосе частот (источник %1)</source>
+        <translation>SWR, R and X over the band (source %1)</translation>
+    </message>
+</context>
+<context>
     <name>zentrel::widgets::TCalculatorForm</name>
     <message>
         <source>Введите число</source>
@@ -2475,6 +2396,21 @@ parallel to the driven curtain</translation>
     <message>
         <source>О&amp;тмена</source>
         <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>zentrel::widgets::TChartTab</name>
+    <message>
+        <source>Прежняя модель — %1</source>
+        <translation>Earlier model — %1</translation>
+    </message>
+    <message>
+        <source>Сохранить рисунок…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Сохранить график в файл PNG</source>
+        <translation>Save the chart to a PNG file</translation>
     </message>
 </context>
 <context>
@@ -2586,6 +2522,76 @@ parallel to the driven curtain</translation>
     </message>
 </context>
 <context>
+    <name>zentrel::widgets::TParameterPlot</name>
+    <message>
+        <source>Построить</source>
+        <translation>Plot</translation>
+    </message>
+    <message>
+        <source>Рассчитать модель для каждого значения параметра и построить график</source>
+        <translation>Analyze the model at each value of the parameter and plot the figure</translation>
+    </message>
+    <message>
+        <source>Щелчок по точке графика ставит её значение в поле страницы.</source>
+        <translation>A click on a point of the chart puts its value into the page&apos;s field.</translation>
+    </message>
+    <message>
+        <source>Зависимость от параметра (NEC-2)</source>
+        <translation>Parameter sweep (NEC-2)</translation>
+    </message>
+    <message>
+        <source>Параметр</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>от</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>до</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>точек</source>
+        <translation>points</translation>
+    </message>
+    <message>
+        <source>Значения</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <source>Величина</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>%1 от параметра «%2» (NEC-2)</source>
+        <translation>%1 against &quot;%2&quot; (NEC-2)</translation>
+    </message>
+    <message>
+        <source>Прежняя модель — %1</source>
+        <translation>Earlier model — %1</translation>
+    </message>
+</context>
+<context>
+    <name>zentrel::widgets::TPatternTab</name>
+    <message>
+        <source>Горизонтальная диаграмма, дБи</source>
+        <translation>Horizontal pattern, dBi</translation>
+    </message>
+    <message>
+        <source>Вертикальная диаграмма, дБи</source>
+        <translation>Vertical pattern, dBi</translation>
+    </message>
+    <message>
+        <source>Горизонтальная (θ = %1°), дБи</source>
+        <translation>Horizontal (θ = %1°), dBi</translation>
+    </message>
+    <message>
+        <source>Вертикальная (φ = %1°), дБи</source>
+        <translation>Vertical (φ = %1°), dBi</translation>
+    </message>
+</context>
+<context>
     <name>zentrel::widgets::TPreviewPanel</name>
     <message>
         <source>Вписать</source>
@@ -2644,14 +2650,49 @@ parallel to the driven curtain</translation>
         <translation>PNG picture (*.png)</translation>
     </message>
     <message>
-        <source>Файл с именем %1 уже существует!
-Переписать его?</source>
-        <translation>A file named %1 already exists!
-Overwrite it?</translation>
-    </message>
-    <message>
         <source>Невозможно сохранить рисунок %1</source>
         <translation>Cannot save the picture %1</translation>
+    </message>
+</context>
+<context>
+    <name>zentrel::widgets::TResultsTab</name>
+    <message>
+        <source>&lt;b&gt;Результаты NEC-2 (nec2c)&lt;/b&gt;</source>
+        <translation>&lt;b&gt;NEC-2 results (nec2c)&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Модель рассчитана методом NEC-2 (программа nec2c), а не собственным методом MMANA: результаты немного отличаются от MMANA, сильнее всего у земли.</source>
+        <translation>The model is analyzed with NEC-2 (the nec2c program), not with MMANA&apos;s own method: the results differ a little from MMANA&apos;s, most near the ground.</translation>
+    </message>
+    <message>
+        <source>Полоса, МГц: от</source>
+        <translation>Band, MHz: from</translation>
+    </message>
+    <message>
+        <source>до</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>точек</source>
+        <translation>points</translation>
+    </message>
+    <message>
+        <source>Полоса ±5 % от рабочей частоты, 21 точка</source>
+        <translation>Band ±5 % around the working frequency, 21 points</translation>
+    </message>
+    <message>
+        <source>Частота %1 МГц; сегментов: %2; %3</source>
+        <translation>Frequency %1 MHz; segments: %2; %3</translation>
+    </message>
+    <message>
+        <source>Источник %1: Z = %2 Ом, КСВ %3 (к %4 Ом)</source>
+        <translation>Source %1: Z = %2 Ω, SWR %3 (to %4 Ω)</translation>
+    </message>
+    <message>
+        <source>Прежняя модель (результаты устарели):
+%1</source>
+        <translation>Earlier model (results out of date):
+%1</translation>
     </message>
 </context>
 <context>
@@ -2682,12 +2723,6 @@ Overwrite it?</translation>
 </context>
 <context>
     <name>zentrel::widgets::TZentrelForm</name>
-    <message>
-        <source>Файл с именем %1 уже существует!
-Переписать его?</source>
-        <translation>The file %1 already exists.
-Overwrite it?</translation>
-    </message>
     <message>
         <source>Сохранить настройки программы в реестре Windows?</source>
         <translation>Save the program settings in the Windows registry?</translation>
@@ -2763,10 +2798,6 @@ The page shows only the beginning of the file.</translation>
     <message>
         <source>Выберите страницу антенны: рассчитывается модель активной страницы</source>
         <translation>Choose an antenna page: the active page&apos;s model is analyzed</translation>
-    </message>
-    <message>
-        <source>Файл %1 уже существует. Заменить?</source>
-        <translation>The file %1 already exists. Replace it?</translation>
     </message>
     <message>
         <source>Вы&amp;брать</source>

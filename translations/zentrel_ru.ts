@@ -175,6 +175,10 @@
         <source>Частота согласования должна быть больше нуля: %1 МГц</source>
         <translation>Частота согласования должна быть больше нуля: %1 МГц</translation>
     </message>
+    <message>
+        <source>Частоты диапазона не должны превышать %1 МГц: %2</source>
+        <translation>Частоты диапазона не должны превышать %1 МГц: %2</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -327,18 +331,6 @@
     <message>
         <source>На частоте %1 МГц:</source>
         <translation>На частоте %1 МГц:</translation>
-    </message>
-    <message>
-        <source>Усиление: %1 дБи (θ = %2°, φ = %3°)</source>
-        <translation>Усиление: %1 дБи (θ = %2°, φ = %3°)</translation>
-    </message>
-    <message>
-        <source>Отношение вперёд/назад: %1 дБ</source>
-        <translation>Отношение вперёд/назад: %1 дБ</translation>
-    </message>
-    <message>
-        <source>КПД: %1 %</source>
-        <translation>КПД: %1 %</translation>
     </message>
     <message>
         <source>Это результаты NEC-2; они немного отличаются от собственного метода MMANA, сильнее всего вблизи земли.</source>
@@ -519,6 +511,45 @@
     <message>
         <source>Точек: %1, список: %2</source>
         <translation>Точек: %1, список: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Figures</name>
+    <message>
+        <source>R, Ом</source>
+        <translation>R, Ом</translation>
+    </message>
+    <message>
+        <source>X, Ом</source>
+        <translation>X, Ом</translation>
+    </message>
+    <message>
+        <source>КСВ</source>
+        <translation>КСВ</translation>
+    </message>
+    <message>
+        <source>Усиление, дБи</source>
+        <translation>Усиление, дБи</translation>
+    </message>
+    <message>
+        <source>Усиление: %1 дБи (θ = %2°, φ = %3°)</source>
+        <translation>Усиление: %1 дБи (θ = %2°, φ = %3°)</translation>
+    </message>
+    <message>
+        <source>Максимальное усиление: %1 дБи (θ = %2°, φ = %3°; θ от зенита, φ от оси X)</source>
+        <translation>Максимальное усиление: %1 дБи (θ = %2°, φ = %3°; θ от зенита, φ от оси X)</translation>
+    </message>
+    <message>
+        <source>Отношение вперёд/назад, дБ</source>
+        <translation>Отношение вперёд/назад, дБ</translation>
+    </message>
+    <message>
+        <source>Отношение вперёд/назад: %1 дБ</source>
+        <translation>Отношение вперёд/назад: %1 дБ</translation>
+    </message>
+    <message>
+        <source>КПД: %1 %</source>
+        <translation>КПД: %1 %</translation>
     </message>
 </context>
 <context>
@@ -2008,6 +2039,19 @@
     </message>
 </context>
 <context>
+    <name>SaveTarget</name>
+    <message>
+        <source>Файл с именем %1 уже существует!
+Переписать его?</source>
+        <translation>Файл с именем %1 уже существует!
+Переписать его?</translation>
+    </message>
+    <message>
+        <source>Не задано имя файла: укажите имя перед расширением .%1</source>
+        <translation>Не задано имя файла: укажите имя перед расширением .%1</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Значение настроек не прочитано:</source>
@@ -2172,26 +2216,6 @@
 <context>
     <name>zentrel::widgets::TAnalysisPanel</name>
     <message>
-        <source>Усиление, дБи</source>
-        <translation>Усиление, дБи</translation>
-    </message>
-    <message>
-        <source>КСВ</source>
-        <translation>КСВ</translation>
-    </message>
-    <message>
-        <source>R, Ом</source>
-        <translation>R, Ом</translation>
-    </message>
-    <message>
-        <source>X, Ом</source>
-        <translation>X, Ом</translation>
-    </message>
-    <message>
-        <source>Отношение вперёд/назад, дБ</source>
-        <translation>Отношение вперёд/назад, дБ</translation>
-    </message>
-    <message>
         <source>Рассчитать</source>
         <translation>Рассчитать</translation>
     </message>
@@ -2240,100 +2264,12 @@
         <translation>Сохранить рисунок</translation>
     </message>
     <message>
-        <source>Файл %1 уже существует. Заменить его?</source>
-        <translation>Файл %1 уже существует. Заменить его?</translation>
-    </message>
-    <message>
         <source>Файл NEC-2 (*.nec)</source>
         <translation>Файл NEC-2 (*.nec)</translation>
     </message>
     <message>
         <source>Нажмите «Рассчитать», чтобы рассчитать модель программой nec2c.</source>
         <translation>Нажмите «Рассчитать», чтобы рассчитать модель программой nec2c.</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Результаты NEC-2 (nec2c)&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Результаты NEC-2 (nec2c)&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Модель рассчитана методом NEC-2 (программа nec2c), а не собственным методом MMANA: результаты немного отличаются от MMANA, сильнее всего у земли.</source>
-        <translation>Модель рассчитана методом NEC-2 (программа nec2c), а не собственным методом MMANA: результаты немного отличаются от MMANA, сильнее всего у земли.</translation>
-    </message>
-    <message>
-        <source>Полоса, МГц: от</source>
-        <translation>Полоса, МГц: от</translation>
-    </message>
-    <message>
-        <source>до</source>
-        <translation>до</translation>
-    </message>
-    <message>
-        <source>точек</source>
-        <translation>точек</translation>
-    </message>
-    <message>
-        <source>Полоса ±5 % от рабочей частоты, 21 точка</source>
-        <translation>Полоса ±5 % от рабочей частоты, 21 точка</translation>
-    </message>
-    <message>
-        <source>Сохранить рисунок…</source>
-        <translation>Сохранить рисунок…</translation>
-    </message>
-    <message>
-        <source>Сохранить график в файл PNG</source>
-        <translation>Сохранить график в файл PNG</translation>
-    </message>
-    <message>
-        <source>Горизонтальная диаграмма, дБи</source>
-        <translation>Горизонтальная диаграмма, дБи</translation>
-    </message>
-    <message>
-        <source>Вертикальная диаграмма, дБи</source>
-        <translation>Вертикальная диаграмма, дБи</translation>
-    </message>
-    <message>
-        <source>КСВ, R и X в полосе частот</source>
-        <translation>КСВ, R и X в полосе частот</translation>
-    </message>
-    <message>
-        <source>Частота, МГц</source>
-        <translation>Частота, МГц</translation>
-    </message>
-    <message>
-        <source>R, X, Ом</source>
-        <translation>R, X, Ом</translation>
-    </message>
-    <message>
-        <source>Параметр</source>
-        <translation>Параметр</translation>
-    </message>
-    <message>
-        <source>от</source>
-        <translation>от</translation>
-    </message>
-    <message>
-        <source>Значения</source>
-        <translation>Значения</translation>
-    </message>
-    <message>
-        <source>Величина</source>
-        <translation>Величина</translation>
-    </message>
-    <message>
-        <source>Построить</source>
-        <translation>Построить</translation>
-    </message>
-    <message>
-        <source>Рассчитать модель для каждого значения параметра и построить график</source>
-        <translation>Рассчитать модель для каждого значения параметра и построить график</translation>
-    </message>
-    <message>
-        <source>Щелчок по точке графика ставит её значение в поле страницы.</source>
-        <translation>Щелчок по точке графика ставит её значение в поле страницы.</translation>
-    </message>
-    <message>
-        <source>Зависимость от параметра (NEC-2)</source>
-        <translation>Зависимость от параметра (NEC-2)</translation>
     </message>
     <message>
         <source>Отмена…</source>
@@ -2368,54 +2304,12 @@
         <translation>Расчёт отменён; результатов нет.</translation>
     </message>
     <message>
-        <source>Частота %1 МГц; сегментов: %2; %3</source>
-        <translation>Частота %1 МГц; сегментов: %2; %3</translation>
-    </message>
-    <message>
-        <source>Источник %1: Z = %2 Ом, КСВ %3 (к %4 Ом)</source>
-        <translation>Источник %1: Z = %2 Ом, КСВ %3 (к %4 Ом)</translation>
-    </message>
-    <message>
-        <source>Максимальное усиление: %1 дБи (θ = %2°, φ = %3°; θ от зенита, φ от оси X)</source>
-        <translation>Максимальное усиление: %1 дБи (θ = %2°, φ = %3°; θ от зенита, φ от оси X)</translation>
-    </message>
-    <message>
-        <source>Отношение вперёд/назад: %1 дБ</source>
-        <translation>Отношение вперёд/назад: %1 дБ</translation>
-    </message>
-    <message>
-        <source>КПД: %1 %</source>
-        <translation>КПД: %1 %</translation>
-    </message>
-    <message>
-        <source>Горизонтальная (θ = %1°), дБи</source>
-        <translation>Горизонтальная (θ = %1°), дБи</translation>
-    </message>
-    <message>
-        <source>Вертикальная (φ = %1°), дБи</source>
-        <translation>Вертикальная (φ = %1°), дБи</translation>
-    </message>
-    <message>
-        <source>КСВ, R и X в полосе частот (источник %1)</source>
-        <translation>КСВ, R и X в полосе частот (источник %1)</translation>
-    </message>
-    <message>
         <source>Готово: результаты NEC-2 рассчитаны.</source>
         <translation>Готово: результаты NEC-2 рассчитаны.</translation>
     </message>
     <message>
         <source>Модель изменилась: показаны результаты прежней модели. Нажмите «Рассчитать».</source>
         <translation>Модель изменилась: показаны результаты прежней модели. Нажмите «Рассчитать».</translation>
-    </message>
-    <message>
-        <source>Прежняя модель — %1</source>
-        <translation>Прежняя модель — %1</translation>
-    </message>
-    <message>
-        <source>Прежняя модель (результаты устарели):
-%1</source>
-        <translation>Прежняя модель (результаты устарели):
-%1</translation>
     </message>
     <message>
         <source>Выберите параметр.</source>
@@ -2428,10 +2322,6 @@
     <message>
         <source>Нет значений страницы.</source>
         <translation>Нет значений страницы.</translation>
-    </message>
-    <message>
-        <source>%1 от параметра «%2» (NEC-2)</source>
-        <translation>%1 от параметра «%2» (NEC-2)</translation>
     </message>
     <message>
         <source>Расчёт… (точек: %1)</source>
@@ -2463,6 +2353,37 @@
     </message>
 </context>
 <context>
+    <name>zentrel::widgets::TBandTab</name>
+    <message>
+        <source>КСВ, R и X в полосе частот</source>
+        <translation>КСВ, R и X в полосе частот</translation>
+    </message>
+    <message>
+        <source>КСВ</source>
+        <translation>КСВ</translation>
+    </message>
+    <message>
+        <source>R, Ом</source>
+        <translation>R, Ом</translation>
+    </message>
+    <message>
+        <source>X, Ом</source>
+        <translation>X, Ом</translation>
+    </message>
+    <message>
+        <source>Частота, МГц</source>
+        <translation>Частота, МГц</translation>
+    </message>
+    <message>
+        <source>R, X, Ом</source>
+        <translation>R, X, Ом</translation>
+    </message>
+    <message>
+        <source>КСВ, R и X в полосе частот (источник %1)</source>
+        <translation>КСВ, R и X в полосе частот (источник %1)</translation>
+    </message>
+</context>
+<context>
     <name>zentrel::widgets::TCalculatorForm</name>
     <message>
         <source>Введите число</source>
@@ -2475,6 +2396,21 @@
     <message>
         <source>О&amp;тмена</source>
         <translation>О&amp;тмена</translation>
+    </message>
+</context>
+<context>
+    <name>zentrel::widgets::TChartTab</name>
+    <message>
+        <source>Прежняя модель — %1</source>
+        <translation>Прежняя модель — %1</translation>
+    </message>
+    <message>
+        <source>Сохранить рисунок…</source>
+        <translation>Сохранить рисунок…</translation>
+    </message>
+    <message>
+        <source>Сохранить график в файл PNG</source>
+        <translation>Сохранить график в файл PNG</translation>
     </message>
 </context>
 <context>
@@ -2586,6 +2522,76 @@
     </message>
 </context>
 <context>
+    <name>zentrel::widgets::TParameterPlot</name>
+    <message>
+        <source>Построить</source>
+        <translation>Построить</translation>
+    </message>
+    <message>
+        <source>Рассчитать модель для каждого значения параметра и построить график</source>
+        <translation>Рассчитать модель для каждого значения параметра и построить график</translation>
+    </message>
+    <message>
+        <source>Щелчок по точке графика ставит её значение в поле страницы.</source>
+        <translation>Щелчок по точке графика ставит её значение в поле страницы.</translation>
+    </message>
+    <message>
+        <source>Зависимость от параметра (NEC-2)</source>
+        <translation>Зависимость от параметра (NEC-2)</translation>
+    </message>
+    <message>
+        <source>Параметр</source>
+        <translation>Параметр</translation>
+    </message>
+    <message>
+        <source>от</source>
+        <translation>от</translation>
+    </message>
+    <message>
+        <source>до</source>
+        <translation>до</translation>
+    </message>
+    <message>
+        <source>точек</source>
+        <translation>точек</translation>
+    </message>
+    <message>
+        <source>Значения</source>
+        <translation>Значения</translation>
+    </message>
+    <message>
+        <source>Величина</source>
+        <translation>Величина</translation>
+    </message>
+    <message>
+        <source>%1 от параметра «%2» (NEC-2)</source>
+        <translation>%1 от параметра «%2» (NEC-2)</translation>
+    </message>
+    <message>
+        <source>Прежняя модель — %1</source>
+        <translation>Прежняя модель — %1</translation>
+    </message>
+</context>
+<context>
+    <name>zentrel::widgets::TPatternTab</name>
+    <message>
+        <source>Горизонтальная диаграмма, дБи</source>
+        <translation>Горизонтальная диаграмма, дБи</translation>
+    </message>
+    <message>
+        <source>Вертикальная диаграмма, дБи</source>
+        <translation>Вертикальная диаграмма, дБи</translation>
+    </message>
+    <message>
+        <source>Горизонтальная (θ = %1°), дБи</source>
+        <translation>Горизонтальная (θ = %1°), дБи</translation>
+    </message>
+    <message>
+        <source>Вертикальная (φ = %1°), дБи</source>
+        <translation>Вертикальная (φ = %1°), дБи</translation>
+    </message>
+</context>
+<context>
     <name>zentrel::widgets::TPreviewPanel</name>
     <message>
         <source>Вписать</source>
@@ -2644,14 +2650,49 @@
         <translation>Рисунок PNG (*.png)</translation>
     </message>
     <message>
-        <source>Файл с именем %1 уже существует!
-Переписать его?</source>
-        <translation>Файл с именем %1 уже существует!
-Переписать его?</translation>
-    </message>
-    <message>
         <source>Невозможно сохранить рисунок %1</source>
         <translation>Невозможно сохранить рисунок %1</translation>
+    </message>
+</context>
+<context>
+    <name>zentrel::widgets::TResultsTab</name>
+    <message>
+        <source>&lt;b&gt;Результаты NEC-2 (nec2c)&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Результаты NEC-2 (nec2c)&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Модель рассчитана методом NEC-2 (программа nec2c), а не собственным методом MMANA: результаты немного отличаются от MMANA, сильнее всего у земли.</source>
+        <translation>Модель рассчитана методом NEC-2 (программа nec2c), а не собственным методом MMANA: результаты немного отличаются от MMANA, сильнее всего у земли.</translation>
+    </message>
+    <message>
+        <source>Полоса, МГц: от</source>
+        <translation>Полоса, МГц: от</translation>
+    </message>
+    <message>
+        <source>до</source>
+        <translation>до</translation>
+    </message>
+    <message>
+        <source>точек</source>
+        <translation>точек</translation>
+    </message>
+    <message>
+        <source>Полоса ±5 % от рабочей частоты, 21 точка</source>
+        <translation>Полоса ±5 % от рабочей частоты, 21 точка</translation>
+    </message>
+    <message>
+        <source>Частота %1 МГц; сегментов: %2; %3</source>
+        <translation>Частота %1 МГц; сегментов: %2; %3</translation>
+    </message>
+    <message>
+        <source>Источник %1: Z = %2 Ом, КСВ %3 (к %4 Ом)</source>
+        <translation>Источник %1: Z = %2 Ом, КСВ %3 (к %4 Ом)</translation>
+    </message>
+    <message>
+        <source>Прежняя модель (результаты устарели):
+%1</source>
+        <translation>Прежняя модель (результаты устарели):
+%1</translation>
     </message>
 </context>
 <context>
@@ -2685,16 +2726,6 @@
     <message>
         <source>Выберите страницу антенны: рассчитывается модель активной страницы</source>
         <translation>Выберите страницу антенны: рассчитывается модель активной страницы</translation>
-    </message>
-    <message>
-        <source>Файл %1 уже существует. Заменить?</source>
-        <translation>Файл %1 уже существует. Заменить?</translation>
-    </message>
-    <message>
-        <source>Файл с именем %1 уже существует!
-Переписать его?</source>
-        <translation>Файл с именем %1 уже существует!
-Переписать его?</translation>
     </message>
     <message>
         <source>Сохранить настройки программы в реестре Windows?</source>

@@ -1,5 +1,7 @@
 #include "app/ModelFileName.h"
 
+#include "text/Translate.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -18,7 +20,7 @@ std::string_view FileNamePart(std::string_view fileName) {
   return fileName.substr(DirectoryPart(fileName).size());
 }
 
-std::string ReplaceModelExtension(std::string_view fileName) {
+std::string ReplaceExtension(std::string_view fileName, std::string_view extension) {
   const std::string_view directory = DirectoryPart(fileName);
   std::string_view name = fileName.substr(directory.size());
   const auto dot = name.find_last_of('.');
@@ -27,8 +29,13 @@ std::string ReplaceModelExtension(std::string_view fileName) {
   }
   std::string out(directory);
   out += name;
-  out += ".maa";
+  out += '.';
+  out += extension;
   return out;
+}
+
+std::string ReplaceModelExtension(std::string_view fileName) {
+  return ReplaceExtension(fileName, "maa");
 }
 
 bool PermitOverwrite(const std::string& fileName, const TConfirmOverwrite& confirmOverwrite) {
@@ -47,6 +54,19 @@ bool PermitModelSave(const std::string& fileName, const TConfirmOverwrite& confi
   }
   // One level only: the parent must exist, and an existing folder is no success.
   return std::filesystem::create_directory(directory, ec) && !ec;
+}
+
+std::string ModelFileNameRefusal(std::string_view fileName) {
+  const std::string_view name = FileNamePart(fileName);
+  const auto dot = name.find_last_of('.');
+  if ((dot == std::string_view::npos ? name : name.substr(0, dot)).empty()) {
+    return text::Tr("ModelFile", "Не задано имя файла модели: укажите имя перед расширением .maa");
+  }
+  return {};
+}
+
+std::string ModelSavedMessage(const std::filesystem::path& file) {
+  return text::Arg(text::Tr("ModelFile", "Модель успешно создана!\nФайл: %1"), {file.string()});
 }
 
 } // namespace zentrel::app

@@ -2,6 +2,7 @@
 
 // The name of a model file and whether the generate command may write it.
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,8 +15,10 @@ std::string_view DirectoryPart(std::string_view fileName);
 // The file-name part: what follows the folder part.
 std::string_view FileNamePart(std::string_view fileName);
 
-// The model file name rules: the extension of the file-name part replaced by ".maa" (appended when
-// it has none); a dot in the folder part is not an extension.
+// The extension of the file-name part replaced by extension (given without its dot; appended when the
+// name has none); a dot in the folder part is not an extension.
+std::string ReplaceExtension(std::string_view fileName, std::string_view extension);
+// The model file name rule: ReplaceExtension with "maa".
 std::string ReplaceModelExtension(std::string_view fileName);
 
 // Asked when the file exists, with its file-name part; true lets it be overwritten.
@@ -29,5 +32,11 @@ bool PermitOverwrite(const std::string& fileName, const TConfirmOverwrite& confi
 // is no, the folder is created one level deep (its parent must exist), and only a folder made now
 // permits writing. A name without a folder part is refused.
 bool PermitModelSave(const std::string& fileName, const TConfirmOverwrite& confirmOverwrite);
+
+// The model file name rules of the window: a name whose file part has no base name (".maa", "dir/")
+// would write a hidden file or none; the refusal text, or empty when the name is usable.
+std::string ModelFileNameRefusal(std::string_view fileName);
+// The message after a successful save, naming the file written.
+std::string ModelSavedMessage(const std::filesystem::path& file);
 
 } // namespace zentrel::app

@@ -1,12 +1,16 @@
 #include "analysis/NecRunner.h"
 #include "cli/Cli.h"
-#include "cli/ModelRequest.h"
+#include "cli/CommandArgs.h"
 #include "text/Translate.h"
+#include "workflow/Band.h"
+#include "workflow/Figures.h"
+#include "workflow/SweepRunner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <ostream>
-#include <thread>
 
 namespace zentrel::cli {
 
@@ -72,8 +76,19 @@ std::string Pad(const std::string& text, std::size_t width) {
   return text + std::string(chars < width ? width - chars : 1, ' ');
 }
 
+// A figure of the table's JSON: a number, or {"<unit>": value, "theta": θ, "phi": φ} for a maximum.
+std::string JsonFigure(const workflow::TFigure& figure, const TAnalysisResult& r) {
+  const std::optional<double> value = figure.value(r);
+  const std::string number = JsonNumber(value.value_or(std::numeric_limits<double>::quiet_NaN()));
+  if (figure.direction == nullptr) {
+    return number;
+  }
+  const workflow::TDirection d = figure.direction(r);
+  return "{\"" + std::string(figure.jsonValueKey) + "\": " + number + ", \"theta\": " + JsonNumber(d.theta) +
+         ", \"phi\": " + JsonNumber(d.phi) + '}';
+}
+
 void WriteJson(const TAnalysisResult& r, std::ostream& out) {
-  const TFrequencyResult& w = r.Working();
   out << "{\"frequency\": " << JsonNumber(r.workingFrequency) << ", \"segments\": " << r.segments
       << ", \"ground\": " << JsonString(r.groundCode) << ", \"results\": [";
   for (std::size_t i = 0; i < r.frequencies.size(); ++i) {
@@ -87,9 +102,24 @@ void WriteJson(const TAnalysisResult& r, std::ostream& out) {
     }
     out << "]}";
   }
-  out << "], \"gain\": {\"dbi\": " << JsonNumber(w.maxGain) << ", \"theta\": " << JsonNumber(w.maxTheta)
-      << ", \"phi\": " << JsonNumber(w.maxPhi) << "}, \"front_to_back\": " << JsonNumber(w.frontToBack)
-      << ", \"efficiency\": " << JsonNumber(w.efficiency) << "}\n";
+  out << ']';
+  for (const workflow::TFigure& figure : workflow::Figures()) {
+    if (!figure.jsonKey.empty()) {
+      out << ", \"" << figure.jsonKey << "\": " << JsonFigure(figure, r);
+    }
+  }
+  out << "}\n";
+}
+
+// A figure's line of the table, the value with the figure's decimals.
+std::string FigureLine(const workflow::TFigure& figure, const TAnalysisResult& r) {
+  const std::string value =
+      Fixed(figure.value(r).value_or(std::numeric_limits<double>::quiet_NaN()), figure.decimals);
+  if (figure.direction == nullptr) {
+    return text::Arg(text::Tr("Figures", figure.line), {value});
+  }
+  const workflow::TDirection d = figure.direction(r);
+  return text::Arg(text::Tr("Figures", figure.line), {value, Number(d.theta), Number(d.phi)});
 }
 
 void WriteTable(const std::string& page, const TAnalysisResult& r, std::ostream& out) {
@@ -111,18 +141,46 @@ void WriteTable(const std::string& page, const TAnalysisResult& r, std::ostream&
           << Pad(Fixed(s.r, 2), 12) << Pad(Fixed(s.x, 2), 12) << Fixed(s.swr, 2) << '\n';
     }
   }
-  const TFrequencyResult& w = r.Working();
-  out << '\n' << Arg(Tr("Cli", "На частоте %1 МГц:"), {Number(w.frequency)}) << '\n';
-  out << "  "
-      << Arg(Tr("Cli", "Усиление: %1 дБи (θ = %2°, φ = %3°)"),
-             {Fixed(w.maxGain, 2), Number(w.maxTheta), Number(w.maxPhi)})
-      << '\n';
-  out << "  " << Arg(Tr("Cli", "Отношение вперёд/назад: %1 дБ"), {Fixed(w.frontToBack, 2)}) << '\n';
-  out << "  " << Arg(Tr("Cli", "КПД: %1 %"), {Fixed(w.efficiency, 2)}) << '\n';
+  out << '\n' << Arg(Tr("Cli", "На частоте %1 МГц:"), {Number(r.Working().frequency)}) << '\n';
+  for (const workflow::TFigure& figure : workflow::Figures()) {
+    if (figure.line != nullptr && figure.scope == workflow::FigureScope::Working) {
+      out << "  " << FigureLine(figure, r) << '\n';
+    }
+  }
   out << '\n'
       << Tr("Cli", "Это результаты NEC-2; они немного отличаются от собственного метода MMANA, сильнее всего "
                    "вблизи земли.")
       << '\n';
+}
+
+// What analyse was asked for beyond the model.
+struct TAnalyseOptions {
+  TAnalysisOptions analysis;
+  bool json = false;
+};
+
+bool TakeAnalyseOption(const TArgReader& reader, TAnalyseOptions& options, std::ostream& err) {
+  const std::string value(reader.Value());
+  switch (reader.Entry().id) {
+  case OptionId::Band: {
+    TBand band;
+    std::string error;
+    if (!workflow::ParseBand(value, band, error)) {
+      err << error << '\n';
+      return false;
+    }
+    options.analysis.band = band;
+    return true;
+  }
+  case OptionId::Jobs:
+    return ParseJobs(value, options.analysis.jobs, err);
+  case OptionId::Json:
+    options.json = true;
+    return true;
+  default:
+    reader.Refuse(err);
+    return false;
+  }
 }
 
 } // namespace
@@ -130,49 +188,13 @@ void WriteTable(const std::string& page, const TAnalysisResult& r, std::ostream&
 int RunAnalyse(std::span<const std::string> args, std::ostream& out, std::ostream& err,
                const CliContext& context) {
   TModelRequest request;
-  if (!ParseModelPage("analyse", args, request, err)) {
+  TAnalyseOptions options;
+  options.analysis.jobs = workflow::DefaultJobs();
+  if (!ReadModelArguments("analyse", args, request, err, [&](const TArgReader& reader) {
+        return TakeAnalyseOption(reader, options, err);
+      })) {
     return kExitRefused;
   }
-  TAnalysisOptions options;
-  options.jobs = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
-  bool json = false;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    switch (ParseModelOption(args, i, request, err)) {
-    case OptionResult::Taken:
-      continue;
-    case OptionResult::Refused:
-      return kExitRefused;
-    case OptionResult::NotMine:
-      break;
-    }
-    const std::string& arg = args[i];
-    if (arg == "--band" || arg == "--jobs") {
-      if (i + 1 >= args.size()) {
-        err << text::Arg(text::Tr("Cli", "После %1 ожидается значение"), {arg}) << '\n';
-        return kExitRefused;
-      }
-      const std::string& value = args[++i];
-      if (arg == "--band") {
-        TBand band;
-        std::string error;
-        if (!ParseBand(value, band, error)) {
-          err << error << '\n';
-          return kExitRefused;
-        }
-        options.band = band;
-      } else {
-        if (!ParseJobs(value, options.jobs, err)) {
-          return kExitRefused;
-        }
-      }
-    } else if (arg == "--json") {
-      json = true;
-    } else {
-      err << text::Arg(text::Tr("Cli", "Неизвестный аргумент: %1"), {arg}) << '\n';
-      return kExitRefused;
-    }
-  }
-
   TAnalysisPlan plan;
   {
     const auto model = BuildRequestedModel(request, err);
@@ -180,20 +202,20 @@ int RunAnalyse(std::span<const std::string> args, std::ostream& out, std::ostrea
       return kExitRefused;
     }
     std::string error;
-    if (!PrepareAnalysis(*model, options, plan, error)) {
+    if (!PrepareAnalysis(*model, options.analysis, plan, error)) {
       err << error << '\n';
       return kExitRefused;
     }
   }
   TRunControl control;
-  control.jobs = options.jobs;
+  control.jobs = options.analysis.jobs;
   control.cancel = context.interrupted;
   const TAnalysisOutcome outcome = RunAnalysis(plan, control);
   if (outcome.status != RunStatus::Done) {
     err << outcome.message << '\n';
     return kExitRefused;
   }
-  if (json) {
+  if (options.json) {
     WriteJson(outcome.result, out);
   } else {
     WriteTable(request.page, outcome.result, out);

@@ -1,4 +1,5 @@
 #include "cli/Cli.h"
+#include "cli/Options.h"
 
 #include "calculator/CalcKeys.h"
 #include "calculator/CalcLocale.h"
@@ -24,49 +25,60 @@ const CalcKey* KeyFor(std::string_view caption, const CalcSeparators& separators
   return calculator::FindCalcKey(caption);
 }
 
+// The options and keys of calc, read by its entries: the options before the first key.
+struct TCalcRequest {
+  std::optional<CalcSeparators> separators;
+  bool degrees = false;
+  std::vector<std::string_view> keys;
+};
+
+bool ReadCalcArguments(std::span<const std::string> args, TCalcRequest& request, std::ostream& err) {
+  TArgReader reader(*FindCommand("calc"), args);
+  for (TArgReader::Kind kind = reader.Next(); kind != TArgReader::Kind::End; kind = reader.Next()) {
+    if (kind == TArgReader::Kind::Positional) {
+      request.keys.push_back(reader.Argument());
+      continue;
+    }
+    if (kind != TArgReader::Kind::Option) {
+      reader.Refuse(err);
+      return false;
+    }
+    if (reader.Entry().id == OptionId::Degrees) {
+      request.degrees = true;
+      continue;
+    }
+    request.separators = calculator::SeparatorsForLocale(reader.Value());
+    if (!request.separators) {
+      err << text::Arg(text::Tr("Cli", "Неизвестная локаль: %1"), {reader.Value()}) << '\n';
+      return false;
+    }
+  }
+  return true;
+}
+
 } // namespace
 
 // calc [--locale NAME] [--degrees] KEY...: presses the keys in the engineering view and prints the
-// display. The options come before the first key.
+// display.
 int RunCalc(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-  std::optional<CalcSeparators> separators;
-  bool degrees = false;
-  std::size_t i = 0;
-  for (; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--degrees") {
-      degrees = true;
-    } else if (arg == "--locale") {
-      if (i + 1 >= args.size()) {
-        err << text::Tr("Cli", "После --locale нужно имя локали") << '\n';
-        return kExitRefused;
-      }
-      separators = calculator::SeparatorsForLocale(args[++i]);
-      if (!separators) {
-        err << text::Arg(text::Tr("Cli", "Неизвестная локаль: %1"), {args[i]}) << '\n';
-        return kExitRefused;
-      }
-    } else {
-      break;
-    }
+  TCalcRequest request;
+  if (!ReadCalcArguments(args, request, err)) {
+    return kExitRefused;
   }
-  if (!separators) {
-    separators = calculator::SeparatorsFromEnvironment();
-  }
-
+  const CalcSeparators separators = request.separators.value_or(calculator::SeparatorsFromEnvironment());
   // Every key is checked before the first is pressed, so a typo prints no half-done result.
   std::vector<const CalcKey*> keys;
-  for (; i < args.size(); ++i) {
-    const CalcKey* key = KeyFor(args[i], *separators);
+  for (const std::string_view text : request.keys) {
+    const CalcKey* key = KeyFor(text, separators);
     if (key == nullptr) {
-      err << text::Arg(text::Tr("Cli", "Неизвестная клавиша калькулятора: %1"), {args[i]}) << '\n';
+      err << text::Arg(text::Tr("Cli", "Неизвестная клавиша калькулятора: %1"), {text}) << '\n';
       return kExitRefused;
     }
     keys.push_back(key);
   }
 
-  calculator::CalculatorEngine engine(*separators);
-  if (degrees) {
+  calculator::CalculatorEngine engine(separators);
+  if (request.degrees) {
     engine.Degrees();
   }
   for (const CalcKey* key : keys) {

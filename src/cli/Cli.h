@@ -47,9 +47,10 @@ int RunAnalyse(std::span<const std::string> args, std::ostream& out, std::ostrea
 // second arrival ends the program at once.
 std::atomic<bool>& InstallInterruptHandlers();
 
-// Takes every --lang NAME out of args, wherever it stands; language receives the last NAME and stays
-// as it was when there is none. False with a message and the usage on err for a missing or unknown
-// NAME (ru and en are known).
+// Takes every --lang NAME (or --lang=NAME) out of args, wherever an option may stand: before the
+// command or among its arguments, but not as the value of another option ("-o --lang" names a file).
+// language receives the last NAME and stays as it was when there is none. False with a message and
+// the usage on err for a missing or unknown NAME (ru and en are known).
 bool TakeLanguageOption(std::vector<std::string>& args, std::string& language, std::ostream& err);
 
 // "Использование:" and the usage lines of one command (of all commands for an empty name).

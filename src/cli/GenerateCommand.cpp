@@ -3,7 +3,7 @@
 #include "analysis/Analysis.h"
 #include "app/ModelFile.h"
 #include "app/ModelSummary.h"
-#include "cli/ModelRequest.h"
+#include "cli/CommandArgs.h"
 #include "text/Translate.h"
 
 #include <algorithm>
@@ -87,90 +87,64 @@ int WriteNecDeck(const TMAAFile& model, const std::string* outputFile, std::ostr
 
 } // namespace
 
-int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostream& err,
-                const CliContext& context) {
-  TModelRequest request;
-  if (!ParseModelPage("generate", args, request, err)) {
-    return kExitRefused;
-  }
+namespace {
+
+// What generate was asked for beyond the model.
+struct TGenerateOptions {
   std::string outputFile;
   bool haveOutput = false;
   bool summary = false;
   bool progressBar = false;
   bool nec = false;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    switch (ParseModelOption(args, i, request, err)) {
-    case OptionResult::Taken:
-      continue;
-    case OptionResult::Refused:
-      return kExitRefused;
-    case OptionResult::NotMine:
-      break;
-    }
-    const std::string& arg = args[i];
-    if (arg == "-o") {
-      if (i + 1 >= args.size()) {
-        err << text::Arg(text::Tr("Cli", "После %1 ожидается значение"), {arg}) << '\n';
-        return kExitRefused;
-      }
-      if (haveOutput) {
-        err << text::Arg(text::Tr("Cli", "Файл модели задан дважды: %1 и %2"), {outputFile, args[i + 1]})
-            << '\n';
-        return kExitRefused;
-      }
-      outputFile = args[++i];
-      haveOutput = true;
-      if (outputFile.empty()) {
-        err << text::Tr("Cli", "Пустое имя файла") << '\n';
-        return kExitRefused;
-      }
-    } else if (arg == "--format") {
-      if (i + 1 >= args.size()) {
-        err << text::Arg(text::Tr("Cli", "После %1 ожидается значение"), {arg}) << '\n';
-        return kExitRefused;
-      }
-      const std::string& format = args[++i];
-      if (format != "maa" && format != "nec") {
-        err << text::Arg(text::Tr("Cli", "Неизвестный формат: %1 (maa или nec)"), {format}) << '\n';
-        return kExitRefused;
-      }
-      nec = format == "nec";
-    } else if (arg == "--summary") {
-      summary = true;
-    } else if (arg == "--progress") {
-      progressBar = true;
-    } else {
-      err << text::Arg(text::Tr("Cli", "Неизвестный аргумент: %1"), {arg}) << '\n';
-      return kExitRefused;
-    }
-  }
+};
 
-  const auto model = BuildRequestedModel(request, err);
-  if (!model) {
-    return kExitRefused;
-  }
-  if (const std::string warning = app::ModelNameEncodingWarning(model->ModelName); !warning.empty()) {
-    err << warning << '\n';
-  }
-  if (summary) {
-    for (const std::string& line : app::SummaryLines(app::SummariseModel(*model))) {
-      err << line << '\n';
+bool TakeGenerateOption(const TArgReader& reader, TGenerateOptions& options, std::ostream& err) {
+  const std::string value(reader.Value());
+  switch (reader.Entry().id) {
+  case OptionId::Output:
+    if (options.haveOutput) {
+      err << text::Arg(text::Tr("Cli", "Файл модели задан дважды: %1 и %2"), {options.outputFile, value})
+          << '\n';
+      return false;
     }
+    options.outputFile = value;
+    options.haveOutput = true;
+    if (value.empty()) {
+      err << text::Tr("Cli", "Пустое имя файла") << '\n';
+      return false;
+    }
+    return true;
+  case OptionId::Format:
+    if (value != "maa" && value != "nec") {
+      err << text::Arg(text::Tr("Cli", "Неизвестный формат: %1 (maa или nec)"), {value}) << '\n';
+      return false;
+    }
+    options.nec = value == "nec";
+    return true;
+  case OptionId::Summary:
+    options.summary = true;
+    return true;
+  case OptionId::Progress:
+    options.progressBar = true;
+    return true;
+  default:
+    reader.Refuse(err);
+    return false;
   }
-  // "-" is standard output, as for most programs that write files.
-  const bool toFile = haveOutput && outputFile != "-";
-  if (nec) {
-    return WriteNecDeck(*model, toFile ? &outputFile : nullptr, out, err);
-  }
+}
+
+// Streams the model text to the file or to standard output; the exit status, with the message on err.
+int StreamModel(const TMAAFile& model, const TGenerateOptions& options, bool toFile, std::ostream& out,
+                std::ostream& err, const CliContext& context) {
   // The text is streamed in chunks, so memory holds the model but never its whole text.
-  TProgressLine progress(err, progressBar && context.errIsTerminal);
+  TProgressLine progress(err, options.progressBar && context.errIsTerminal);
   app::WriteResult result = app::WriteResult::Done;
   std::string error;
   if (toFile) {
-    result = app::SaveModelFile(outputFile, *model, progress.Callback(), context.interrupted, error);
+    result = app::SaveModelFile(options.outputFile, model, progress.Callback(), context.interrupted, error);
   } else {
     result = app::WriteModelFile(
-        *model,
+        model,
         [&](std::string_view chunk) {
           out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
           return static_cast<bool>(out);
@@ -198,6 +172,37 @@ int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostre
     err << text::Tr("Cli", "Невозможно записать модель в стандартный вывод") << '\n';
   }
   return kExitRefused;
+}
+
+} // namespace
+
+int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+                const CliContext& context) {
+  TModelRequest request;
+  TGenerateOptions options;
+  if (!ReadModelArguments("generate", args, request, err, [&](const TArgReader& reader) {
+        return TakeGenerateOption(reader, options, err);
+      })) {
+    return kExitRefused;
+  }
+  const auto model = BuildRequestedModel(request, err);
+  if (!model) {
+    return kExitRefused;
+  }
+  if (const std::string warning = app::ModelNameEncodingWarning(model->ModelName); !warning.empty()) {
+    err << warning << '\n';
+  }
+  if (options.summary) {
+    for (const std::string& line : app::SummaryLines(app::SummariseModel(*model))) {
+      err << line << '\n';
+    }
+  }
+  // "-" is standard output, as for most programs that write files.
+  const bool toFile = options.haveOutput && options.outputFile != "-";
+  if (options.nec) {
+    return WriteNecDeck(*model, toFile ? &options.outputFile : nullptr, out, err);
+  }
+  return StreamModel(*model, options, toFile, out, err, context);
 }
 
 } // namespace zentrel::cli

@@ -1,4 +1,5 @@
 #include "cli/Cli.h"
+#include "cli/Options.h"
 
 #include "app/AutoCaption.h"
 #include "forms/Pages.h"
@@ -70,7 +71,7 @@ void PrintControl(std::ostream& out, const ControlDesign& c) {
 } // namespace
 
 int RunPages(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-  if (!args.empty()) {
+  if (TArgReader reader(*FindCommand("pages"), args); reader.Next() != TArgReader::Kind::End) {
     err << text::Tr("Cli", "Команда pages не принимает аргументов") << '\n';
     return kExitRefused;
   }
@@ -82,7 +83,11 @@ int RunPages(std::span<const std::string> args, std::ostream& out, std::ostream&
 }
 
 int RunParams(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-  if (args.size() != 1) {
+  TArgReader reader(*FindCommand("params"), args);
+  // The one argument names the page, as the model commands take their first argument.
+  const TArgReader::Kind first = reader.Next();
+  const bool named = first == TArgReader::Kind::Positional || first == TArgReader::Kind::Unknown;
+  if (!named || reader.Next() != TArgReader::Kind::End) {
     err << text::Arg(text::Tr("Cli", "Использование: %1"), {"zentrel-cli params PAGE"}) << '\n';
     return kExitRefused;
   }

@@ -1,6 +1,6 @@
-#include "app/QtSettingsStore.h"
 #include "cli/Cli.h"
 #include "forms/MainLists.h"
+#include "qtsettings/QtSettingsStore.h"
 #include "text/Translate.h"
 
 #include <QFileInfo>
@@ -20,7 +20,7 @@ bool LoadSettingsFile(const std::string& path, app::TMemorySettings& store, std:
     error = text::Arg(text::Tr("Cli", "Неверный формат файла настроек: %1"), {path});
     return false;
   }
-  const app::TQtSettingsStore source(settings);
+  const qtsettings::TQtSettingsStore source(settings);
   for (const forms::SettingEntry& entry : forms::SettingsOrder()) {
     if (auto value = source.Read(entry.name, entry.type)) {
       store.Write(entry.name, *value);

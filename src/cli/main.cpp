@@ -1,6 +1,6 @@
-#include "app/QtSettingsStore.h"
 #include "cli/Cli.h"
 #include "i18n/Language.h"
+#include "qtsettings/QtSettingsStore.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 int main(int argc, char** argv) {
-  zentrel::app::QuietSettingsWarnings();
+  zentrel::qtsettings::QuietSettingsWarnings();
   std::ios::sync_with_stdio(false);
   const std::atomic<bool>& interrupted = zentrel::cli::InstallInterruptHandlers();
   const std::vector<std::string> args(argv + 1, argv + argc);

@@ -266,25 +266,37 @@ private:
 // Writes the lines [first, last) of the model text. The text is a run of sections; each section
 // knows its line count and renders any of its lines by index, so a big text can be written piece by
 // piece without walking the lines before the piece.
-template <class Sink>
-void WriteModelText(const TMAAFile& model, Sink& sink, std::size_t first, std::size_t last) {
-  std::size_t base = 0;
-  auto section = [&](std::size_t count, auto&& writeLine) {
-    const std::size_t from = std::max(first, base);
-    const std::size_t to = std::min(last, base + count);
-    for (std::size_t i = from; i < to; ++i) {
-      writeLine(sink.Line(), i - base);
-      sink.EndLine();
-    }
-    base += count;
-  };
-  auto countLine = [](std::string& line, std::size_t count, int flag) {
-    AppendInteger(line, static_cast<std::int64_t>(count));
-    line += kSeparator;
-    AppendInteger(line, flag);
-  };
+template <class Sink> class TSectionWriter {
+public:
+  TSectionWriter(Sink& sink, std::size_t first, std::size_t last) : sink_(sink), first_(first), last_(last) {}
 
-  section(5, [&](std::string& line, std::size_t i) {
+  // A section of count lines; writeLine(line, i) renders its line i.
+  template <class WriteLine> void Section(std::size_t count, WriteLine&& writeLine) {
+    const std::size_t from = std::max(first_, base_);
+    const std::size_t to = std::min(last_, base_ + count);
+    for (std::size_t i = from; i < to; ++i) {
+      writeLine(sink_.Line(), i - base_);
+      sink_.EndLine();
+    }
+    base_ += count;
+  }
+
+private:
+  Sink& sink_;
+  const std::size_t first_;
+  const std::size_t last_;
+  std::size_t base_ = 0;
+};
+
+void AppendCountLine(std::string& line, std::size_t count, int flag) {
+  AppendInteger(line, static_cast<std::int64_t>(count));
+  line += kSeparator;
+  AppendInteger(line, flag);
+}
+
+// The name, the frequency and the wires.
+template <class Writer> void WriteWireSections(const TMAAFile& model, Writer& writer) {
+  writer.Section(5, [&](std::string& line, std::size_t i) {
     switch (i) {
     case 0:
       line += model.ModelName;
@@ -304,79 +316,95 @@ void WriteModelText(const TMAAFile& model, Sink& sink, std::size_t first, std::s
     }
   });
   TColumnNumbers wireNumbers;
-  section(model.Wires().size(),
-          [&](std::string& line, std::size_t i) { AppendWireLine(line, model.Wires()[i], wireNumbers); });
+  writer.Section(model.Wires().size(), [&](std::string& line, std::size_t i) {
+    AppendWireLine(line, model.Wires()[i], wireNumbers);
+  });
+}
 
-  section(2, [&](std::string& line, std::size_t i) {
+// The sources and the loads, each under its header and count line.
+template <class Writer> void WriteFeedSections(const TMAAFile& model, Writer& writer) {
+  writer.Section(2, [&](std::string& line, std::size_t i) {
     if (i == 0) {
       line += "*** Source ***";
     } else {
-      countLine(line, model.Sources().size(), model.EqualizeSources() ? 1 : 0);
+      AppendCountLine(line, model.Sources().size(), model.EqualizeSources() ? 1 : 0);
     }
   });
   TColumnNumbers sourceNumbers;
-  section(model.Sources().size(), [&](std::string& line, std::size_t i) {
+  writer.Section(model.Sources().size(), [&](std::string& line, std::size_t i) {
     AppendSourceLine(line, model.Sources()[i], sourceNumbers);
   });
-
-  section(2, [&](std::string& line, std::size_t i) {
+  writer.Section(2, [&](std::string& line, std::size_t i) {
     if (i == 0) {
       line += "*** Load ***";
     } else {
-      countLine(line, model.Loads().size(), model.LoadFlag());
+      AppendCountLine(line, model.Loads().size(), model.LoadFlag());
     }
   });
-  section(model.Loads().size(),
-          [&](std::string& line, std::size_t i) { model.Loads()[i]->AppendText(line); });
+  writer.Section(model.Loads().size(),
+                 [&](std::string& line, std::size_t i) { model.Loads()[i]->AppendText(line); });
+}
 
-  section(4, [&](std::string& line, std::size_t i) {
+void AppendSegmentationLine(std::string& line, const TSegmentationParam& s) {
+  AppendInteger(line, s.Param1);
+  line += kSeparator;
+  AppendInteger(line, s.Param2);
+  line += kSeparator;
+  AppendReal(line, s.Param3);
+  line += kSeparator;
+  AppendInteger(line, s.Param4);
+}
+
+void AppendEnvironmentLine(std::string& line, const TModelParam& e) {
+  AppendInteger(line, e.G);
+  line += kSeparator;
+  AppendReal(line, e.H());
+  line += kSeparator;
+  AppendInteger(line, e.M);
+  for (double v : {e.R(), e.Az(), e.El(), e.X}) {
+    line += kSeparator;
+    AppendReal(line, v);
+  }
+}
+
+// The segmentation and the environment, then the taper sets and the comment when there are any.
+template <class Writer> void WriteSettingSections(const TMAAFile& model, Writer& writer) {
+  writer.Section(4, [&](std::string& line, std::size_t i) {
     switch (i) {
     case 0:
       line += "*** Segmentation ***";
       break;
-    case 1: {
-      const TSegmentationParam& s = model.Segmentation;
-      AppendInteger(line, s.Param1);
-      line += kSeparator;
-      AppendInteger(line, s.Param2);
-      line += kSeparator;
-      AppendReal(line, s.Param3);
-      line += kSeparator;
-      AppendInteger(line, s.Param4);
+    case 1:
+      AppendSegmentationLine(line, model.Segmentation);
       break;
-    }
     case 2:
       line += "*** G/H/M/R/AzEl/X ***";
       break;
-    default: {
-      const TModelParam& e = model.Environment;
-      AppendInteger(line, e.G);
-      line += kSeparator;
-      AppendReal(line, e.H());
-      line += kSeparator;
-      AppendInteger(line, e.M);
-      for (double v : {e.R(), e.Az(), e.El(), e.X}) {
-        line += kSeparator;
-        AppendReal(line, v);
-      }
+    default:
+      AppendEnvironmentLine(line, model.Environment);
       break;
     }
-    }
   });
-
   const auto& tapers = model.TaperSets();
-  section(tapers.empty() ? 0 : 2, [&](std::string& line, std::size_t i) {
+  writer.Section(tapers.empty() ? 0 : 2, [&](std::string& line, std::size_t i) {
     if (i == 0) {
       line += "$$$ Taper wire set $$$";
     } else {
       AppendInteger(line, static_cast<std::int64_t>(tapers.size()));
     }
   });
-  section(tapers.size(), [&](std::string& line, std::size_t i) { tapers[i]->AppendText(line); });
-
+  writer.Section(tapers.size(), [&](std::string& line, std::size_t i) { tapers[i]->AppendText(line); });
   const auto& comment = model.Comment();
-  section(comment.empty() ? 0 : 1, [&](std::string& line, std::size_t) { line += "### Comment ###"; });
-  section(comment.size(), [&](std::string& line, std::size_t i) { line += comment[i]; });
+  writer.Section(comment.empty() ? 0 : 1, [&](std::string& line, std::size_t) { line += "### Comment ###"; });
+  writer.Section(comment.size(), [&](std::string& line, std::size_t i) { line += comment[i]; });
+}
+
+template <class Sink>
+void WriteModelText(const TMAAFile& model, Sink& sink, std::size_t first, std::size_t last) {
+  TSectionWriter<Sink> writer(sink, first, last);
+  WriteWireSections(model, writer);
+  WriteFeedSections(model, writer);
+  WriteSettingSections(model, writer);
 }
 
 } // namespace

@@ -3,66 +3,39 @@
 #include "analysis/NecRunner.h"
 #include "app/MainFormModel.h"
 #include "model/MaaFile.h"
+#include "widgets/ParameterFields.h"
+#include "widgets/ParameterPlot.h"
+#include "workflow/Background.h"
+#include "workflow/SaveTarget.h"
 
 #include <QString>
 #include <QWidget>
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
+#include <string_view>
 #include <vector>
 
-class QChart;
 class QChartView;
-class QComboBox;
-class QDoubleSpinBox;
 class QLabel;
-class QLineSeries;
-class QPolarChart;
 class QProgressBar;
 class QPushButton;
 class QScatterSeries;
-class QSpinBox;
 class QTabWidget;
-class QValueAxis;
 
 namespace zentrel::widgets {
 
-// A number field of the page that the parameter plot may vary.
-struct TParameterField {
-  std::string name; // component name
-  QString caption;
-  double value = 0.0;
-  double min = 0.0;
-  double max = 0.0;
-  bool integer = false;
-};
-
-// The number fields of the model's active page, with their captions, values and limits.
-std::vector<TParameterField> PageParameterFields(const app::TMainFormModel& model);
-
-// What the parameter plot shows against the parameter.
-enum class TSweepFigure { Gain, Swr, R, X, FrontToBack };
-
-// One finished point of the parameter plot.
-struct TSweepPoint {
-  double value = 0.0; // the field's value after correction into its limits
-  bool ok = false;
-  std::string message; // why not, when not ok
-  std::size_t segments = 0;
-  analysis::TFrequencyResult result; // at the working frequency, when ok
-};
-
-// The figure of a point (the first source's for SWR, R and X).
-double SweepFigureValue(const TSweepPoint& point, TSweepFigure figure);
+class TBandTab;
+class TPatternTab;
+class TResultsTab;
 
 // The analysis view: the NEC-2 figures of the model at the working frequency, the two pattern cuts,
-// SWR, R and X across a band, and a figure plotted against one number field of the page. nec2c runs
-// on a thread of the panel's own; results come back by queued calls, so the window never waits.
+// SWR, R and X across a band, and a figure plotted against one number field of the page. The work runs
+// in the workflow layer on a thread of its own; results come back by queued calls, so the window
+// never waits.
 class TAnalysisPanel final : public QWidget {
   Q_OBJECT
 
@@ -84,6 +57,7 @@ public:
   std::function<bool(const QString& text)> ConfirmSegments;
   std::function<QString(const QString& caption)> AskPictureFile;
   std::function<QString(const QString& caption)> AskDeckFile;
+  // Asked before a file is replaced, with its file-name part.
   std::function<bool(const QString& fileName)> ConfirmOverwrite;
   std::function<void(const QString& text)> ShowMessage;
 
@@ -103,9 +77,10 @@ public:
 
   // The fields the parameter plot may vary (the active page's); the choice is kept when it stays.
   void SetFields(std::vector<TParameterField> fields);
-  // Chooses the field, range, point count and figure of the parameter plot.
-  bool SetSweep(const std::string& name, double from, double to, int points, TSweepFigure figure);
-  void SetSweepFigure(TSweepFigure figure);
+  // Chooses the field, range, point count and figure (a name of the figure table, "gain") of the
+  // parameter plot.
+  bool SetSweep(const std::string& name, double from, double to, int points, std::string_view figure);
+  void SetSweepFigure(std::string_view figure);
 
   // "Рассчитать": analyses the model over the band.
   void Calculate();
@@ -114,7 +89,7 @@ public:
   // "Отмена".
   void Cancel();
 
-  bool Busy() const { return job_ != nullptr; }
+  bool Busy() const { return busy_; }
   bool HasFigures() const { return result_.has_value(); }
   // The shown figures belong to a model that has changed since.
   bool Outdated() const { return outdated_; }
@@ -122,22 +97,22 @@ public:
   QString FiguresText() const;
   QString StatusText() const;
   // The finished points of the parameter plot, in order of the value.
-  const std::vector<TSweepPoint>& SweepPoints() const { return points_; }
-  bool SweepOutdated() const { return sweepOutdated_; }
+  const std::vector<TSweepPoint>& SweepPoints() const;
+  bool SweepOutdated() const;
 
-  QChartView* HorizontalCutView() const { return horizontalView_; }
-  QChartView* VerticalCutView() const { return verticalView_; }
-  QChartView* BandView() const { return bandView_; }
-  QChartView* ParameterView() const { return parameterView_; }
-  QScatterSeries* ParameterPoints() const { return parameterPoints_; }
+  QChartView* HorizontalCutView() const;
+  QChartView* VerticalCutView() const;
+  QChartView* BandView() const;
+  QChartView* ParameterView() const;
+  QScatterSeries* ParameterPoints() const;
 
   // "Сохранить NEC-2…": asks for a file and saves the model there as the NEC-2 deck the analysis
-  // runs (".nec" added to a name without extension).
+  // runs, by the save rule of every file (the name gets ".nec").
   void SaveDeck();
   // Saves the model's deck into the file; false (and a message) when it cannot be written.
   bool SaveDeckTo(const QString& fileName);
 
-  // Asks for a file and saves the chart as PNG there.
+  // Asks for a file and saves the chart there as PNG, by the save rule (the name gets ".png").
   void SaveChart(QChartView* view);
   // Saves the chart into the file; false (and a message) when it cannot be written.
   bool SaveChartTo(QChartView* view, const QString& fileName);
@@ -153,36 +128,28 @@ signals:
   void SweepPointAdded();
 
 private:
-  struct TJob {
-    std::atomic<bool> cancel{false};
-  };
-
-  QWidget* BuildFiguresTab();
-  QWidget* BuildPatternTab();
-  QWidget* BuildBandTab();
-  QWidget* BuildParameterTab();
-  QWidget* WithSaveButton(QChartView* view);
-
   void StartJob();
   void EndJob();
   void Progress(std::uint64_t id, std::size_t done, std::size_t total);
   void AnalysisDone(std::uint64_t id, analysis::TAnalysisOutcome outcome);
   void PointDone(std::uint64_t id, TSweepPoint point);
   void SweepDone(std::uint64_t id, bool cancelled);
+  void StartSweep(app::TMemorySettings settings, const workflow::TSweepAxis& axis);
 
   void ShowResult();
   void ClearFigures(const QString& status);
   void ShowOutdated();
-  void FieldChosen();
-  void PlotPoints();
-  void PointClicked(const QPointF& point);
   void Fail(const QString& text);
+  // Asks before a model of many segments; false when refused or not confirmed.
+  bool ConfirmSize(std::size_t segments, const QString& question);
   // The model's segment count is checked; false when refused or not confirmed.
   bool CheckModel(const TMAAFile& model, std::size_t runs);
+  // The save rule for a file the user chose; the file to write, or empty when nothing is to be written.
+  QString SaveTarget(const QString& chosen, workflow::SaveKind kind);
 
   // Work
-  std::shared_ptr<TJob> job_;
-  std::thread worker_;
+  workflow::TBackgroundWork work_;
+  bool busy_ = false;
   std::uint64_t jobId_ = 0;
   std::optional<std::string> searchPath_;
   int jobs_ = 1;
@@ -192,56 +159,19 @@ private:
   std::optional<analysis::TAnalysisResult> result_;
   bool outdated_ = false;
   bool changedWhileRunning_ = false;
-  bool bandSet_ = false;
   double bandFrequency_ = 0.0;
-
-  // Parameter plot
-  std::vector<TParameterField> fields_;
-  std::vector<TSweepPoint> points_;
-  std::string sweepField_;
-  bool sweepOutdated_ = false;
-  bool settingField_ = false;
-  std::size_t sweepTotal_ = 0;
 
   // Widgets
   QTabWidget* tabs_ = nullptr;
   QPushButton* saveDeck_ = nullptr;
   QPushButton* calculate_ = nullptr;
-  QPushButton* plot_ = nullptr;
   QPushButton* cancel_ = nullptr;
   QProgressBar* progress_ = nullptr;
   QLabel* status_ = nullptr;
-  QLabel* figures_ = nullptr;
-  QDoubleSpinBox* bandFrom_ = nullptr;
-  QDoubleSpinBox* bandTo_ = nullptr;
-  QSpinBox* bandPoints_ = nullptr;
-  QPolarChart* horizontalChart_ = nullptr;
-  QPolarChart* verticalChart_ = nullptr;
-  QLineSeries* horizontalSeries_ = nullptr;
-  QLineSeries* verticalSeries_ = nullptr;
-  QValueAxis* horizontalRadial_ = nullptr;
-  QValueAxis* verticalRadial_ = nullptr;
-  QChartView* horizontalView_ = nullptr;
-  QChartView* verticalView_ = nullptr;
-  QChart* bandChart_ = nullptr;
-  QLineSeries* swrSeries_ = nullptr;
-  QLineSeries* rSeries_ = nullptr;
-  QLineSeries* xSeries_ = nullptr;
-  QValueAxis* bandFrequencyAxis_ = nullptr;
-  QValueAxis* swrAxis_ = nullptr;
-  QValueAxis* ohmAxis_ = nullptr;
-  QChartView* bandView_ = nullptr;
-  QComboBox* field_ = nullptr;
-  QDoubleSpinBox* sweepFrom_ = nullptr;
-  QDoubleSpinBox* sweepTo_ = nullptr;
-  QSpinBox* sweepPoints_ = nullptr;
-  QComboBox* figure_ = nullptr;
-  QChart* parameterChart_ = nullptr;
-  QLineSeries* parameterLine_ = nullptr;
-  QScatterSeries* parameterPoints_ = nullptr;
-  QValueAxis* parameterX_ = nullptr;
-  QValueAxis* parameterY_ = nullptr;
-  QChartView* parameterView_ = nullptr;
+  TResultsTab* results_ = nullptr;
+  TPatternTab* pattern_ = nullptr;
+  TBandTab* band_ = nullptr;
+  TParameterPlot* plot_ = nullptr;
 };
 
 } // namespace zentrel::widgets

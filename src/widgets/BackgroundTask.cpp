@@ -19,7 +19,8 @@ bool TBackgroundTask::Start(TWork work, TDone done) {
   Join();
   busy_ = true;
   control_ = std::make_shared<TControl>();
-  thread_ = std::thread([this, control = control_, work = std::move(work), done = std::move(done)]() mutable {
+  work_.Start([this, control = control_, work = std::move(work),
+               done = std::move(done)](const std::atomic<bool>&) mutable {
     work(*control);
     // The callback runs on the owner's thread; when the owner is gone by then, Qt drops it.
     QMetaObject::invokeMethod(
@@ -48,9 +49,7 @@ int TBackgroundTask::Permille() const {
 }
 
 void TBackgroundTask::Join() {
-  if (thread_.joinable()) {
-    thread_.join();
-  }
+  work_.Wait();
 }
 
 } // namespace zentrel::widgets

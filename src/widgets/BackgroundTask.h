@@ -1,11 +1,12 @@
 #pragma once
 
+#include "workflow/Background.h"
+
 #include <QObject>
 
 #include <atomic>
 #include <functional>
 #include <memory>
-#include <thread>
 
 namespace zentrel::widgets {
 
@@ -41,7 +42,7 @@ private:
   void Join();
 
   std::shared_ptr<TControl> control_;
-  std::thread thread_;
+  workflow::TBackgroundWork work_;
   bool busy_ = false;
 };
 

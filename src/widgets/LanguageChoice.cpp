@@ -37,7 +37,7 @@ QString InLanguage(text::Language language, const char* source) {
 } // namespace
 
 QString StoredLanguage(const QSettings& settings) {
-  const QVariant value = settings.value(QLatin1String(app::TQtSettingsStore::kLanguageKey));
+  const QVariant value = settings.value(QLatin1String(qtsettings::TQtSettingsStore::kLanguageKey));
   return value.typeId() == QMetaType::QString ? value.toString() : QString();
 }
 
@@ -95,7 +95,7 @@ void TLanguageBox::wheelEvent(QWheelEvent* event) {
 
 void TLanguageBox::Store(text::Language language) {
   if (settings_ != nullptr) {
-    settings_->setValue(QLatin1String(app::TQtSettingsStore::kLanguageKey), Name(language));
+    settings_->setValue(QLatin1String(qtsettings::TQtSettingsStore::kLanguageKey), Name(language));
     settings_->sync();
     if (settings_->status() != QSettings::NoError) {
       emit Told(false, InLanguage(language, QT_TRANSLATE_NOOP("zentrel::widgets::TLanguageBox",

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/QtSettingsStore.h"
+#include "qtsettings/QtSettingsStore.h"
 #include "text/Translate.h"
 
 #include <QComboBox>
@@ -15,8 +15,8 @@ class QSettings;
 namespace zentrel::widgets {
 
 // The language chosen in the window is kept beside the window's other stored values, under
-// app::TQtSettingsStore::kLanguageKey. It is written only when the user chooses a language, so a window
-// that was never told one keeps following the system.
+// qtsettings::TQtSettingsStore::kLanguageKey. It is written only when the user chooses a language, so a
+// window that was never told one keeps following the system.
 
 // The language stored by the window ("ru" or "en"); empty when none is.
 QString StoredLanguage(const QSettings& settings);

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 namespace zentrel::widgets {
@@ -43,6 +44,33 @@ QWidget* GroupFocus(const QGroupBox* box) {
     }
   }
   return first;
+}
+
+// The field or switch whose caption marks the letter, with where the focus goes; nullopt for another
+// widget or another letter.
+std::optional<TField> FieldOf(QWidget* w, QChar letter) {
+  TField field{w};
+  if (auto* label = qobject_cast<QLabel*>(w)) {
+    if (label->buddy() == nullptr || MnemonicLetter(label->text()) != letter) {
+      return std::nullopt;
+    }
+    field.focus = label->buddy();
+  } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+    if (MnemonicLetter(button->text()) != letter) {
+      return std::nullopt;
+    }
+    field.focus = button;
+    field.click = true;
+  } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
+    if (MnemonicLetter(box->title()) != letter) {
+      return std::nullopt;
+    }
+    field.focus = box->isCheckable() ? box : GroupFocus(box);
+    field.click = box->isCheckable();
+  } else {
+    return std::nullopt;
+  }
+  return field;
 }
 
 // The letter a key event stands for: its key, else its text.
@@ -100,13 +128,25 @@ std::function<void()> TMnemonicKeys::Resolve(QChar letter) const {
     return {};
   }
   const QList<QWidget*> all = window_->findChildren<QWidget*>();
-  auto inSight = [this](const QWidget* w) { return w->window() == window_ && w->isVisible(); };
+  if (std::function<void()> action = CommandAction(letter, all)) {
+    return action;
+  }
+  if (std::function<void()> action = FieldAction(letter, all)) {
+    return action;
+  }
+  return PageAction(letter);
+}
 
-  // The command buttons. A disabled one keeps its letter, so the letter never does something else
-  // while, say, a model is being saved.
+bool TMnemonicKeys::InSight(const QWidget* w) const {
+  return w->window() == window_ && w->isVisible();
+}
+
+std::function<void()> TMnemonicKeys::CommandAction(QChar letter, const QList<QWidget*>& all) const {
+  // A disabled button keeps its letter, so the letter never does something else while, say, a model is
+  // being saved.
   for (QWidget* w : all) {
     auto* button = qobject_cast<QAbstractButton*>(w);
-    if (button == nullptr || !IsCommand(button) || !inSight(button) ||
+    if (button == nullptr || !IsCommand(button) || !InSight(button) ||
         MnemonicLetter(button->text()) != letter) {
       continue;
     }
@@ -121,74 +161,60 @@ std::function<void()> TMnemonicKeys::Resolve(QChar letter) const {
       button->click();
     };
   }
+  return {};
+}
 
-  // The fields and switches in sight.
+std::function<void()> TMnemonicKeys::FieldAction(QChar letter, const QList<QWidget*>& all) const {
   std::vector<TField> fields;
   bool claimed = false;
   for (QWidget* w : all) {
-    if (!inSight(w) || IsCommand(w)) {
+    if (!InSight(w) || IsCommand(w)) {
       continue;
     }
-    TField field{w};
-    if (auto* label = qobject_cast<QLabel*>(w)) {
-      if (label->buddy() == nullptr || MnemonicLetter(label->text()) != letter) {
-        continue;
-      }
-      field.focus = label->buddy();
-    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-      if (MnemonicLetter(button->text()) != letter) {
-        continue;
-      }
-      field.focus = button;
-      field.click = true;
-    } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
-      if (MnemonicLetter(box->title()) != letter) {
-        continue;
-      }
-      field.focus = box->isCheckable() ? box : GroupFocus(box);
-      field.click = box->isCheckable();
-    } else {
+    const std::optional<TField> field = FieldOf(w, letter);
+    if (!field) {
       continue;
     }
     claimed = true;
-    if (field.focus != nullptr && inSight(field.focus) && field.focus->isEnabled()) {
-      fields.push_back(field);
+    if (field->focus != nullptr && InSight(field->focus) && field->focus->isEnabled()) {
+      fields.push_back(*field);
     }
   }
-  if (!fields.empty()) {
-    // Several fields with one letter: each press goes on to the next, and clicks none.
-    std::size_t next = 0;
-    const QWidget* focus = QApplication::focusWidget();
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-      if (focus != nullptr && (focus == fields[i].focus || fields[i].owner->isAncestorOf(focus))) {
-        next = (i + 1) % fields.size();
-        break;
-      }
+  if (fields.empty()) {
+    // A letter of fields none of which can take the focus now does nothing else either.
+    return claimed ? std::function<void()>([] { QApplication::beep(); }) : std::function<void()>();
+  }
+  // Several fields with one letter: each press goes on to the next, and clicks none.
+  std::size_t next = 0;
+  const QWidget* focus = QApplication::focusWidget();
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (focus != nullptr && (focus == fields[i].focus || fields[i].owner->isAncestorOf(focus))) {
+      next = (i + 1) % fields.size();
+      break;
     }
-    const TField field = fields[next];
-    const bool click = field.click && fields.size() == 1;
-    return [field, click] {
-      if (auto* box = qobject_cast<QGroupBox*>(field.focus); box != nullptr && click) {
-        box->setChecked(!box->isChecked());
-        return;
-      }
-      field.focus->setFocus(Qt::ShortcutFocusReason);
-      if (auto* button = qobject_cast<QAbstractButton*>(field.focus); button != nullptr && click) {
-        button->click();
-      }
-    };
   }
-  if (claimed) {
-    return [] { QApplication::beep(); };
-  }
+  const TField field = fields[next];
+  const bool click = field.click && fields.size() == 1;
+  return [field, click] {
+    if (auto* box = qobject_cast<QGroupBox*>(field.focus); box != nullptr && click) {
+      box->setChecked(!box->isChecked());
+      return;
+    }
+    field.focus->setFocus(Qt::ShortcutFocusReason);
+    if (auto* button = qobject_cast<QAbstractButton*>(field.focus); button != nullptr && click) {
+      button->click();
+    }
+  };
+}
 
-  // The page selectors.
-  if (pages_.captions && pages_.select) {
-    const QStringList captions = pages_.captions();
-    for (int i = 0; i < captions.size(); ++i) {
-      if (MnemonicLetter(captions.at(i)) == letter) {
-        return [select = pages_.select, i] { select(i); };
-      }
+std::function<void()> TMnemonicKeys::PageAction(QChar letter) const {
+  if (!pages_.captions || !pages_.select) {
+    return {};
+  }
+  const QStringList captions = pages_.captions();
+  for (int i = 0; i < captions.size(); ++i) {
+    if (MnemonicLetter(captions.at(i)) == letter) {
+      return [select = pages_.select, i] { select(i); };
     }
   }
   return {};

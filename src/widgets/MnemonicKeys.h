@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -38,8 +39,12 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  // What Alt+letter would do, or an empty function.
+  // What Alt+letter would do, or an empty function: a command button's, else a field's, else a page's.
   std::function<void()> Resolve(QChar letter) const;
+  std::function<void()> CommandAction(QChar letter, const QList<QWidget*>& all) const;
+  std::function<void()> FieldAction(QChar letter, const QList<QWidget*>& all) const;
+  std::function<void()> PageAction(QChar letter) const;
+  bool InSight(const QWidget* w) const;
 
   QWidget* window_;
   TPages pages_;

@@ -202,95 +202,95 @@ void TNumberEdit::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
-
-  const bool ctrl = event->modifiers().testFlag(Qt::ControlModifier);
-  if (ctrl) {
-    // The clipboard keys disarm the beep: the control character the keystroke stands for is
-    // swallowed silently.
-    char16_t control = 0;
-    switch (event->key()) {
-    case Qt::Key_C:
-      copy();
-      control = 0x03;
-      break;
-    case Qt::Key_V:
-      if (!isReadOnly()) {
-        paste();
-      }
-      control = 0x16;
-      break;
-    case Qt::Key_X:
-      Cut();
-      control = 0x18;
-      break;
-    default:
-      break;
+  if (event->modifiers().testFlag(Qt::ControlModifier)) {
+    if (!ClipboardKey(event)) {
+      QLineEdit::keyPressEvent(event);
     }
-    if (control != 0) {
-      field_->DisarmBeep();
-      SwallowKey(control);
-      event->accept();
-      return;
-    }
-    QLineEdit::keyPressEvent(event);
     return;
   }
+  if (!StepKey(event) && !TypedKey(event)) {
+    QLineEdit::keyPressEvent(event);
+  }
+}
 
-  auto byKey = [&](TIncrementCode code, TIncrementStep step, int count) {
-    if (field_->IncrementByKey(code, step, count)) {
-      event->accept();
-      return true;
-    }
-    return false;
-  };
+bool TNumberEdit::ClipboardKey(QKeyEvent* event) {
+  // The clipboard keys disarm the beep: the control character the keystroke stands for is swallowed
+  // silently.
+  char16_t control = 0;
   switch (event->key()) {
-  case Qt::Key_PageUp:
-    if (byKey(controls::icPageKey, controls::isPageSize, 1)) {
-      return;
-    }
+  case Qt::Key_C:
+    copy();
+    control = 0x03;
     break;
-  case Qt::Key_PageDown:
-    if (byKey(controls::icPageKey, controls::isPageSize, -1)) {
-      return;
+  case Qt::Key_V:
+    if (!isReadOnly()) {
+      paste();
     }
+    control = 0x16;
     break;
-  case Qt::Key_Up:
-    if (byKey(controls::icArrowKey, controls::isIncrement, 1)) {
-      return;
-    }
-    break;
-  case Qt::Key_Down:
-    if (byKey(controls::icArrowKey, controls::isIncrement, -1)) {
-      return;
-    }
+  case Qt::Key_X:
+    Cut();
+    control = 0x18;
     break;
   default:
-    break;
+    return false;
   }
+  field_->DisarmBeep();
+  SwallowKey(control);
+  event->accept();
+  return true;
+}
 
+bool TNumberEdit::StepKey(QKeyEvent* event) {
+  TIncrementCode code = controls::icArrowKey;
+  TIncrementStep step = controls::isIncrement;
+  int count = 0;
+  switch (event->key()) {
+  case Qt::Key_PageUp:
+  case Qt::Key_PageDown:
+    code = controls::icPageKey;
+    step = controls::isPageSize;
+    count = event->key() == Qt::Key_PageUp ? 1 : -1;
+    break;
+  case Qt::Key_Up:
+  case Qt::Key_Down:
+    count = event->key() == Qt::Key_Up ? 1 : -1;
+    break;
+  default:
+    return false;
+  }
+  if (!field_->IncrementByKey(code, step, count)) {
+    return false;
+  }
+  event->accept();
+  return true;
+}
+
+bool TNumberEdit::TypedKey(QKeyEvent* event) {
   // One printable character: the typing filter. Editing and navigation keys (Backspace, Delete,
   // Enter, Escape) go to the line edit; text of several characters at once is cleaned on arrival.
   const QString text = event->text();
-  if (text.size() == 1 && text.front().isPrint()) {
-    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
-    const char16_t key = text.front().unicode();
-    const auto verdict = field_->KeyPress(key, start, selectionLength());
-    if (verdict != controls::TKeyVerdict::Accepted) {
-      if (verdict == controls::TKeyVerdict::SwallowedWithBeep) {
-        beepFunction();
-      }
-      event->accept();
-      return;
-    }
-    // The other decimal separator goes in as the locale's, as one edit.
-    const char16_t typed = controls::TypedChar(field_->Rules(), key);
-    if (typed != key && !isReadOnly()) {
-      insert(QString(QChar(typed)));
-      event->accept();
-      return;
-    }
+  if (text.size() != 1 || !text.front().isPrint()) {
+    return false;
   }
-  QLineEdit::keyPressEvent(event);
+  const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+  const char16_t key = text.front().unicode();
+  const auto verdict = field_->KeyPress(key, start, selectionLength());
+  if (verdict != controls::TKeyVerdict::Accepted) {
+    if (verdict == controls::TKeyVerdict::SwallowedWithBeep) {
+      beepFunction();
+    }
+    event->accept();
+    return true;
+  }
+  // The other decimal separator goes in as the locale's, as one edit.
+  const char16_t typed = controls::TypedChar(field_->Rules(), key);
+  if (typed != key && !isReadOnly()) {
+    insert(QString(QChar(typed)));
+    event->accept();
+    return true;
+  }
+  return false;
 }
 
 void TNumberEdit::focusInEvent(QFocusEvent* event) {

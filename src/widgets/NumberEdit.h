@@ -94,6 +94,10 @@ private:
   void Cut();
   // The control character of Ctrl+C/V/X, swallowed like any rejected key.
   void SwallowKey(char16_t key);
+  // The parts of keyPressEvent: each true when it took the key.
+  bool ClipboardKey(QKeyEvent* event);
+  bool StepKey(QKeyEvent* event);
+  bool TypedKey(QKeyEvent* event);
   void UpDownClick(bool next);
   void ResizeControl();
   void TakeLocaleSeparator();

@@ -2,8 +2,10 @@
 
 #include "app/MainFormModel.h"
 #include "app/ModelFileName.h"
+#include "widgets/PictureFile.h"
 #include "widgets/WirePreview.h"
 #include "widgets/ZentrelForm.h"
+#include "workflow/SaveTarget.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFileDialog>
@@ -24,6 +26,10 @@ namespace {
 
 QString Q(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string S(const QString& text) {
+  return text.toStdString();
 }
 
 // The summary under the picture: its lines wrap at the panel's width, and it asks for the height of
@@ -125,8 +131,7 @@ TPreviewPanel::TPreviewPanel(const app::TMainFormModel& model, QWidget* parent)
   };
   ConfirmOverwrite = [this](const QString& fileName) {
     QMessageBox box(QMessageBox::Information, tr("Сохранить рисунок"),
-                    tr("Файл с именем %1 уже существует!\nПереписать его?").arg(fileName),
-                    QMessageBox::Yes | QMessageBox::No, this);
+                    Q(workflow::OverwriteQuestion(S(fileName))), QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
   };
@@ -225,23 +230,27 @@ void TPreviewPanel::SavePicture() {
   if (!saveBtn_->isEnabled()) {
     return; // no picture to save
   }
-  QString file = AskPictureFile(Q(app::DirectoryPart(model_.Text("FileNameEdit"))));
-  if (file.isEmpty()) {
+  const QString chosen = AskPictureFile(Q(app::DirectoryPart(model_.Text("FileNameEdit"))));
+  if (chosen.isEmpty()) {
     return;
   }
-  if (!file.endsWith(".png", Qt::CaseInsensitive)) {
-    file += ".png";
+  // The rule of every save: the name gets ".png", a target that cannot take a file is refused, an
+  // existing file is replaced only after the question.
+  const workflow::TSaveDecision decision =
+      workflow::DecideSave(S(chosen), workflow::SaveKind::Picture,
+                           [this](std::string_view namePart) { return ConfirmOverwrite(Q(namePart)); });
+  if (decision.verdict == workflow::SaveVerdict::Refused) {
+    ShowError(decision.refusal.empty()
+                  ? tr("Невозможно сохранить рисунок %1").arg(Q(decision.error.Message()))
+                  : Q(decision.refusal));
   }
-  if (!app::PermitOverwrite(file.toStdString(),
-                            [this](std::string_view namePart) { return ConfirmOverwrite(Q(namePart)); })) {
-    return;
+  if (decision.verdict == workflow::SaveVerdict::Write) {
+    SavePictureTo(Q(decision.file));
   }
-  SavePictureTo(file);
 }
 
 bool TPreviewPanel::SavePictureTo(const QString& fileName) {
-  const QImage image = view_->Render(view_->size());
-  if (image.save(fileName, "PNG")) {
+  if (SavePng(view_->Render(view_->size()), fileName)) {
     return true;
   }
   ShowError(tr("Невозможно сохранить рисунок %1").arg(fileName));

@@ -5,12 +5,12 @@
 #include "app/ModelFileName.h"
 #include "app/ModelSummary.h"
 #include "app/ModelText.h"
-#include "app/QtSettingsStore.h"
 #include "app/ScreenPlacement.h"
 #include "app/WindowPlacement.h"
 #include "forms/MainLists.h"
 #include "forms/Pages.h"
 #include "generators/Generators.h"
+#include "qtsettings/QtSettingsStore.h"
 #include "widgets/AboutDialog.h"
 #include "widgets/CalculatorDialog.h"
 #include "widgets/FloatEdit.h"
@@ -22,6 +22,7 @@
 #include "widgets/QtText.h"
 #include "widgets/Version.h"
 #include "widgets/WirePreview.h"
+#include "workflow/SaveTarget.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -129,8 +130,7 @@ TZentrelForm::TZentrelForm(QSettings* settings, QWidget* parent)
   connect(&loader_, &QFutureWatcher<TLoadedText>::finished, this, &TZentrelForm::ShowLoadedText);
 
   ConfirmOverwrite = [this](const QString& fileName, const QString& caption) {
-    QMessageBox box(QMessageBox::Information, caption,
-                    tr("Файл с именем %1 уже существует!\nПереписать его?").arg(fileName),
+    QMessageBox box(QMessageBox::Information, caption, Q(workflow::OverwriteQuestion(S(fileName))),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
@@ -199,9 +199,9 @@ TZentrelForm::TZentrelForm(QSettings* settings, QWidget* parent)
   calculatorDlg_->SetValue(1.0L);
 
   // Start-up: the stored settings, then the dependent controls and the first automatic name.
-  std::unique_ptr<app::TQtSettingsStore> store;
+  std::unique_ptr<qtsettings::TQtSettingsStore> store;
   if (settings_ != nullptr) {
-    store = std::make_unique<app::TQtSettingsStore>(*settings_);
+    store = std::make_unique<qtsettings::TQtSettingsStore>(*settings_);
   }
   LoadPreviewState();
   const bool placed = store && store->Exists() && app::ReadPlacement(*store);
@@ -639,7 +639,7 @@ void TZentrelForm::SaveState() {
     return;
   }
   model_.SetCalculatorState(S(calculatorDlg_->SavedState()));
-  app::TQtSettingsStore store(*settings_);
+  qtsettings::TQtSettingsStore store(*settings_);
   SavePlacement();
   SavePreviewState();
   model_.WriteSettings(store);
@@ -658,14 +658,14 @@ void TZentrelForm::SaveState() {
 
 void TZentrelForm::SavePlacement() {
   const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
-  app::TQtSettingsStore store(*settings_);
+  qtsettings::TQtSettingsStore store(*settings_);
   app::WritePlacement(store,
                       {isMaximized() ? app::ssMaximized : (isMinimized() ? app::ssMinimized : app::ssNormal),
                        normal.left(), normal.top(), normal.right() + 1, normal.bottom() + 1});
 }
 
 void TZentrelForm::LoadPlacement() {
-  const app::TQtSettingsStore store(*settings_);
+  const qtsettings::TQtSettingsStore store(*settings_);
   if (const std::optional<app::TWindowPlacement> placement = app::ReadPlacement(store)) {
     // A placement off every screen (one that is gone, or a hand-edited file) is brought onto one.
     std::vector<app::TScreenRect> screens;
@@ -722,7 +722,7 @@ void TZentrelForm::LoadPreviewState() {
   bool visible = true;
   app::TViewAngles angles = preview_->View()->Angles();
   if (settings_ != nullptr) {
-    const app::TQtSettingsStore store(*settings_);
+    const qtsettings::TQtSettingsStore store(*settings_);
     // A value of the wrong type is passed over: the preview keeps its default.
     auto integer = [&store](std::string_view name) -> std::optional<std::int64_t> {
       const auto v = store.Read(name, forms::SettingType::Integer);
@@ -773,7 +773,7 @@ void TZentrelForm::showEvent(QShowEvent* event) {
 }
 
 void TZentrelForm::SavePreviewState() {
-  app::TQtSettingsStore store(*settings_);
+  qtsettings::TQtSettingsStore store(*settings_);
   const bool visible = !preview_->isHidden();
   store.Write(kPreviewVisible, app::StoredInteger(visible ? 1 : 0));
   // Before the window was shown the splitter has no real width yet.

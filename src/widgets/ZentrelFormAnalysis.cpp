@@ -53,9 +53,9 @@ void TZentrelForm::BuildAnalysis() {
     return QMessageBox::question(this, MessageTitle(), text, QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
   };
+  // The one question of every save of the window.
   analysis_->ConfirmOverwrite = [this](const QString& fileName) {
-    return QMessageBox::question(this, MessageTitle(), tr("Файл %1 уже существует. Заменить?").arg(fileName),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    return ConfirmOverwrite(fileName, MessageTitle());
   };
   analysis_->ShowMessage = [this](const QString& text) { QMessageBox::warning(this, MessageTitle(), text); };
   analysis_->SetDecimalSeparator(model_.DecimalSeparator());

@@ -3,7 +3,7 @@
 #include "widgets/TerminationSignals.h"
 #include "widgets/ZentrelForm.h"
 
-#include "app/QtSettingsStore.h"
+#include "qtsettings/QtSettingsStore.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,8 +24,8 @@ namespace {
 // taken over), and a local socket tells it to come to the front.
 QString InstanceName() {
   const QString user = qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME", "user"));
-  return QString::fromLatin1(zentrel::app::TQtSettingsStore::kOrganisation) + ' ' +
-         QString::fromLatin1(zentrel::app::TQtSettingsStore::kApplication) + ' ' + user;
+  return QString::fromLatin1(zentrel::qtsettings::TQtSettingsStore::kOrganisation) + ' ' +
+         QString::fromLatin1(zentrel::qtsettings::TQtSettingsStore::kApplication) + ' ' + user;
 }
 
 QString LockPath() {
@@ -51,10 +51,10 @@ bool AskRunningInstance() {
 } // namespace
 
 int main(int argc, char** argv) {
-  zentrel::app::QuietSettingsWarnings();
+  zentrel::qtsettings::QuietSettingsWarnings();
   QApplication app(argc, argv);
-  QApplication::setOrganizationName(zentrel::app::TQtSettingsStore::kOrganisation);
-  QApplication::setApplicationName(zentrel::app::TQtSettingsStore::kApplication);
+  QApplication::setOrganizationName(zentrel::qtsettings::TQtSettingsStore::kOrganisation);
+  QApplication::setApplicationName(zentrel::qtsettings::TQtSettingsStore::kApplication);
   // No display name: the platform would append it to the window caption, which already starts with
   // the title.
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/about/icon.png")));

@@ -128,6 +128,14 @@ TEST(Cli, LanguageOptionIsTakenWhereverItStands) {
       {{"generate", "Elliptic", "-s", "CaptionEdit=--lang"},
        {"generate", "Elliptic", "-s", "CaptionEdit=--lang"},
        ""},
+      // Nor is the value of another option: "-o --lang" names a file.
+      {{"generate", "Elliptic", "-o", "--lang", "--lang", "en"},
+       {"generate", "Elliptic", "-o", "--lang"},
+       "en"},
+      {{"sweep", "Elliptic", "--vary", "--lang"}, {"sweep", "Elliptic", "--vary", "--lang"}, ""},
+      // The value may be joined to the option, as the window takes it.
+      {{"--lang=en", "pages"}, {"pages"}, "en"},
+      {{"analyse", "Elliptic", "--lang=ru", "--json"}, {"analyse", "Elliptic", "--json"}, "ru"},
   };
   for (const Row& row : rows) {
     std::vector<std::string> args = row.args;
@@ -149,6 +157,8 @@ TEST(Cli, BadLanguageIsRefusedWithTheUsage) {
       {{"pages", "--lang", "EN"}, "Неизвестный язык: EN (ru или en)\n"},
       {{"pages", "--lang", ""}, "Неизвестный язык:  (ru или en)\n"},
       {{"pages", "--lang"}, "После --lang ожидается язык: ru или en\n"},
+      {{"--lang=", "pages"}, "Неизвестный язык:  (ru или en)\n"},
+      {{"pages", "--lang=de"}, "Неизвестный язык: de (ru или en)\n"},
   };
   for (const Row& row : rows) {
     const CliRun run = RunArgs(row.args);
@@ -156,6 +166,66 @@ TEST(Cli, BadLanguageIsRefusedWithTheUsage) {
     EXPECT_TRUE(run.out.empty()) << run.out;
     EXPECT_EQ(run.err, row.message + CommandUsage());
   }
+}
+
+// The usage comes from the option table, line for line as it has always read.
+TEST(Cli, UsageOfEveryCommand) {
+  EXPECT_EQ(CommandUsage(),
+            "Использование:\n"
+            "  zentrel-cli pages\n"
+            "  zentrel-cli params PAGE\n"
+            "  zentrel-cli generate PAGE [-s NAME=VALUE]... [--settings FILE] [--locale NAME]\n"
+            "                       [--format maa|nec] [-o FILE|-] [--summary] [--progress]\n"
+            "  zentrel-cli analyse PAGE [-s NAME=VALUE]... [--settings FILE] [--locale NAME]\n"
+            "                      [--band FROM:TO:POINTS] [--jobs N] [--json]\n"
+            "  zentrel-cli sweep PAGE [-s NAME=VALUE]... [--settings FILE] --vary NAME=FROM:TO:POINTS\n"
+            "                    [--vary ...] -o PATTERN [--analyse] [--band FROM:TO:POINTS] [--jobs N]\n"
+            "                    [--shard K/M]\n"
+            "  zentrel-cli calc [--locale NAME] [--degrees] KEY...\n"
+            "Язык сообщений: --lang ru|en перед командой или после неё (по умолчанию язык системы)\n");
+  EXPECT_EQ(CommandUsage("calc"), "Использование:\n  zentrel-cli calc [--locale NAME] [--degrees] KEY...\n");
+}
+
+// One grammar of numbers and options for every command: what one option refuses no other takes.
+TEST(Cli, OneGrammarForEveryCommand) {
+  struct Row {
+    std::vector<std::string> args;
+    const char* message;
+  } rows[] = {
+      {{"generate", "Rhombic", "-s", "RPhiEdit=+-5"}, "\"+-5\" (ожидается число)"},
+      {{"sweep", "Rhombic", "--vary", "RPhiEdit=+-5:50:3", "-o", "r-{n}.maa"}, "RPhiEdit=+-5:50:3"},
+      {{"sweep", "Rhombic", "--vary", "RPhiEdit=40:50:3.0", "-o", "r-{n}.maa"}, "RPhiEdit=40:50:3.0"},
+      {{"analyse", "Rhombic", "--band", "2400:1e300:2"}, "не должны превышать 1000000 МГц: 2400:1e300:2"},
+      {{"analyse", "Rhombic", "--band", "2400:2500:21.0"}, "целым от 1 до 1000"},
+      {{"analyse", "Rhombic", "--jobs", "+-2"}, "--jobs"},
+      {{"generate", "Rhombic", "--summary=yes"}, "Неизвестный аргумент: --summary=yes"},
+      {{"generate", "Rhombic", "-o"}, "После -o ожидается значение"},
+      {{"calc", "--locale"}, "После --locale нужно имя локали"},
+  };
+  for (const Row& row : rows) {
+    const CliRun run = RunArgs(row.args);
+    EXPECT_EQ(run.status, kExitRefused) << row.message;
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    EXPECT_NE(run.err.find(row.message), std::string::npos) << run.err;
+  }
+  // Every long option with a value takes it joined by "=" as well.
+  const std::string joined =
+      RunWith({"generate", "Rhombic", "--settings=/nonexistent.conf", "--locale=ru_RU", "-s", "RPhiEdit=50"})
+          .err;
+  EXPECT_EQ(joined, RunWith({"generate", "Rhombic", "--settings", "/nonexistent.conf"}).err);
+  EXPECT_EQ(RunWith({"generate", "Rhombic", "--format=nec", "--locale=C"}).out,
+            RunWith({"generate", "Rhombic", "--format", "nec", "--locale", "C"}).out);
+  EXPECT_EQ(RunWith({"calc", "--locale=ru_RU", "1", ",", "5", "+", "1", "="}).out, "2,5\n");
+}
+
+TEST_F(CliFiles, TheValueOfAnOptionIsNeverTakenForAnotherOption) {
+  const fs::path before = fs::current_path();
+  fs::current_path(dir_);
+  const CliRun run = RunWith({"generate", "Elliptic", "-o", "--lang"});
+  fs::current_path(before);
+  ASSERT_EQ(run.status, kExitOk) << run.err;
+  EXPECT_EQ(Entries(), std::vector<fs::path>{"--lang"});
+  EXPECT_EQ(ReadFile(dir_ / "--lang"), RunWith({"generate", "Elliptic"}).out);
 }
 
 TEST(Cli, ParamsShowsHeaderAndPageControls) {

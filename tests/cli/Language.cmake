@@ -22,6 +22,9 @@ run_cli(LOCALE C ARGS --lang en pages extra STATUS 2 ERR "^The command pages tak
 run_cli(LOCALE ru_RU.UTF-8 ARGS pages extra --lang en STATUS 2 ERR "^The command pages takes no arguments\n$")
 run_cli(LOCALE C ARGS --lang ru pages extra STATUS 2 ERR "^Команда pages не принимает аргументов\n$")
 run_cli(LOCALE C ARGS pages extra STATUS 2 ERR "^The command pages takes no arguments\n$")
+# The value joined to the option, as the window takes it too.
+run_cli(LOCALE ru_RU.UTF-8 ARGS --lang=en pages extra STATUS 2 ERR "^The command pages takes no arguments\n$")
+run_cli(LOCALE C ARGS pages extra --lang=ru STATUS 2 ERR "^Команда pages не принимает аргументов\n$")
 run_cli(LOCALE de_DE.UTF-8 ARGS pages extra STATUS 2 ERR "^The command pages takes no arguments\n$")
 run_cli(LOCALE ru_RU.UTF-8 ARGS pages extra STATUS 2 ERR "^Команда pages не принимает аргументов\n$")
 run_cli(LOCALE C ARGS --lang en generate Elliptic -s ERadiusAEdit=abc STATUS 2

@@ -4,6 +4,7 @@
 #include "analysis/NecRunner.h"
 #include "app/Sweep.h"
 #include "forms/Pages.h"
+#include "workflow/SweepGrid.h"
 
 #include <QChartView>
 #include <QDir>
@@ -298,14 +299,15 @@ TEST_F(AnalysisPanelTest, SavesAChartAsPngAskingAboutTheNameWithItsExtension) {
   EXPECT_GT(image.width(), 0);
   EXPECT_FALSE(QFile::exists(bare));
 
-  // The file now exists: the question names it, ".png" included; "no" leaves it alone.
+  // The file now exists: the question names it as it is written, ".png" included, without its folder;
+  // "no" leaves it alone.
   {
     QFile file(png);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("old");
   }
   panel_.SaveChart(panel_.HorizontalCutView());
-  EXPECT_EQ(asked, png);
+  EXPECT_EQ(asked, "band.png");
   {
     QFile file(png);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -314,6 +316,13 @@ TEST_F(AnalysisPanelTest, SavesAChartAsPngAskingAboutTheNameWithItsExtension) {
   answer = true;
   panel_.SaveChart(panel_.HorizontalCutView());
   EXPECT_FALSE(QImage(png).isNull());
+
+  // A picture is a PNG file whatever extension was typed, as the preview saves it.
+  panel_.AskPictureFile = [&](const QString&) { return dir.filePath("cut.jpg"); };
+  panel_.SaveChart(panel_.VerticalCutView());
+  EXPECT_FALSE(QImage(dir.filePath("cut.png"), "PNG").isNull());
+  EXPECT_FALSE(QFile::exists(dir.filePath("cut.jpg")));
+  EXPECT_FALSE(QFile::exists(dir.filePath("cut.jpg.png")));
 
   // A folder that does not exist: a message, no file.
   EXPECT_FALSE(panel_.SaveChartTo(panel_.BandView(), dir.filePath("no/such/folder/x.png")));
@@ -376,7 +385,7 @@ TEST_F(ParameterPlotTest, OffersTheVisibleNumberFieldsOfThePage) {
 
 TEST_F(ParameterPlotTest, PlotsOnePointPerFinishedPointAndAClickSetsTheField) {
   const double working = form_.FloatField("FrequencyEdit")->Value();
-  ASSERT_TRUE(panel_.SetSweep("FrequencyEdit", working * 0.9, working * 1.1, 3, TSweepFigure::R));
+  ASSERT_TRUE(panel_.SetSweep("FrequencyEdit", working * 0.9, working * 1.1, 3, "r"));
   QSignalSpy added(&panel_, &TAnalysisPanel::SweepPointAdded);
   QSignalSpy finished(&panel_, &TAnalysisPanel::Finished);
   std::vector<std::size_t> plotted; // the plot's points at each finished point
@@ -391,11 +400,12 @@ TEST_F(ParameterPlotTest, PlotsOnePointPerFinishedPointAndAClickSetsTheField) {
 
   const auto& points = panel_.SweepPoints();
   ASSERT_EQ(points.size(), 3U);
-  const app::TSweepAxis axis{"FrequencyEdit", working * 0.9, working * 1.1, 3};
+  const workflow::TSweepAxis axis{"FrequencyEdit", working * 0.9, working * 1.1, 3};
   for (int k = 0; k < 3; ++k) {
     EXPECT_TRUE(points[k].ok) << points[k].message;
-    EXPECT_EQ(points[k].value, app::AxisValue(axis, k));
-    EXPECT_EQ(panel_.ParameterPoints()->at(k), QPointF(points[k].value, points[k].result.sources.at(0).r));
+    EXPECT_EQ(points[k].value, workflow::AxisValue(axis, k));
+    EXPECT_EQ(panel_.ParameterPoints()->at(k),
+              QPointF(points[k].value, points[k].analysis.Working().sources.at(0).r));
   }
 
   // The middle point is the model built with that value, analysed as the command line does.
@@ -408,13 +418,13 @@ TEST_F(ParameterPlotTest, PlotsOnePointPerFinishedPointAndAClickSetsTheField) {
   ASSERT_TRUE(analysis::PrepareAnalysis(*model, {}, plan, error)) << error;
   const auto outcome = analysis::RunAnalysis(plan, {});
   ASSERT_EQ(outcome.status, analysis::RunStatus::Done) << outcome.message;
-  EXPECT_EQ(points[1].result.sources.at(0).r, outcome.result.Working().sources.at(0).r);
-  EXPECT_EQ(points[1].result.sources.at(0).x, outcome.result.Working().sources.at(0).x);
+  EXPECT_EQ(points[1].analysis.Working().sources.at(0).r, outcome.result.Working().sources.at(0).r);
+  EXPECT_EQ(points[1].analysis.Working().sources.at(0).x, outcome.result.Working().sources.at(0).x);
 
   // Another figure is drawn from the same points, without a new run.
-  panel_.SetSweepFigure(TSweepFigure::Gain);
+  panel_.SetSweepFigure("gain");
   EXPECT_FALSE(panel_.Busy());
-  EXPECT_EQ(panel_.ParameterPoints()->at(2).y(), points[2].result.maxGain);
+  EXPECT_EQ(panel_.ParameterPoints()->at(2).y(), points[2].analysis.Working().maxGain);
 
   // A click on the last point sets the field to its value; the plot stays current.
   panel_.resize(900, 700);
@@ -439,7 +449,7 @@ TEST_F(ParameterPlotTest, PlotsOnePointPerFinishedPointAndAClickSetsTheField) {
 
 TEST_F(ParameterPlotTest, CancelStopsThePlotAndAMissingEngineIsNamed) {
   const double working = form_.FloatField("FrequencyEdit")->Value();
-  ASSERT_TRUE(panel_.SetSweep("FrequencyEdit", working * 0.9, working * 1.1, 50, TSweepFigure::Swr));
+  ASSERT_TRUE(panel_.SetSweep("FrequencyEdit", working * 0.9, working * 1.1, 50, "swr"));
   QSignalSpy finished(&panel_, &TAnalysisPanel::Finished);
   panel_.PlotParameter();
   ASSERT_TRUE(panel_.Busy());
@@ -451,7 +461,7 @@ TEST_F(ParameterPlotTest, CancelStopsThePlotAndAMissingEngineIsNamed) {
 
   QTemporaryDir empty;
   panel_.SetSearchPath(empty.path().toStdString());
-  ASSERT_TRUE(panel_.SetSweep("FrequencyEdit", working * 0.9, working * 1.1, 2, TSweepFigure::Swr));
+  ASSERT_TRUE(panel_.SetSweep("FrequencyEdit", working * 0.9, working * 1.1, 2, "swr"));
   panel_.PlotParameter();
   ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 2; }, kWaitMs));
   EXPECT_EQ(panel_.ParameterPoints()->count(), 0);

@@ -1,8 +1,8 @@
 #include "widgets/LanguageChoice.h"
 
 #include "PreviewTestSupport.h"
-#include "app/QtSettingsStore.h"
 #include "forms/Pages.h"
+#include "qtsettings/QtSettingsStore.h"
 #include "widgets/AnalysisPanel.h"
 #include "widgets/CalculatorForm.h"
 #include "widgets/ModelTextView.h"
@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    {"Results", "Patterns", "SWR over the band", "Parameter sweep"},
                                    "Press \"Analyze\" to analyze the model with nec2c.",
                                    "SWR, R and X over the band",
-                                   "The file rhombic.png already exists. Replace it?",
+                                   "The file rhombic.png already exists.\nOverwrite it?",
                                    "Yes",
                                    "Choose an antenna page: the active page's model is analyzed",
                                    "Find:",
@@ -257,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
                           {"Результаты", "Диаграммы", "КСВ в полосе", "Зависимость от параметра"},
                           "Нажмите «Рассчитать», чтобы рассчитать модель программой nec2c.",
                           "КСВ, R и X в полосе частот",
-                          "Файл rhombic.png уже существует. Заменить?",
+                          "Файл с именем rhombic.png уже существует!\nПереписать его?",
                           "Да",
                           "Выберите страницу антенны: рассчитывается модель активной страницы",
                           "Найти:",
@@ -383,7 +383,7 @@ TEST_P(StartLanguageTest, OptionThenStoredChoiceThenLocale) {
   ASSERT_TRUE(dir.isValid());
   QSettings settings(dir.path() + "/Zentrel.conf", QSettings::IniFormat);
   if (!row.stored.isEmpty()) {
-    settings.setValue(app::TQtSettingsStore::kLanguageKey, row.stored);
+    settings.setValue(qtsettings::TQtSettingsStore::kLanguageKey, row.stored);
   }
   EXPECT_EQ(StartLanguage(row.arguments, settings, row.locale), row.expected);
 }
@@ -432,7 +432,7 @@ TEST_F(WindowLanguageTest, TheChoiceIsStoredAndToldInTheChosenLanguage) {
     QApplication::sendEvent(&box, &wheel);
     EXPECT_EQ(box.Chosen(), Language::Russian);
     EXPECT_EQ(told.count(), 0);
-    EXPECT_FALSE(settings.contains(app::TQtSettingsStore::kLanguageKey));
+    EXPECT_FALSE(settings.contains(qtsettings::TQtSettingsStore::kLanguageKey));
     box.Choose(Language::English);
     ASSERT_EQ(told.count(), 1);
     EXPECT_TRUE(told[0][0].toBool());
@@ -500,8 +500,8 @@ TEST_F(WindowLanguageTest, TheWindowTellsTheChoiceAndStillAsksToKeepItsSettings)
     EXPECT_EQ(questions, 1) << "run " << run;
   }
   QSettings settings(file, QSettings::IniFormat);
-  EXPECT_EQ(settings.allKeys(), QStringList{app::TQtSettingsStore::kLanguageKey});
-  EXPECT_FALSE(app::TQtSettingsStore(settings).Exists());
+  EXPECT_EQ(settings.allKeys(), QStringList{qtsettings::TQtSettingsStore::kLanguageKey});
+  EXPECT_FALSE(qtsettings::TQtSettingsStore(settings).Exists());
 }
 
 // ---- The window program itself ----
@@ -529,7 +529,7 @@ TEST_P(WindowProgramLanguage, AnUnknownLanguageEndsTheStartWithAMessage) {
   QFile::setPermissions(dir.path() + "/run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   if (*row.stored != '\0') {
     QSettings stored(dir.path() + "/config/Orvana/Zentrel.conf", QSettings::IniFormat);
-    stored.setValue(app::TQtSettingsStore::kLanguageKey, QString::fromLatin1(row.stored));
+    stored.setValue(qtsettings::TQtSettingsStore::kLanguageKey, QString::fromLatin1(row.stored));
   }
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("QT_QPA_PLATFORM", "offscreen");

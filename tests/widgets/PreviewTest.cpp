@@ -376,6 +376,12 @@ TEST_F(PreviewPanelTest, SavePictureAsksAboutTheNameItWritesAndStartsInTheModelF
   QImage saved;
   EXPECT_TRUE(saved.load(QString::fromStdString(existing), "PNG"));
   EXPECT_TRUE(errors.empty());
+  // Another extension is replaced, as for every save of the window: the file is a PNG and says so.
+  panel->AskPictureFile = [&](const QString&) { return QString::fromStdString(folder + "helix.jpg"); };
+  panel->SavePicture();
+  EXPECT_EQ(questions, (std::vector<std::string>{"helix.png", "helix.png", "helix.png"}));
+  EXPECT_FALSE(std::filesystem::exists(folder + "helix.jpg"));
+  EXPECT_FALSE(std::filesystem::exists(folder + "helix.jpg.png"));
 
   // No picture (frequency 0): nothing to save, and the command says so by being disabled.
   model.FloatField("FrequencyEdit")->SetValue(0);

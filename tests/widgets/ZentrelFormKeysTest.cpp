@@ -1,8 +1,8 @@
 #include "widgets/ZentrelForm.h"
 
 #include "app/ModelFile.h"
-#include "app/QtSettingsStore.h"
 #include "cli/Cli.h"
+#include "qtsettings/QtSettingsStore.h"
 #include "widgets/FloatEdit.h"
 #include "widgets/MnemonicKeys.h"
 #include "widgets/ModelTextView.h"
@@ -277,7 +277,7 @@ TEST(WindowFirstStart, IsCentredOnTheScreen) {
   QSettings settings(dir.filePath("Zentrel.conf"), QSettings::IniFormat);
   {
     // Kept settings without a placement: the preview off, so the window fits the screen.
-    app::TQtSettingsStore store(settings);
+    qtsettings::TQtSettingsStore store(settings);
     store.Write("PreviewVisible", app::StoredInteger(0));
     settings.sync();
   }

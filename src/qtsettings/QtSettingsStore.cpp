@@ -1,4 +1,4 @@
-#include "app/QtSettingsStore.h"
+#include "qtsettings/QtSettingsStore.h"
 
 #include <QByteArray>
 #include <QRegularExpression>
@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <limits>
 
-namespace zentrel::app {
+namespace zentrel::qtsettings {
+
+using app::TStoredValue;
 
 namespace {
 
@@ -116,4 +118,4 @@ void TQtSettingsStore::Write(std::string_view name, const TStoredValue& value) {
   }
 }
 
-} // namespace zentrel::app
+} // namespace zentrel::qtsettings

@@ -4,12 +4,12 @@
 
 #include <QSettings>
 
-namespace zentrel::app {
+namespace zentrel::qtsettings {
 
 // The settings store over QSettings: the registry key "Software\Orvana\Zentrel" on Windows, an INI
 // file in the user's configuration folder elsewhere, or a given settings file. Floats are 8 bytes of
 // little-endian IEEE double, integers and check boxes integers, texts strings.
-class TQtSettingsStore final : public TSettingsStore {
+class TQtSettingsStore final : public app::TSettingsStore {
 public:
   explicit TQtSettingsStore(QSettings& settings) : settings_(settings) {}
 
@@ -21,8 +21,8 @@ public:
   static constexpr const char* kLanguageKey = "Language";
 
   bool Exists() const override;
-  std::optional<TStoredValue> Read(std::string_view name, forms::SettingType expected) const override;
-  void Write(std::string_view name, const TStoredValue& value) override;
+  std::optional<app::TStoredValue> Read(std::string_view name, forms::SettingType expected) const override;
+  void Write(std::string_view name, const app::TStoredValue& value) override;
 
 private:
   QSettings& settings_;
@@ -33,4 +33,4 @@ private:
 // messages go on as before. Called once by each program at start.
 void QuietSettingsWarnings();
 
-} // namespace zentrel::app
+} // namespace zentrel::qtsettings

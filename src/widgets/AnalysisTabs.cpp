@@ -1,0 +1,330 @@
+#include "widgets/AnalysisTabs.h"
+
+#include "text/Translate.h"
+#include "workflow/Band.h"
+#include "workflow/Figures.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPolarChart>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zentrel::widgets {
+
+namespace {
+
+// The radial axis of a pattern cut spans this many dB below its top.
+constexpr double kPatternRange = 40.0;
+// SWR above this is drawn at the top of its axis.
+constexpr double kSwrCeiling = 20.0;
+
+QString Number(double value, int decimals = 2) {
+  if (std::isinf(value)) {
+    return QStringLiteral("∞");
+  }
+  return QString::number(value, 'f', decimals);
+}
+
+QString Impedance(double r, double x) {
+  return Number(r) + (x < 0 ? " − j" : " + j") + Number(std::abs(x));
+}
+
+// The text of a translated pattern before its first marker, which marks a text made from it.
+QString PatternStart(const QString& pattern) {
+  return pattern.left(pattern.indexOf(QLatin1String("%1")));
+}
+
+// A figure's line under the results, as the window writes its numbers.
+QString FigureLine(const workflow::TFigure& figure, const analysis::TAnalysisResult& r) {
+  const char* line = figure.screenLine != nullptr ? figure.screenLine : figure.line;
+  const int decimals = figure.screenDecimals >= 0 ? figure.screenDecimals : figure.decimals;
+  const std::string value = Number(figure.value(r).value_or(NAN), decimals).toStdString();
+  if (figure.direction == nullptr) {
+    return QString::fromStdString(text::Arg(text::Tr("Figures", line), {value}));
+  }
+  const workflow::TDirection d = figure.direction(r);
+  return QString::fromStdString(text::Arg(
+      text::Tr("Figures", line), {value, Number(d.theta, 0).toStdString(), Number(d.phi, 0).toStdString()}));
+}
+
+QPolarChart* MakePolarChart(const QString& title, QLineSeries*& series, QValueAxis*& radial) {
+  auto* chart = new QPolarChart;
+  chart->setTitle(title);
+  chart->legend()->hide();
+  series = new QLineSeries;
+  chart->addSeries(series);
+  auto* angular = new QValueAxis;
+  angular->setRange(0, 360);
+  angular->setTickCount(13);
+  angular->setLabelFormat("%d");
+  chart->addAxis(angular, QPolarChart::PolarOrientationAngular);
+  radial = new QValueAxis;
+  radial->setRange(-kPatternRange, 0);
+  radial->setTickCount(5);
+  radial->setLabelFormat("%g");
+  chart->addAxis(radial, QPolarChart::PolarOrientationRadial);
+  series->attachAxis(angular);
+  series->attachAxis(radial);
+  return chart;
+}
+
+void FillCut(QLineSeries* series, QValueAxis* radial, const std::vector<analysis::TCutPoint>& cut,
+             double top) {
+  const double axisTop = std::ceil(top / 5.0) * 5.0;
+  const double bottom = axisTop - kPatternRange;
+  QList<QPointF> points;
+  points.reserve(static_cast<qsizetype>(cut.size()));
+  for (const analysis::TCutPoint& p : cut) {
+    points.append(QPointF(p.angle, std::max(p.gain, bottom)));
+  }
+  series->replace(points);
+  radial->setRange(bottom, axisTop);
+}
+
+} // namespace
+
+// ---- Charts ----
+
+QChartView* TChartTab::MakeView(QChart* chart) {
+  auto* view = new QChartView(chart);
+  view->setRenderHint(QPainter::Antialiasing);
+  view->setMinimumSize(240, 220);
+  return view;
+}
+
+void TChartTab::MarkOutdated(QChart* chart) {
+  const QString title = tr("Прежняя модель — %1");
+  if (!chart->title().startsWith(PatternStart(title))) {
+    chart->setTitle(title.arg(chart->title()));
+  }
+}
+
+QWidget* TChartTab::WithSaveButton(QChartView* view) {
+  auto* box = new QWidget;
+  auto* layout = new QVBoxLayout(box);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(view, 1);
+  auto* save = new QPushButton(tr("Сохранить рисунок…"));
+  save->setToolTip(tr("Сохранить график в файл PNG"));
+  connect(save, &QPushButton::clicked, this, [this, view] { emit SaveRequested(view); });
+  auto* row = new QHBoxLayout;
+  row->addStretch(1);
+  row->addWidget(save);
+  layout->addLayout(row);
+  return box;
+}
+
+// ---- Results ----
+
+TResultsTab::TResultsTab(QWidget* parent) : QWidget(parent) {
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel(tr("<b>Результаты NEC-2 (nec2c)</b>")));
+  figures_ = new QLabel;
+  figures_->setWordWrap(true);
+  figures_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  figures_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  layout->addWidget(figures_, 1);
+  auto* note = new QLabel(tr("Модель рассчитана методом NEC-2 (программа nec2c), а не собственным методом "
+                             "MMANA: результаты немного отличаются от MMANA, сильнее всего у земли."));
+  note->setWordWrap(true);
+  layout->addWidget(note);
+
+  auto* band = new QHBoxLayout;
+  band->addWidget(new QLabel(tr("Полоса, МГц: от")));
+  bandFrom_ = new QDoubleSpinBox;
+  bandTo_ = new QDoubleSpinBox;
+  for (QDoubleSpinBox* box : {bandFrom_, bandTo_}) {
+    box->setDecimals(4);
+    // The band of the command line's --band; below one ten-thousandth the field would show 0.
+    box->setRange(0.0001, workflow::kMaxBandFrequency);
+    box->setValue(14.5);
+  }
+  bandPoints_ = new QSpinBox;
+  bandPoints_->setRange(1, workflow::kMaxBandPoints);
+  bandPoints_->setValue(21);
+  band->addWidget(bandFrom_);
+  band->addWidget(new QLabel(tr("до")));
+  band->addWidget(bandTo_);
+  band->addWidget(new QLabel(tr("точек")));
+  band->addWidget(bandPoints_);
+  auto* reset = new QPushButton("±5 %");
+  reset->setToolTip(tr("Полоса ±5 % от рабочей частоты, 21 точка"));
+  band->addWidget(reset);
+  layout->addLayout(band);
+
+  auto edited = [this] { bandSet_ = true; };
+  connect(bandFrom_, &QDoubleSpinBox::valueChanged, this, edited);
+  connect(bandTo_, &QDoubleSpinBox::valueChanged, this, edited);
+  connect(bandPoints_, &QSpinBox::valueChanged, this, edited);
+  connect(reset, &QPushButton::clicked, this, &TResultsTab::ResetRequested);
+}
+
+void TResultsTab::SetBand(const analysis::TBand& band) {
+  const QSignalBlocker a(bandFrom_), b(bandTo_), c(bandPoints_);
+  bandFrom_->setValue(band.from);
+  bandTo_->setValue(band.to);
+  bandPoints_->setValue(band.points);
+  bandSet_ = true;
+}
+
+analysis::TBand TResultsTab::Band() const {
+  return {bandFrom_->value(), bandTo_->value(), bandPoints_->value()};
+}
+
+void TResultsTab::Show(const analysis::TAnalysisResult& r) {
+  const analysis::TFrequencyResult& w = r.Working();
+  QStringList lines;
+  lines << tr("Частота %1 МГц; сегментов: %2; %3")
+               .arg(Number(r.workingFrequency, 4))
+               .arg(r.segments)
+               .arg(QString::fromStdString(r.ground));
+  for (const analysis::TSourceResult& s : w.sources) {
+    lines << tr("Источник %1: Z = %2 Ом, КСВ %3 (к %4 Ом)")
+                 .arg(QString::fromStdString(s.position), Impedance(s.r, s.x), Number(s.swr),
+                      Impedance(r.referenceR, r.referenceX));
+  }
+  for (const workflow::TFigure& figure : workflow::Figures()) {
+    if (figure.line != nullptr && figure.scope == workflow::FigureScope::Working) {
+      lines << FigureLine(figure, r);
+    }
+  }
+  figures_->setText(lines.join('\n'));
+}
+
+void TResultsTab::Clear() {
+  figures_->clear();
+}
+
+void TResultsTab::MarkOutdated() {
+  const QString figures = tr("Прежняя модель (результаты устарели):\n%1");
+  if (!figures_->text().startsWith(PatternStart(figures))) {
+    figures_->setText(figures.arg(figures_->text()));
+  }
+}
+
+QString TResultsTab::Text() const {
+  return figures_->text();
+}
+
+// ---- Pattern ----
+
+TPatternTab::TPatternTab(QWidget* parent) : TChartTab(parent) {
+  horizontalChart_ =
+      MakePolarChart(tr("Горизонтальная диаграмма, дБи"), horizontalSeries_, horizontalRadial_);
+  verticalChart_ = MakePolarChart(tr("Вертикальная диаграмма, дБи"), verticalSeries_, verticalRadial_);
+  horizontalView_ = MakeView(horizontalChart_);
+  verticalView_ = MakeView(verticalChart_);
+  auto* layout = new QHBoxLayout(this);
+  layout->addWidget(WithSaveButton(horizontalView_), 1);
+  layout->addWidget(WithSaveButton(verticalView_), 1);
+}
+
+void TPatternTab::Show(const analysis::TFrequencyResult& w) {
+  FillCut(horizontalSeries_, horizontalRadial_, w.horizontalCut, w.maxGain);
+  FillCut(verticalSeries_, verticalRadial_, w.verticalCut, w.maxGain);
+  horizontalChart_->setTitle(tr("Горизонтальная (θ = %1°), дБи").arg(Number(w.maxTheta, 0)));
+  verticalChart_->setTitle(tr("Вертикальная (φ = %1°), дБи").arg(Number(w.maxPhi, 0)));
+}
+
+void TPatternTab::Clear() {
+  horizontalSeries_->clear();
+  verticalSeries_->clear();
+  horizontalChart_->setTitle(tr("Горизонтальная диаграмма, дБи"));
+  verticalChart_->setTitle(tr("Вертикальная диаграмма, дБи"));
+}
+
+void TPatternTab::MarkOutdated() {
+  TChartTab::MarkOutdated(horizontalChart_);
+  TChartTab::MarkOutdated(verticalChart_);
+}
+
+// ---- Band ----
+
+TBandTab::TBandTab(QWidget* parent) : TChartTab(parent) {
+  chart_ = new QChart;
+  chart_->setTitle(tr("КСВ, R и X в полосе частот"));
+  swr_ = new QLineSeries;
+  swr_->setName(tr("КСВ"));
+  r_ = new QLineSeries;
+  r_->setName(tr("R, Ом"));
+  r_->setColor(QColor(0x2e, 0x8b, 0x57));
+  x_ = new QLineSeries;
+  x_->setName(tr("X, Ом"));
+  x_->setColor(QColor(0xc0, 0x39, 0x2b));
+  for (QLineSeries* s : {swr_, r_, x_}) {
+    chart_->addSeries(s);
+  }
+  frequencyAxis_ = new QValueAxis;
+  frequencyAxis_->setTitleText(tr("Частота, МГц"));
+  swrAxis_ = new QValueAxis;
+  swrAxis_->setTitleText(tr("КСВ"));
+  swrAxis_->setRange(1, 3);
+  ohmAxis_ = new QValueAxis;
+  ohmAxis_->setTitleText(tr("R, X, Ом"));
+  chart_->addAxis(frequencyAxis_, Qt::AlignBottom);
+  chart_->addAxis(swrAxis_, Qt::AlignLeft);
+  chart_->addAxis(ohmAxis_, Qt::AlignRight);
+  for (QLineSeries* s : {swr_, r_, x_}) {
+    s->attachAxis(frequencyAxis_);
+  }
+  swr_->attachAxis(swrAxis_);
+  r_->attachAxis(ohmAxis_);
+  x_->attachAxis(ohmAxis_);
+  view_ = MakeView(chart_);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(WithSaveButton(view_));
+}
+
+void TBandTab::Show(const analysis::TAnalysisResult& r) {
+  QList<QPointF> swr, rs, xs;
+  double swrTop = 2.0, ohmLow = 0.0, ohmHigh = 0.0;
+  for (const analysis::TFrequencyResult& f : r.frequencies) {
+    if (f.sources.empty()) {
+      continue;
+    }
+    const analysis::TSourceResult& s = f.sources[0];
+    const double clipped = std::min(s.swr, kSwrCeiling);
+    swr.append(QPointF(f.frequency, clipped));
+    rs.append(QPointF(f.frequency, s.r));
+    xs.append(QPointF(f.frequency, s.x));
+    swrTop = std::max(swrTop, clipped);
+    ohmLow = std::min({ohmLow, s.r, s.x});
+    ohmHigh = std::max({ohmHigh, s.r, s.x});
+  }
+  swr_->replace(swr);
+  r_->replace(rs);
+  x_->replace(xs);
+  const double first = r.frequencies.front().frequency;
+  const double last = r.frequencies.back().frequency;
+  frequencyAxis_->setRange(first, last > first ? last : first + 1e-3);
+  swrAxis_->setRange(1.0, std::ceil(swrTop));
+  ohmAxis_->setRange(std::floor(ohmLow / 10.0) * 10.0, std::ceil(ohmHigh / 10.0) * 10.0 + 10.0);
+  ohmAxis_->applyNiceNumbers();
+  const auto& sources = r.Working().sources;
+  const QString source = sources.empty() ? QString() : QString::fromStdString(sources[0].position);
+  chart_->setTitle(tr("КСВ, R и X в полосе частот (источник %1)").arg(source));
+}
+
+void TBandTab::Clear() {
+  for (QLineSeries* s : {swr_, r_, x_}) {
+    s->clear();
+  }
+  chart_->setTitle(tr("КСВ, R и X в полосе частот"));
+}
+
+void TBandTab::MarkOutdated() {
+  TChartTab::MarkOutdated(chart_);
+}
+
+} // namespace zentrel::widgets

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "analysis/Analysis.h"
+
+#include <QString>
+#include <QWidget>
+
+class QChart;
+class QChartView;
+class QDoubleSpinBox;
+class QLabel;
+class QLineSeries;
+class QPolarChart;
+class QSpinBox;
+class QValueAxis;
+
+// The tabs of the analysis view that show one analysis: its figures (with the band of the next run),
+// the two pattern cuts, and SWR, R and X across the band.
+namespace zentrel::widgets {
+
+// A tab of charts, each with its button that saves it as a picture.
+class TChartTab : public QWidget {
+  Q_OBJECT
+
+public:
+  explicit TChartTab(QWidget* parent = nullptr) : QWidget(parent) {}
+
+  // A chart view of the analysis view's size and rendering.
+  static QChartView* MakeView(QChart* chart);
+  // "Прежняя модель — …": the title of a chart whose figures belong to a model changed since.
+  static void MarkOutdated(QChart* chart);
+
+signals:
+  // "Сохранить рисунок…" of the chart.
+  void SaveRequested(QChartView* view);
+
+protected:
+  // The view with its save button under it.
+  QWidget* WithSaveButton(QChartView* view);
+};
+
+// The figures at the working frequency, and the band the next analysis runs over.
+class TResultsTab final : public QWidget {
+  Q_OBJECT
+
+public:
+  explicit TResultsTab(QWidget* parent = nullptr);
+
+  // The band fields; edited by the user or by SetBand, the band stays set until Reset.
+  void SetBand(const analysis::TBand& band);
+  analysis::TBand Band() const;
+  bool BandSet() const { return bandSet_; }
+  void ClearBandSet() { bandSet_ = false; }
+
+  void Show(const analysis::TAnalysisResult& result);
+  void Clear();
+  void MarkOutdated();
+  QString Text() const;
+
+signals:
+  // "±5 %": back to the default band around the working frequency.
+  void ResetRequested();
+
+private:
+  QLabel* figures_ = nullptr;
+  QDoubleSpinBox* bandFrom_ = nullptr;
+  QDoubleSpinBox* bandTo_ = nullptr;
+  QSpinBox* bandPoints_ = nullptr;
+  bool bandSet_ = false;
+};
+
+// The horizontal and vertical pattern cuts as polar plots.
+class TPatternTab final : public TChartTab {
+  Q_OBJECT
+
+public:
+  explicit TPatternTab(QWidget* parent = nullptr);
+
+  void Show(const analysis::TFrequencyResult& working);
+  void Clear();
+  void MarkOutdated();
+  QChartView* HorizontalView() const { return horizontalView_; }
+  QChartView* VerticalView() const { return verticalView_; }
+
+private:
+  QPolarChart* horizontalChart_ = nullptr;
+  QPolarChart* verticalChart_ = nullptr;
+  QLineSeries* horizontalSeries_ = nullptr;
+  QLineSeries* verticalSeries_ = nullptr;
+  QValueAxis* horizontalRadial_ = nullptr;
+  QValueAxis* verticalRadial_ = nullptr;
+  QChartView* horizontalView_ = nullptr;
+  QChartView* verticalView_ = nullptr;
+};
+
+// SWR, R and X of the first source across the band.
+class TBandTab final : public TChartTab {
+  Q_OBJECT
+
+public:
+  explicit TBandTab(QWidget* parent = nullptr);
+
+  void Show(const analysis::TAnalysisResult& result);
+  void Clear();
+  void MarkOutdated();
+  QChartView* View() const { return view_; }
+
+private:
+  QChart* chart_ = nullptr;
+  QLineSeries* swr_ = nullptr;
+  QLineSeries* r_ = nullptr;
+  QLineSeries* x_ = nullptr;
+  QValueAxis* frequencyAxis_ = nullptr;
+  QValueAxis* swrAxis_ = nullptr;
+  QValueAxis* ohmAxis_ = nullptr;
+  QChartView* view_ = nullptr;
+};
+
+} // namespace zentrel::widgets

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "analysis/Analysis.h"
+#include "app/ModelSummary.h"
+#include "workflow/SweepGrid.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+// The manifest of a sweep: a UTF-8 comma-separated table with a header row and one row per point
+// written, its figure columns those of the figure table.
+namespace zentrel::workflow {
+
+// The shortest text that reads back as the same double, with "." as the separator.
+std::string ShortestNumber(double value);
+
+// A field of a comma-separated line: quoted when it holds a comma, a quote or a line break.
+std::string CsvField(std::string_view text);
+
+// A figure as the manifest writes it: six significant digits in the C locale, "inf" for a value that
+// is not finite (a total mismatch).
+std::string ManifestNumber(double value);
+
+// The header: n, the varied fields, file, wires, sources, loads, segments and, when analysed, the
+// column of every figure (those of the band only with a band).
+std::string ManifestHeader(std::span<const TSweepAxis> axes, bool analysed, bool band);
+
+// The figure fields of a point, each after a comma, in the header's order: empty fields when result is
+// nullptr (the point could not be analysed) or the model gives no such figure.
+std::string FigureFields(const analysis::TAnalysisResult* result, bool band);
+
+// The row of a point up to its figures: its number, the varied values as applied (already as text),
+// the file's name and the counts of its model.
+std::string ManifestRow(std::uint64_t n, std::span<const std::string> values, std::string_view file,
+                        const app::TModelSummary& summary);
+
+// The file name of the manifest: "sweep.csv", or "sweep-K-of-M.csv" for shard K of M.
+std::string ManifestName(bool sharded, std::uint64_t k, std::uint64_t m);
+
+} // namespace zentrel::workflow

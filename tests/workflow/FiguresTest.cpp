@@ -1,0 +1,106 @@
+#include "workflow/Figures.h"
+#include "workflow/Manifest.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <set>
+#include <string>
+
+namespace zentrel::workflow {
+namespace {
+
+// A result of two frequencies, the second the working one, with one source.
+analysis::TAnalysisResult TwoFrequencies() {
+  analysis::TAnalysisResult result;
+  analysis::TFrequencyResult low;
+  low.frequency = 14.0;
+  low.sources.push_back({1, 11, "w1c", 60.5, -20.25, 1.5});
+  analysis::TFrequencyResult working = low;
+  working.frequency = 14.5;
+  working.sources[0] = {1, 11, "w1c", 75.53, 23.79, 1.75};
+  working.maxGain = 2.15;
+  working.maxTheta = 90;
+  working.maxPhi = 45;
+  working.frontToBack = -0.0;
+  working.efficiency = 99.5;
+  result.frequencies = {low, working};
+  result.working = 1;
+  return result;
+}
+
+TEST(Figures, EveryFigureHasOneNameColumnAndKey) {
+  std::set<std::string_view> names, columns, keys;
+  for (const TFigure& figure : Figures()) {
+    EXPECT_TRUE(names.insert(figure.name).second) << figure.name;
+    EXPECT_TRUE(columns.insert(figure.column).second) << figure.name;
+    EXPECT_FALSE(figure.column.empty()) << figure.name;
+    EXPECT_NE(figure.value, nullptr) << figure.name;
+    if (!figure.jsonKey.empty()) {
+      EXPECT_TRUE(keys.insert(figure.jsonKey).second) << figure.name;
+    }
+    // A figure with a line of its own is printed by analyse, so its JSON has it too.
+    EXPECT_EQ(figure.line != nullptr, !figure.jsonKey.empty()) << figure.name;
+    EXPECT_EQ(figure.direction != nullptr, !figure.jsonValueKey.empty()) << figure.name;
+    EXPECT_EQ(figure.plotOrder > 0, figure.caption != nullptr) << figure.name;
+    EXPECT_EQ(FindFigure(figure.name), &figure);
+  }
+  EXPECT_EQ(FindFigure("nothing"), nullptr);
+}
+
+TEST(Figures, ManifestColumnsOfAnAnalysedSweep) {
+  const TSweepAxis axes[] = {{"RPhiEdit", 40, 80, 3}, {"RCountEdit", 1, 2, 2}};
+  EXPECT_EQ(ManifestHeader(axes, false, false), "n,RPhiEdit,RCountEdit,file,wires,sources,loads,segments");
+  EXPECT_EQ(ManifestHeader(axes, true, false),
+            "n,RPhiEdit,RCountEdit,file,wires,sources,loads,segments,r,x,swr,"
+            "gain_dbi,front_to_back_db,efficiency_percent");
+  EXPECT_EQ(ManifestHeader(axes, true, true),
+            "n,RPhiEdit,RCountEdit,file,wires,sources,loads,segments,r,x,swr,"
+            "gain_dbi,front_to_back_db,efficiency_percent,min_swr");
+}
+
+TEST(Figures, FieldsOfAPoint) {
+  const analysis::TAnalysisResult result = TwoFrequencies();
+  EXPECT_EQ(FigureFields(&result, false), ",75.53,23.79,1.75,2.15,0,99.5");
+  EXPECT_EQ(FigureFields(&result, true), ",75.53,23.79,1.75,2.15,0,99.5,1.5");
+  // Not analysed: as many empty fields as columns.
+  EXPECT_EQ(FigureFields(nullptr, true), ",,,,,,,");
+  // Without a source there are no impedance figures; the lowest SWR of no source is a total mismatch.
+  analysis::TAnalysisResult silent = result;
+  for (auto& f : silent.frequencies) {
+    f.sources.clear();
+  }
+  EXPECT_EQ(FigureFields(&silent, true), ",,,,2.15,0,99.5,inf");
+  analysis::TAnalysisResult mismatch = result;
+  mismatch.frequencies[1].sources[0].swr = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(FigureFields(&mismatch, false), ",75.53,23.79,inf,2.15,0,99.5");
+}
+
+TEST(Figures, ThePlotOffersItsFiguresInItsOrder) {
+  std::vector<std::string_view> offered;
+  for (const TFigure* figure : PlotFigures()) {
+    offered.push_back(figure->name);
+  }
+  EXPECT_EQ(offered, (std::vector<std::string_view>{"gain", "swr", "r", "x", "front_to_back"}));
+  EXPECT_EQ(FindFigure("gain")->direction(TwoFrequencies()).phi, 45);
+  EXPECT_EQ(FindFigure("swr")->plotCeiling, 20.0);
+}
+
+TEST(Manifest, NumbersAndFields) {
+  EXPECT_EQ(ManifestNumber(1234567.0), "1.23457e+06");
+  EXPECT_EQ(ManifestNumber(-0.0), "0");
+  EXPECT_EQ(ManifestNumber(std::nan("")), "inf");
+  EXPECT_EQ(ManifestName(false, 1, 1), "sweep.csv");
+  EXPECT_EQ(ManifestName(true, 2, 4), "sweep-2-of-4.csv");
+  app::TModelSummary summary;
+  summary.wires = 12;
+  summary.sources = 1;
+  summary.loads = 0;
+  summary.segments = 140;
+  const std::string values[] = {"45", "2"};
+  EXPECT_EQ(ManifestRow(7, values, "r, 7.maa", summary), "7,45,2,\"r, 7.maa\",12,1,0,140");
+}
+
+} // namespace
+} // namespace zentrel::workflow
