@@ -24,6 +24,10 @@ done
 
 bash scripts/install-deps.sh
 
+# ccache (used when installed) hashes paths relative to the source folder, so a build in a fresh
+# clone elsewhere (as CI makes) finds what an earlier one compiled.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+
 # The benchmarks are not tests: bench/ builds them on its own.
 cmake -S . -B "$build" -G Ninja "${flags[@]}" -DZENTREL_BUILD_BENCH=OFF
 cmake --build "$build" --parallel "$(nproc)"
