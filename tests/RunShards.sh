@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Runs a GoogleTest program as several shards at once, one per core, and names the tests that
-# failed. Starting a process costs more than most tests, so each shard runs many of them.
+# Runs a GoogleTest program as several shards at once and names the tests that failed. Starting a
+# process costs more than most tests, so each shard runs many of them; many widget tests wait for
+# timers and child processes, so two shards per core finish sooner than one.
 #   RunShards.sh PROGRAM [ARGUMENT...]
-# ZENTREL_TEST_SHARDS sets the number of shards (default: the number of cores, at least 2). A
-# failed shard's output is printed whole: its last "[ RUN ]" line names a test that hung or crashed.
+# ZENTREL_TEST_SHARDS sets the number of shards (default: twice the number of cores, at least 2).
+# A failed shard's output is printed whole: its last "[ RUN ]" line names a test that hung or
+# crashed.
 set -u
-shards=${ZENTREL_TEST_SHARDS:-$(nproc)}
+shards=${ZENTREL_TEST_SHARDS:-$((2 * $(nproc)))}
 if ! [[ $shards =~ ^[0-9]+$ ]] || ((shards < 2)); then
   shards=2
 fi

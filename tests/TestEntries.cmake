@@ -1,5 +1,5 @@
 # How a GoogleTest program is registered with CTest. Starting a process costs more than most tests,
-# so a program is one entry that runs its tests in a few processes (RunShards.sh: one shard per
+# so a program is one entry that runs its tests in a few processes (RunShards.sh: two shards per
 # core, all at once), not one entry per test.
 #
 #   zentrel_test_entries(TARGET program NAME entry [SLOW] [SLOW_FILTERS filter...]
