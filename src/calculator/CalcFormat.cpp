@@ -1,63 +1,30 @@
 #include "calculator/CalcFormat.h"
 
+#include "model/NumberFormat.h"
+
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <system_error>
 
 namespace zentrel::calculator {
 
 namespace {
 
-struct ParsedPattern {
-  bool grouping = false;
-  int minIntDigits = 0;
-  int minDecimals = 0;
-  int maxDecimals = 0;
-  bool scientific = false;
-  bool exponentPlus = false;
-  int minExponentDigits = 0;
-};
-
-ParsedPattern ParsePattern(std::string_view pattern) {
-  ParsedPattern p;
-  bool afterPoint = false;
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    const char ch = pattern[i];
-    if ((ch == 'e' || ch == 'E') && i + 1 < pattern.size() &&
-        (pattern[i + 1] == '+' || pattern[i + 1] == '-')) {
-      p.scientific = true;
-      p.exponentPlus = pattern[i + 1] == '+';
-      for (std::size_t j = i + 2; j < pattern.size() && pattern[j] == '0'; ++j) {
-        ++p.minExponentDigits;
-      }
-      break;
+// The digits of value, rounded to `precision` decimals (ties to even). The C library's printf
+// would follow the process locale, which the window sets from the user's: under ru_RU it writes
+// "12,5", and the point looked for below is not there. std::to_chars never uses a locale.
+std::string Digits(long double value, std::chars_format format, int precision) {
+  std::string text(64 + static_cast<std::size_t>(precision), '\0');
+  for (;;) {
+    const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value, format, precision);
+    if (error == std::errc{}) {
+      text.resize(static_cast<std::size_t>(end - text.data()));
+      return text;
     }
-    if (ch == ',') {
-      p.grouping = true;
-    } else if (ch == '.') {
-      afterPoint = true;
-    } else if (ch == '0') {
-      if (afterPoint) {
-        ++p.minDecimals;
-        ++p.maxDecimals;
-      } else {
-        ++p.minIntDigits;
-      }
-    } else if (ch == '#' && afterPoint) {
-      ++p.maxDecimals;
-    }
+    // Fixed notation of a value up to 1e4932 needs that many digits.
+    text.resize(text.size() * 2);
   }
-  if (p.minExponentDigits == 0) {
-    p.minExponentDigits = 1;
-  }
-  return p;
-}
-
-std::string Printf(const char* format, int precision, long double value) {
-  const int size = std::snprintf(nullptr, 0, format, precision, value);
-  std::string text(static_cast<std::size_t>(size), '\0');
-  std::snprintf(text.data(), text.size() + 1, format, precision, value);
-  return text;
 }
 
 void TrimFraction(std::string& fraction, int minDecimals) {
@@ -96,7 +63,7 @@ std::string FormatPattern(std::string_view pattern, long double value, const Cal
   if (std::isinf(value)) {
     return value < 0 ? "-INF" : "INF";
   }
-  const ParsedPattern p = ParsePattern(pattern);
+  const NumberPattern p = ParseNumberPattern(pattern);
   const long double magnitude = std::fabs(value);
 
   std::string intPart;
@@ -104,7 +71,7 @@ std::string FormatPattern(std::string_view pattern, long double value, const Cal
   std::string exponentText;
   if (p.scientific) {
     // "d.ddde+NN" from the C library, correctly rounded.
-    const std::string text = Printf("%.*Le", p.maxDecimals, magnitude);
+    const std::string text = Digits(magnitude, std::chars_format::scientific, p.maxDecimals);
     const std::size_t e = text.find('e');
     const std::size_t point = text.find('.');
     intPart = text.substr(0, point == std::string::npos ? e : point);
@@ -124,7 +91,7 @@ std::string FormatPattern(std::string_view pattern, long double value, const Cal
     }
     exponentText += digits;
   } else {
-    const std::string text = Printf("%.*Lf", p.maxDecimals, magnitude);
+    const std::string text = Digits(magnitude, std::chars_format::fixed, p.maxDecimals);
     const std::size_t point = text.find('.');
     intPart = text.substr(0, point);
     if (point != std::string::npos) {

@@ -14,12 +14,8 @@ struct CalcSeparators {
   friend bool operator==(const CalcSeparators&, const CalcSeparators&) = default;
 };
 
-// Formats value by a display pattern:
-//   "0"   a digit that is always shown,
-//   "#"   a fraction digit shown only when significant (trailing zeros are dropped),
-//   "."   the place of the decimal separator,
-//   ","   anywhere: the integer digits are grouped in threes with the thousands separator,
-//   "e+0" scientific notation, the exponent always signed and with at least as many digits as "0"s.
+// Formats value by a display pattern ("0", "#", ".", "," and "e+0", read by ParseNumberPattern of
+// model/NumberFormat.h) with the given separators, whatever the locale of the process.
 // The value is rounded to the digits the pattern allows (ties to even). A value that rounds to zero
 // carries no sign. A text without a fraction has no decimal separator.
 std::string FormatPattern(std::string_view pattern, long double value, const CalcSeparators& separators);

@@ -141,7 +141,6 @@ public:
   void SetEngineerView(bool on);
   void SetViewSwitchEnabled(bool on);
   void SetSeparateThousands(bool on);
-  const CalcSeparators& Separators() const { return separators_; }
   void SetSeparators(CalcSeparators separators);
 
   // The remembered angle unit: one character, code 0 for radians and 1 for degrees.

@@ -51,30 +51,10 @@ std::u16string FloatText(double v, const FixedPattern& pattern, char16_t separat
   return out;
 }
 
-TFloatField::TFloatField() : TNumberField(true) {
+TFloatField::TFloatField() : TValueField(true) {
   floatFormat_ = StripFixedPattern(kDefaultFloatFormat);
   pattern_ = ParseFixedPattern(floatFormat_);
   RestoreValue();
-}
-
-void TFloatField::SetValue(double v) {
-  CheckFormat(v);
-  ShowValue(GetCorrectedValue(v));
-}
-
-void TFloatField::SetMin(double v) {
-  CheckFormat(v);
-  if (v != min_ && v <= max_) {
-    min_ = v;
-    CorrectIfRequired();
-  }
-}
-
-void TFloatField::SetMax(double v) {
-  if (v != max_ && v >= min_) {
-    max_ = v;
-    CorrectIfRequired();
-  }
 }
 
 void TFloatField::SetFloatFormat(std::string_view pattern) {
@@ -85,37 +65,18 @@ void TFloatField::SetFloatFormat(std::string_view pattern) {
   }
 }
 
-void TFloatField::SetLimitedValue(double value, double min, double max) {
-  CheckFormat(value);
-  CheckFormat(min);
-  CheckFormat(max);
-  if (min <= value && value <= max) {
-    min_ = min;
-    max_ = max;
-    ShowValue(value);
-  }
-}
-
-void TFloatField::CheckFormat(double& v) {
-  if (v < 0 && !Signed()) {
-    if (AutoFormat()) {
-      SetSigned(true);
-    } else {
-      v = 0;
-    }
-  }
-}
-
 double TFloatField::GetCorrectedValue(double v) const {
   // With equal limits there is nothing to wrap round: the remainder is 0.
-  const double range = max_ - min_;
+  const double min = Min();
+  const double max = Max();
+  const double range = max - min;
   auto rem = [range](double x) { return range != 0 ? std::fmod(x, range) : 0.0; };
   if (Limited()) {
-    if (v < min_) {
-      v = Wrap() ? max_ - rem(min_ - v) : min_;
+    if (v < min) {
+      v = Wrap() ? max - rem(min - v) : min;
     }
-    if (v > max_) {
-      v = Wrap() ? min_ + rem(v - max_) : max_;
+    if (v > max) {
+      v = Wrap() ? min + rem(v - max) : max;
     }
   } else if (v < 0 && !Signed()) {
     v = 0;
@@ -123,25 +84,12 @@ double TFloatField::GetCorrectedValue(double v) const {
   return v;
 }
 
-void TFloatField::ShowValue(double v) {
-  ShowText(ValueText(v));
-  if (v != value_) {
-    value_ = v;
-    ValueChanged();
-  }
-}
-
 std::u16string TFloatField::ValueText(double v) const {
   return FloatText(v, pattern_, DecimalSeparator());
 }
 
-void TFloatField::IncreaseValue(TIncrementStep step, int count) {
-  const double s = step == isIncrement ? increment_ : pageSize_;
-  ShowValue(GetCorrectedValue(count * s + value_));
-}
-
-void TFloatField::ReadValue() {
-  ShowValue(GetCorrectedValue(ParseFloatText(Text(), DecimalSeparator()).value_or(0.0)));
+double TFloatField::TextValue() const {
+  return ParseFloatText(Text(), DecimalSeparator()).value_or(0.0);
 }
 
 } // namespace zentrel::controls

@@ -62,96 +62,42 @@ template <class T> std::u16string IntegerText(T v) {
   return std::u16string(buf, res.ptr);
 }
 
-template <class T> TIntegerField<T>::TIntegerField() : TNumberField(false) {
-  RestoreValue();
-}
-
-template <class T> void TIntegerField<T>::SetValue(T v) {
-  CheckFormat(v);
-  ShowValue(GetCorrectedValue(v));
-}
-
-template <class T> void TIntegerField<T>::SetMin(T v) {
-  CheckFormat(v);
-  if (v != min_ && v <= max_) {
-    min_ = v;
-    CorrectIfRequired();
-  }
-}
-
-template <class T> void TIntegerField<T>::SetMax(T v) {
-  if (v != max_ && v >= min_) {
-    max_ = v;
-    CorrectIfRequired();
-  }
-}
-
-template <class T> void TIntegerField<T>::SetLimitedValue(T value, T min, T max) {
-  CheckFormat(value);
-  CheckFormat(min);
-  CheckFormat(max);
-  if (min <= value && value <= max) {
-    min_ = min;
-    max_ = max;
-    ShowValue(value);
-  }
-}
-
-template <class T> void TIntegerField<T>::CheckFormat(T& v) {
-  if (v < 0 && !Signed()) {
-    if (AutoFormat()) {
-      SetSigned(true);
-    } else {
-      v = 0;
-    }
-  }
+template <class T> TIntegerField<T>::TIntegerField() : TValueField<T>(false) {
+  this->RestoreValue();
 }
 
 template <class T> T TIntegerField<T>::GetCorrectedValue(T v) const {
   // Differences are taken in the unsigned type, where they are exact for any two values of T
   // (limits far apart would overflow T). With equal limits nothing wraps: the value is the limit.
   using U = std::make_unsigned_t<T>;
-  const U range = static_cast<U>(static_cast<U>(max_) - static_cast<U>(min_));
-  if (Limited()) {
-    if (v < min_) {
-      if (Wrap() && range != 0) {
-        const U below = static_cast<U>(static_cast<U>(min_) - static_cast<U>(v) - 1u);
-        v = static_cast<T>(static_cast<U>(static_cast<U>(max_) - below % range));
+  const T min = this->Min();
+  const T max = this->Max();
+  const U range = static_cast<U>(static_cast<U>(max) - static_cast<U>(min));
+  if (this->Limited()) {
+    if (v < min) {
+      if (this->Wrap() && range != 0) {
+        const U below = static_cast<U>(static_cast<U>(min) - static_cast<U>(v) - 1u);
+        v = static_cast<T>(static_cast<U>(static_cast<U>(max) - below % range));
       } else {
-        v = min_;
+        v = min;
       }
     }
-    if (v > max_) {
-      if (Wrap() && range != 0) {
-        const U above = static_cast<U>(static_cast<U>(v) - static_cast<U>(max_) - 1u);
-        v = static_cast<T>(static_cast<U>(static_cast<U>(min_) + above % range));
+    if (v > max) {
+      if (this->Wrap() && range != 0) {
+        const U above = static_cast<U>(static_cast<U>(v) - static_cast<U>(max) - 1u);
+        v = static_cast<T>(static_cast<U>(static_cast<U>(min) + above % range));
       } else {
-        v = max_;
+        v = max;
       }
     }
-  } else if (v < 0 && !Signed()) {
+  } else if (v < 0 && !this->Signed()) {
     v = 0;
   }
   return v;
 }
 
-template <class T> void TIntegerField<T>::ShowValue(T v) {
-  ShowText(IntegerText(v));
-  if (v != value_) {
-    value_ = v;
-    ValueChanged();
-  }
-}
-
-template <class T> void TIntegerField<T>::IncreaseValue(TIncrementStep step, int count) {
-  const T s = step == isIncrement ? increment_ : pageSize_;
-  // A step beyond the type's range stops at its end instead of coming round from the other one.
-  const T sum = Saturate<T>(static_cast<Wide>(count) * static_cast<Wide>(s) + static_cast<Wide>(value_));
-  ShowValue(GetCorrectedValue(sum));
-}
-
-template <class T> void TIntegerField<T>::ReadValue() {
-  ShowValue(GetCorrectedValue(ReadIntegerText<T>(Text())));
+template <class T> T TIntegerField<T>::Stepped(T value, T step, int count) const {
+  return Saturate<T>(static_cast<Wide>(count) * static_cast<Wide>(step) + static_cast<Wide>(value));
 }
 
 template std::optional<std::int32_t> ParseIntegerText<std::int32_t>(std::u16string_view);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/NumberField.h"
+#include "controls/ValueField.h"
 
 #include <cstdint>
 #include <optional>
@@ -23,47 +23,18 @@ template <class T> std::u16string IntegerText(T v);
 
 // An integer value with limits and steps. Integers wrap differently from doubles: with limits
 // 0 ... 10, -1 wraps to 10 and 11 to 0.
-template <class T> class TIntegerField final : public TNumberField {
+template <class T> class TIntegerField final : public TValueField<T> {
 public:
-  using ValueType = T;
-
   TIntegerField();
 
-  using TNumberField::Increment;
-
-  T Value() const { return value_; }
-  void SetValue(T v);
-  T Min() const { return min_; }
-  // Ignored when above Max.
-  void SetMin(T v);
-  T Max() const { return max_; }
-  // Ignored when below Min.
-  void SetMax(T v);
-  T Increment() const { return increment_; }
-  void SetIncrement(T v) { increment_ = v; }
-  T PageSize() const { return pageSize_; }
-  void SetPageSize(T v) { pageSize_ = v; }
-
-  // Value and limits together, without correction; ignored unless min <= value <= max.
-  void SetLimitedValue(T value, T min, T max);
-
-  // A negative value for an unsigned field: makes the field signed with AutoFormat, else becomes 0.
-  void CheckFormat(T& v);
-  T GetCorrectedValue(T v) const;
-  // Shows v (always) and stores it (announcing the change) when it differs from the stored value.
-  void ShowValue(T v);
-
-  bool IsLimitPositive() const override { return min_ >= 0; }
-  void IncreaseValue(TIncrementStep step, int count) override;
-  void ReadValue() override;
-  void RestoreValue() override { ShowValue(value_); }
+  // Stopped at the nearer limit, or wrapped round one past it.
+  T GetCorrectedValue(T v) const override;
+  std::u16string ValueText(T v) const override { return IntegerText(v); }
 
 private:
-  T increment_ = 1;
-  T pageSize_ = 5;
-  T max_ = 100;
-  T min_ = 0;
-  T value_ = 0;
+  T TextValue() const override { return ReadIntegerText<T>(this->Text()); }
+  // A step beyond the type's range stops at its end instead of coming round from the other one.
+  T Stepped(T value, T step, int count) const override;
 };
 
 using TIntField = TIntegerField<std::int32_t>;

@@ -19,32 +19,43 @@ std::string StripFixedPattern(std::string_view pattern) {
   return out;
 }
 
-FixedPattern ParseFixedPattern(std::string_view pattern) {
-  FixedPattern p{0, 0, 0};
+NumberPattern ParseNumberPattern(std::string_view pattern) {
+  NumberPattern p;
   bool afterPoint = false;
-  for (char ch : pattern) {
-    if (ch == '.') {
-      afterPoint = true;
-    } else if (ch == '0') {
-      if (afterPoint) {
-        ++p.minDecimals;
-        ++p.maxDecimals;
-      } else {
-        ++p.minIntDigits;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const char ch = pattern[i];
+    if ((ch == 'e' || ch == 'E') && i + 1 < pattern.size() &&
+        (pattern[i + 1] == '+' || pattern[i + 1] == '-')) {
+      p.scientific = true;
+      p.exponentPlus = pattern[i + 1] == '+';
+      int digits = 0;
+      for (std::size_t j = i + 2; j < pattern.size() && pattern[j] == '0'; ++j) {
+        ++digits;
       }
+      p.minExponentDigits = std::max(digits, 1);
+      break;
+    }
+    if (ch == ',') {
+      p.grouping = true;
+    } else if (ch == '.') {
+      afterPoint = true;
+    } else if (ch == '0' && afterPoint) {
+      ++p.minDecimals;
+      ++p.maxDecimals;
+    } else if (ch == '0') {
+      ++p.minIntDigits;
     } else if (ch == '#' && afterPoint) {
       ++p.maxDecimals;
     }
   }
-  if (p.maxDecimals > kMaxPatternDecimals) {
-    p.maxDecimals = kMaxPatternDecimals;
-  }
-  if (p.minIntDigits > kMaxPatternIntDigits) {
-    p.minIntDigits = kMaxPatternIntDigits;
-  }
-  if (p.minDecimals > p.maxDecimals) {
-    p.minDecimals = p.maxDecimals;
-  }
+  return p;
+}
+
+FixedPattern ParseFixedPattern(std::string_view pattern) {
+  const NumberPattern n = ParseNumberPattern(pattern);
+  FixedPattern p{std::min(n.minIntDigits, kMaxPatternIntDigits), n.minDecimals,
+                 std::min(n.maxDecimals, kMaxPatternDecimals)};
+  p.minDecimals = std::min(p.minDecimals, p.maxDecimals);
   if (p.minIntDigits == 0 && p.maxDecimals == 0) {
     p.minIntDigits = 1;
   }

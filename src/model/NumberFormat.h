@@ -18,10 +18,34 @@ struct FixedPattern {
   friend bool operator==(const FixedPattern&, const FixedPattern&) = default;
 };
 
+// A display pattern read whole; the one reading of the patterns of fields, model numbers and the
+// calculator's display:
+//   "0"   before the point a digit that is always shown, after it a decimal that is always shown,
+//   "#"   after the point a decimal shown only when significant (before it, nothing),
+//   "."   the place of the decimal separator,
+//   ","   anywhere: the integer digits are grouped in threes,
+//   "e+0" scientific notation, the exponent always signed ("e-0": signed when negative) and with at
+//         least as many digits as "0"s; nothing after it counts.
+// Other characters are ignored.
+struct NumberPattern {
+  int minIntDigits = 0;
+  int minDecimals = 0;
+  int maxDecimals = 0;
+  bool grouping = false;
+  bool scientific = false;
+  bool exponentPlus = false;
+  int minExponentDigits = 1;
+
+  friend bool operator==(const NumberPattern&, const NumberPattern&) = default;
+};
+
+NumberPattern ParseNumberPattern(std::string_view pattern);
+
 // Keeps only "0", "." and "#" of a pattern, in their order.
 std::string StripFixedPattern(std::string_view pattern);
 
-// Reads a (stripped or raw) pattern. An empty pattern gives one integer digit and no decimals.
+// Reads a (stripped or raw) pattern as fixed-point (ParseNumberPattern, within the caps below). An
+// empty pattern gives one integer digit and no decimals.
 FixedPattern ParseFixedPattern(std::string_view pattern);
 
 // The pattern of every real in a model file: "######0.0#####".

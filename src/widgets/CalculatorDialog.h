@@ -94,7 +94,6 @@ public:
 
   bool IsDropDown() const { return dropDownDialog_ && associate_ != nullptr; }
   bool Executing() const { return executing_; }
-  bool LastEngineerView() const { return lastEngineerView_; }
   bool OpensRight() const { return opensRight_; }
   bool OpensDown() const { return opensDown_; }
 

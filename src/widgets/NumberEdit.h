@@ -39,11 +39,9 @@ public:
   void SetAllowIncrement(bool value) { field_->SetAllowIncrement(value); }
   bool AutoFormat() const { return field_->AutoFormat(); }
   void SetAutoFormat(bool value) { field_->SetAutoFormat(value); }
-  bool AutoSelect() const { return autoSelect_; }
   void SetAutoSelect(bool value) { autoSelect_ = value; }
   bool ButtonEnabled() const { return upDown_ != nullptr; }
   void SetButtonEnabled(bool value);
-  TUDOrientation ButtonOrientation() const { return orientation_; }
   void SetButtonOrientation(TUDOrientation value);
   bool Limited() const { return field_->Limited(); }
   void SetLimited(bool value) { field_->SetLimited(value); }

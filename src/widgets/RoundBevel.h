@@ -18,7 +18,6 @@ public:
   int RoundingRadius() const { return roundingRadius_; }
   // Takes a new radius only when it is not negative.
   void SetRoundingRadius(int value);
-  QColor Color() const { return color_; }
   void SetColor(const QColor& value);
 
 protected:

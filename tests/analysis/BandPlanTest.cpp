@@ -1,6 +1,10 @@
 #include "analysis/Analysis.h"
 
+#include "RowName.h"
+
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 #include <string>
 #include <vector>
@@ -24,6 +28,10 @@ struct SplitCase {
   int parts;
   std::vector<int> counts;
 };
+
+void PrintTo(const SplitCase& c, std::ostream* os) {
+  *os << c.points << " points in " << c.parts << " parts";
+}
 
 class Split : public ::testing::TestWithParam<SplitCase> {};
 
@@ -49,7 +57,8 @@ TEST_P(Split, ContiguousNearlyEqualInOrder) {
 INSTANTIATE_TEST_SUITE_P(BandPlan, Split,
                          ::testing::Values(SplitCase{21, 2, {11, 10}}, SplitCase{21, 1, {21}},
                                            SplitCase{21, 4, {6, 5, 5, 5}}, SplitCase{3, 8, {1, 1, 1}},
-                                           SplitCase{1, 2, {1}}, SplitCase{5, 0, {5}}));
+                                           SplitCase{1, 2, {1}}, SplitCase{5, 0, {5}}),
+                         zentrel_test::RowName{});
 
 TFrequencyResult At(double f, double r) {
   TFrequencyResult result;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 #include <string>
 
@@ -105,6 +107,10 @@ struct SegmentCase {
   int expected;
 };
 
+void PrintTo(const SegmentCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class Segmentation : public ::testing::TestWithParam<SegmentCase> {};
 
 TEST_P(Segmentation, FollowsTheRule) {
@@ -144,6 +150,10 @@ struct RefusalCase {
   void (*make)(TMAAFile&);
   const char* message;
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Refusal : public ::testing::TestWithParam<RefusalCase> {};
 

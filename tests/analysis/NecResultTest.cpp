@@ -1,6 +1,10 @@
 #include "analysis/NecResult.h"
 
+#include "RowName.h"
+
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 #include <cmath>
 #include <fstream>
@@ -98,6 +102,10 @@ struct SwrCase {
   double r, x, r0, x0, swr;
 };
 
+void PrintTo(const SwrCase& c, std::ostream* os) {
+  *os << "R " << c.r << " X " << c.x << " on R " << c.r0 << " X " << c.x0;
+}
+
 class Swr : public ::testing::TestWithParam<SwrCase> {};
 
 TEST_P(Swr, AgainstTheReference) {
@@ -120,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(NecResult, Swr,
                              SwrCase{25.0, 0.0, 50.0, 0.0, 2.0},           // half of it
                              SwrCase{50.0, 50.0, 50.0, 0.0, 2.6180339887}, // (√5 + 1) ÷ (√5 − 1)
                              SwrCase{50.0, 30.0, 50.0, -30.0, 1.0},        // conjugate match
-                             SwrCase{0.0, 40.0, 50.0, 0.0, kInfinity}));   // pure reactance
+                             SwrCase{0.0, 40.0, 50.0, 0.0, kInfinity}),
+                         zentrel_test::RowName{}); // pure reactance
 
 } // namespace
 } // namespace zentrel::analysis

@@ -4,7 +4,11 @@
 #include "InstalledLanguage.h"
 #include "forms/Pages.h"
 
+#include "RowName.h"
+
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 #include <algorithm>
 
@@ -19,6 +23,14 @@ struct NameRow {
   char separator;
   const char* name;
 };
+
+void PrintTo(const NameRow& row, std::ostream* os) {
+  *os << row.page;
+  for (const auto& [name, value] : row.assignments) {
+    *os << ' ' << name << ' ' << value;
+  }
+  *os << (row.separator == ',' ? " comma" : "");
+}
 
 class ModelNames : public ::testing::TestWithParam<NameRow> {};
 
@@ -53,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         NameRow{"SpaceRhombic",
                 {{"InLambdaBox", "0"}, {"SRALengthGroup", "1"}, {"SRALengthEdit", "0.12236734693877551"}},
                 '.',
-                "Объемная ромбическая антенна: Phi=45.0 град.; L=0.122367 м"}));
+                "Объемная ромбическая антенна: Phi=45.0 град.; L=0.122367 м"}),
+    zentrel_test::RowName{});
 
 INSTANTIATE_TEST_SUITE_P(
     Grammar, ModelNames,
@@ -74,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
             {{"RModifiedGroup", "1"}, {"RCascadeCountEdit", "4"}, {"InLambdaBox", "0"}},
             '.',
             "Многокаскадная ромбическая антенна: Phi=45.0 град.; Режим осевого излучения; Nc=5; Dl=0.0 м"},
-        NameRow{"CGD", {{"CGDLengthEdit", "0.3"}}, ',', "Антенна СГД: Горизонтальная; L=0,6 wl"}));
+        NameRow{"CGD", {{"CGDLengthEdit", "0.3"}}, ',', "Антенна СГД: Горизонтальная; L=0,6 wl"}),
+    zentrel_test::RowName{});
 
 TEST(ModelNames, NoNameForModelTextPage) {
   EXPECT_FALSE(app::ComposeModelName("MAAFile", ValuesWith({}), '.').has_value());
@@ -153,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {},
                 '.',
                 "Helical antenna: Na=8; R=0.25 wl; S=0.1 wl; L=1.5 wl; N=1; h=0.1 wl; dL=0.5 wl; Dp=0.25 wl"},
-        NameRow{"TWA", {}, '.', "Traveling-wave antenna: TWR N=21; l=0.5 wl; Rc=180.0 Ohm; l1=0.25 wl"}));
+        NameRow{"TWA", {}, '.', "Traveling-wave antenna: TWR N=21; l=0.5 wl; Rc=180.0 Ohm; l1=0.25 wl"}),
+    zentrel_test::RowName{});
 
 INSTANTIATE_TEST_SUITE_P(
     SetValues, EnglishModelNames,
@@ -204,7 +219,8 @@ INSTANTIATE_TEST_SUITE_P(
         NameRow{"TWA",
                 {{"TWALoadGroup", "2"}},
                 '.',
-                "Traveling-wave antenna: TWL N=21; l=0.5 wl; Lc=10.0 uH; l1=0.25 wl"}));
+                "Traveling-wave antenna: TWL N=21; l=0.5 wl; Lc=10.0 uH; l1=0.25 wl"}),
+    zentrel_test::RowName{});
 
 // Every name a page can compose: each item of each group in turn, every box checked and counts above
 // one, so each optional part appears.

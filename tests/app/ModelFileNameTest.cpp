@@ -1,6 +1,10 @@
 #include "app/ModelFileName.h"
 
+#include "RowName.h"
+
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 #include <filesystem>
 #include <fstream>
@@ -18,6 +22,10 @@ struct NameCase {
   std::string_view directory;
   std::string_view fixed;
 };
+
+void PrintTo(const NameCase& c, std::ostream* os) {
+  *os << c.text;
+}
 
 class ModelFileNames : public ::testing::TestWithParam<NameCase> {};
 
@@ -44,7 +52,7 @@ const NameCase kNameCases[] = {
 #endif
 };
 
-INSTANTIATE_TEST_SUITE_P(Names, ModelFileNames, ::testing::ValuesIn(kNameCases));
+INSTANTIATE_TEST_SUITE_P(Names, ModelFileNames, ::testing::ValuesIn(kNameCases), zentrel_test::RowName{});
 
 // The save decision of the generate command, with the overwrite question answered by the test.
 class PermitModelSaveTest : public ::testing::Test {

@@ -2,7 +2,11 @@
 
 #include "app/ModelFile.h"
 
+#include "RowName.h"
+
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 #include <optional>
 #include <string>
@@ -26,6 +30,20 @@ struct SplitRow {
   std::size_t longest;
   std::size_t longestNumber;
 };
+
+// The bytes with their line ends spelt out.
+void PrintTo(const SplitRow& row, std::ostream* os) {
+  *os << (row.bytes.empty() ? "empty" : "");
+  for (const char ch : row.bytes) {
+    if (ch == '\r') {
+      *os << " CR ";
+    } else if (ch == '\n') {
+      *os << " LF ";
+    } else {
+      *os << ch;
+    }
+  }
+}
 
 class ModelTextSplit : public ::testing::TestWithParam<SplitRow> {};
 
@@ -67,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(LineEnds, ModelTextSplit, ::testing::Values(
     SplitRow{"ab\rc\r\nd\r\n",                {"ab", "c", "d"},              "ab\r\nc\r\nd\r\n",              2, 0},
     // Bytes of the code page stay as they are, the unassigned 0x98 too.
     SplitRow{"\xD0\xEE\xEC\xE1\x98\r\n*\r\n", {"\xD0\xEE\xEC\xE1\x98", "*"}, "\xD0\xEE\xEC\xE1\x98\r\n*\r\n", 5, 0},
-    SplitRow{"w1c,\t0.0,\t1.0\r\n\t\r\n",     {"w1c,\t0.0,\t1.0", "\t"},     "w1c,\t0.0,\t1.0\r\n\t\r\n",     13, 0}));
+    SplitRow{"w1c,\t0.0,\t1.0\r\n\t\r\n",     {"w1c,\t0.0,\t1.0", "\t"},     "w1c,\t0.0,\t1.0\r\n\t\r\n",     13, 0}),
+                         zentrel_test::RowName{});
 // clang-format on
 
 TEST(ModelText, SavedFormIsKeptWithoutACopy) {
@@ -114,6 +133,17 @@ struct FindRow {
   std::optional<TTextMatch> match;
 };
 
+void PrintTo(const FindRow& row, std::ostream* os) {
+  for (const char* ch = row.needle; *ch != '\0'; ++ch) {
+    *os << (*ch == '?'    ? " question mark "
+            : *ch == '\r' ? " CR "
+            : *ch == '\n' ? " LF "
+                          : std::string(1, *ch));
+  }
+  *os << " from " << row.from << (row.forward ? " next" : " previous")
+      << (row.caseSensitive ? " case" : " any case");
+}
+
 class ModelTextFind : public ::testing::TestWithParam<FindRow> {};
 
 TEST_P(ModelTextFind, Finds) {
@@ -156,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ModelTextFind, ::testing::Values(
     FindRow{"xyz",                              5,   kNext,     kAnyCase, std::nullopt},
     FindRow{"xyz",                              5,   kPrevious, kAnyCase, std::nullopt},
     FindRow{"",                                 0,   kNext,     kCase,    std::nullopt},
-    FindRow{"abc ABC abc a?\r\nРомб РОМБ\r\n!", 0,   kNext,     kAnyCase, std::nullopt}));
+    FindRow{"abc ABC abc a?\r\nРомб РОМБ\r\n!", 0,   kNext,     kAnyCase, std::nullopt}),
+                         zentrel_test::RowName{});
 // clang-format on
 
 TEST(ModelText, CaseFoldingCoversTheCyrillicLettersOfTheCodePage) {

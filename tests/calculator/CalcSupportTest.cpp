@@ -3,7 +3,13 @@
 #include "calculator/CalcLocale.h"
 #include "calculator/CalcMath.h"
 
+#include "RowName.h"
+
 #include <gtest/gtest.h>
+
+#include <clocale>
+
+#include <ostream>
 
 #include <cmath>
 #include <map>
@@ -18,6 +24,10 @@ struct ExponentRow {
   int exponent;
 };
 
+void PrintTo(const ExponentRow& row, std::ostream* os) {
+  *os << row.value;
+}
+
 class DecimalExponentTest : public ::testing::TestWithParam<ExponentRow> {};
 
 TEST_P(DecimalExponentTest, IsFloorOfLog10) {
@@ -31,13 +41,18 @@ INSTANTIATE_TEST_SUITE_P(Values, DecimalExponentTest,
                                            ExponentRow{0.5L, -1}, ExponentRow{0.1L, -1},
                                            ExponentRow{0.099L, -2}, ExponentRow{1e16L, 16},
                                            ExponentRow{1.5e-15L, -15}, ExponentRow{2e300L, 300},
-                                           ExponentRow{3e4931L, 4931}, ExponentRow{5e-4000L, -4000}));
+                                           ExponentRow{3e4931L, 4931}, ExponentRow{5e-4000L, -4000}),
+                         zentrel_test::RowName{});
 
 struct PowerRow {
   long double base;
   long double exponent;
   long double expected;
 };
+
+void PrintTo(const PowerRow& row, std::ostream* os) {
+  *os << row.base << " to " << row.exponent;
+}
 
 class PowerTest : public ::testing::TestWithParam<PowerRow> {};
 
@@ -54,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(Values, PowerTest,
                                            PowerRow{0.0L, 0.0L, 1.0L}, PowerRow{0.0L, 2.5L, 0.0L},
                                            PowerRow{4.0L, 0.5L, 2.0L},
                                            PowerRow{2.0L, 16383.0L, std::ldexp(1.0L, 16383)},
-                                           PowerRow{0.5L, 16000.0L, std::ldexp(1.0L, -16000)}));
+                                           PowerRow{0.5L, 16000.0L, std::ldexp(1.0L, -16000)}),
+                         zentrel_test::RowName{});
 
 TEST(CalcMath, ScalesByPowersOfTenBeyondTheRangeOfThePower) {
   // 10^4932 alone overflows, 10^-4932 alone is subnormal; the products are ordinary numbers.
@@ -69,6 +85,10 @@ struct RoundRow {
   long double expected;
 };
 
+void PrintTo(const RoundRow& row, std::ostream* os) {
+  *os << row.value << " to " << row.decimals << " decimals";
+}
+
 class RoundToDecimalsTest : public ::testing::TestWithParam<RoundRow> {};
 
 TEST_P(RoundToDecimalsTest, ClearsResidues) {
@@ -81,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Values, RoundToDecimalsTest,
                          ::testing::Values(RoundRow{std::sin(3.141592653589793238L), 16, 0.0L},
                                            RoundRow{-1e-19L, 16, 0.0L}, RoundRow{0.5L + 1e-19L, 16, 0.5L},
                                            RoundRow{-1.0L, 16, -1.0L}, RoundRow{0.123456L, 3, 0.123},
-                                           RoundRow{0.98765L, 2, 0.99}));
+                                           RoundRow{0.98765L, 2, 0.99}),
+                         zentrel_test::RowName{});
 
 struct PatternRow {
   const char* pattern;
@@ -89,11 +110,28 @@ struct PatternRow {
   const char* text;
 };
 
+void PrintTo(const PatternRow& row, std::ostream* os) {
+  *os << row.value << " by " << row.pattern;
+}
+
 class FormatWithSeparatorTest : public ::testing::TestWithParam<PatternRow> {};
 
 TEST_P(FormatWithSeparatorTest, Formats) {
   const PatternRow& row = GetParam();
   EXPECT_EQ(FormatWithSeparator(row.pattern, row.value, CalcSeparators{",", " "}), row.text);
+}
+
+// The window sets the C library's locale from the user's, and under ru_RU.UTF-8 the C library writes
+// a decimal comma; the text must not change with it.
+TEST_P(FormatWithSeparatorTest, FormatsTheSameUnderARussianProcessLocale) {
+  const PatternRow& row = GetParam();
+  const std::string saved = std::setlocale(LC_ALL, nullptr);
+  if (std::setlocale(LC_ALL, "ru_RU.UTF-8") == nullptr) {
+    GTEST_SKIP() << "the locale ru_RU.UTF-8 is missing (scripts/install-deps.sh makes it)";
+  }
+  const std::string text = FormatWithSeparator(row.pattern, row.value, CalcSeparators{",", " "});
+  std::setlocale(LC_ALL, saved.c_str());
+  EXPECT_EQ(text, row.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PatternRow{",0.###############e+0", -1.5e-20L, "-1,5e-20"},
                       PatternRow{"0.###e+0", 9.9996e20L, "1e+21,"},
                       PatternRow{"0.#e+000", 1.25e5L, "1,2e+005"}, PatternRow{"0.#e-0", 1.5e5L, "1,5e5"},
-                      PatternRow{"0.#e-0", 1.5e-5L, "1,5e-5"}));
+                      PatternRow{"0.#e-0", 1.5e-5L, "1,5e-5"}),
+    zentrel_test::RowName{});
 
 TEST(CalcFormat, UsesMultiByteSeparators) {
   const CalcSeparators russian{",", "\u00A0"};
@@ -139,6 +178,10 @@ struct LocaleRow {
   std::optional<CalcSeparators> separators;
 };
 
+void PrintTo(const LocaleRow& row, std::ostream* os) {
+  *os << row.name;
+}
+
 class LocaleTest : public ::testing::TestWithParam<LocaleRow> {};
 
 TEST_P(LocaleTest, MapsName) {
@@ -156,12 +199,20 @@ INSTANTIATE_TEST_SUITE_P(Names, LocaleTest,
                                            LocaleRow{"C.UTF-8", kFullStop}, LocaleRow{"POSIX", kFullStop},
                                            LocaleRow{"de_DE", kGerman}, LocaleRow{"de_DE@euro", kGerman},
                                            LocaleRow{"xx_YY", std::nullopt}, LocaleRow{"", std::nullopt},
-                                           LocaleRow{"ru", std::nullopt}));
+                                           LocaleRow{"ru", std::nullopt}),
+                         zentrel_test::RowName{});
 
 struct EnvironmentRow {
   std::map<std::string, std::string> variables;
   CalcSeparators separators;
 };
+
+void PrintTo(const EnvironmentRow& row, std::ostream* os) {
+  *os << (row.variables.empty() ? "none" : "");
+  for (const auto& [name, value] : row.variables) {
+    *os << name << ' ' << (value.empty() ? "empty" : value) << ' ';
+  }
+}
 
 class EnvironmentLocaleTest : public ::testing::TestWithParam<EnvironmentRow> {};
 
@@ -181,7 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EnvironmentRow{{{"LC_ALL", "en_US.UTF-8"}, {"LC_NUMERIC", "de_DE"}, {"LANG", "ru_RU"}},
                                      kFullStop},
                       EnvironmentRow{{{"LC_ALL", ""}, {"LANG", "de_DE"}}, kGerman},
-                      EnvironmentRow{{{"LANG", "fr_FR.UTF-8"}}, kFullStop}));
+                      EnvironmentRow{{{"LANG", "fr_FR.UTF-8"}}, kFullStop}),
+    zentrel_test::RowName{});
 
 } // namespace
 } // namespace zentrel::calculator

@@ -4,6 +4,8 @@
 #include "InstalledLanguage.h"
 #include "KeySequences.h"
 
+#include "RowName.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -207,6 +209,10 @@ struct SwitchRow {
   bool hyp;
 };
 
+void PrintTo(const SwitchRow& row, std::ostream* os) {
+  *os << row.keys;
+}
+
 class SwitchTest : public ::testing::TestWithParam<SwitchRow> {};
 
 TEST_P(SwitchTest, FunctionsTurnSwitchesOff) {
@@ -231,7 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SwitchRow{"1 Inv Hyp tg", false, false}, SwitchRow{"1 Inv cos", false, false},
                       SwitchRow{"2 Hyp x^2", false, true}, SwitchRow{"2 Hyp Inv x^3", false, true},
                       SwitchRow{"2 Inv n!", true, false}, SwitchRow{"2 Inv 1/x", true, false},
-                      SwitchRow{"2 Hyp ln", false, true}, SwitchRow{"2 Inv +", true, false}));
+                      SwitchRow{"2 Hyp ln", false, true}, SwitchRow{"2 Inv +", true, false}),
+    zentrel_test::RowName{});
 
 TEST(CalculatorEngine, AngleUnitsAreExclusiveAndReported) {
   CalculatorEngine engine(kComma);
@@ -256,6 +263,14 @@ struct StateRow {
   bool degreesAfter;
 };
 
+void PrintTo(const StateRow& row, std::ostream* os) {
+  *os << (row.degreesBefore ? "degrees" : "radians") << " state";
+  for (const char ch : row.state) {
+    *os << ' ' << std::hex << static_cast<int>(static_cast<unsigned char>(ch)) << std::dec;
+  }
+  *os << (row.state.empty() ? " empty" : "");
+}
+
 class AngleStateTest : public ::testing::TestWithParam<StateRow> {};
 
 TEST_P(AngleStateTest, LoadsState) {
@@ -278,12 +293,17 @@ INSTANTIATE_TEST_SUITE_P(States, AngleStateTest,
                                            StateRow{false, std::string("\x01\x00", 2), true},
                                            StateRow{false, "", false}, StateRow{true, "", true},
                                            StateRow{false, " ", false}, StateRow{true, " ", true},
-                                           StateRow{false, "\x02", false}, StateRow{false, "1", false}));
+                                           StateRow{false, "\x02", false}, StateRow{false, "1", false}),
+                         zentrel_test::RowName{});
 
 struct BracketRow {
   int depth;
   const char* text;
 };
+
+void PrintTo(const BracketRow& row, std::ostream* os) {
+  *os << "depth " << row.depth;
+}
 
 class BracketInfoTest : public ::testing::TestWithParam<BracketRow> {};
 
@@ -309,7 +329,8 @@ TEST_P(BracketInfoTest, ShowsDepth) {
 INSTANTIATE_TEST_SUITE_P(Depths, BracketInfoTest,
                          ::testing::Values(BracketRow{1, "("}, BracketRow{2, "( ("}, BracketRow{3, "( ( ("},
                                            BracketRow{4, "( ( ( ("}, BracketRow{5, "( ( ( ( ("},
-                                           BracketRow{6, "( x 6"}, BracketRow{7, "( x 7"}));
+                                           BracketRow{6, "( x 6"}, BracketRow{7, "( x 7"}),
+                         zentrel_test::RowName{});
 
 TEST(CalculatorEngine, BracketsNestWithoutLimit) {
   constexpr int kDepth = 3000;
@@ -340,6 +361,10 @@ struct ViewRow {
   bool separateThousands;
   int maxDigits;
 };
+
+void PrintTo(const ViewRow& row, std::ostream* os) {
+  *os << (row.engineerView ? "engineering" : "simple") << (row.separateThousands ? " grouped" : " plain");
+}
 
 class DigitLimitTest : public ::testing::TestWithParam<ViewRow> {};
 
@@ -375,7 +400,8 @@ TEST_P(DigitLimitTest, RefusesDigitBeyondLimit) {
 
 INSTANTIATE_TEST_SUITE_P(Views, DigitLimitTest,
                          ::testing::Values(ViewRow{true, true, 16}, ViewRow{true, false, 16},
-                                           ViewRow{false, true, 12}, ViewRow{false, false, 14}));
+                                           ViewRow{false, true, 12}, ViewRow{false, false, 14}),
+                         zentrel_test::RowName{});
 
 TEST(CalculatorEngine, ViewChangesRedisplay) {
   CalculatorEngine engine(kComma);
@@ -439,6 +465,10 @@ struct FunctionRow {
   long double relativeTolerance;
 };
 
+void PrintTo(const FunctionRow& row, std::ostream* os) {
+  *os << row.keys << " of " << row.input << " within " << row.relativeTolerance;
+}
+
 class FunctionValueTest : public ::testing::TestWithParam<FunctionRow> {};
 
 TEST_P(FunctionValueTest, MatchesClosedForm) {
@@ -473,8 +503,8 @@ INSTANTIATE_TEST_SUITE_P(
         FunctionRow{"Hyp Inv sin", 1e-15L, 1e-15L, 1e-17L}, FunctionRow{"Hyp Inv tg", 1e-15L, 1e-15L, 1e-17L},
         FunctionRow{"Hyp Inv cos", 1e3000L, kLn2 + 3000 * kLn10, 1e-17L},
         FunctionRow{"Inv x^3", -27.0L, -3.0L, 1e-18L}, FunctionRow{"Inv log", 0.5L, std::sqrt(10.0L), 1e-17L},
-        FunctionRow{"x^y 3 =", 2.0L, 8.0L, 0.0L},
-        FunctionRow{"x^y 6 4 =", 2.0L, std::ldexp(1.0L, 64), 0.0L}));
+        FunctionRow{"x^y 3 =", 2.0L, 8.0L, 0.0L}, FunctionRow{"x^y 6 4 =", 2.0L, std::ldexp(1.0L, 64), 0.0L}),
+    zentrel_test::RowName{});
 
 // Factorials against the log-gamma function of the C library.
 class FactorialTest : public ::testing::TestWithParam<long double> {};

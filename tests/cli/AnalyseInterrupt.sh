@@ -36,14 +36,12 @@ if [ -n "$(ls -A "$work/temp")" ]; then
   echo "left behind: $(ls -A "$work/temp")"
   exit 1
 fi
-# No nec2c of this run is left: none has a working folder under ours.
-for proc in /proc/[0-9]*; do
-  case "$(readlink "$proc/cwd" 2>/dev/null)" in
-  "$work"*)
-    echo "a child still runs: $proc"
-    exit 1
-    ;;
-  esac
-done
+# No nec2c of this run is left: none has a working folder under ours (one find, not a readlink
+# per process: starting processes is what costs here).
+left=$(find /proc -mindepth 2 -maxdepth 2 -name cwd -lname "$work*" 2>/dev/null)
+if [ -n "$left" ]; then
+  echo "a child still runs: $left"
+  exit 1
+fi
 grep -q "Расчёт отменён" "$work/err" || { echo "no message: $(cat "$work/err")"; exit 1; }
 exit 0

@@ -2,7 +2,11 @@
 #include "cli/Cli.h"
 #include "cli/ModelRequest.h"
 
+#include "RowName.h"
+
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 #include <atomic>
 #include <charconv>
@@ -226,6 +230,12 @@ struct RefusedCase {
   const char* message;
 };
 
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+  for (const std::string& arg : c.args) {
+    *os << arg << ' ';
+  }
+}
+
 class RefusedAnalyse : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedAnalyse, ExitTwoWithAMessage) {
@@ -247,7 +257,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{{"analyse", "Rhombic", "--frobnicate"}, "Неизвестный аргумент: --frobnicate"},
         RefusedCase{{"analyse", "Rhombic", "-s", "NoSuchEdit=1"}, "Неизвестный параметр: NoSuchEdit"},
         RefusedCase{{"generate", "Rhombic", "--format", "nec2"}, "Неизвестный формат: nec2"},
-        RefusedCase{{"generate", "Rhombic", "--format"}, "После --format ожидается значение"}));
+        RefusedCase{{"generate", "Rhombic", "--format"}, "После --format ожидается значение"}),
+    zentrel_test::RowName{});
 
 TEST(Analyse, InterruptEndsTheRunWithoutFiguresOrFiles) {
   const fs::path dir = fs::temp_directory_path() / "zentrel-analyse-interrupt-test";

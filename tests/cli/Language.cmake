@@ -2,7 +2,7 @@
 # the locale; a language it does not know is refused with the usage.
 function(run_cli)
   cmake_parse_arguments(RUN "" "LOCALE;STATUS;ERR;OUT" "ARGS" ${ARGN})
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env LANG=${RUN_LOCALE} LC_ALL=${RUN_LOCALE} LANGUAGE= "${CLI}"
+  execute_process(COMMAND env LANG=${RUN_LOCALE} LC_ALL=${RUN_LOCALE} LANGUAGE= "${CLI}"
                           ${RUN_ARGS}
                   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   string(REPLACE ";" " " shown "zentrel-cli ${RUN_ARGS} (locale ${RUN_LOCALE})")
@@ -61,7 +61,7 @@ set(cyrillic "[${lead_first}-${lead_last}][${next_first}-${next_last}]")
 # Runs the program and puts its standard output into the variable OUT_VAR; any failure ends the test.
 function(cli_output out_var)
   cmake_parse_arguments(RUN "" "LOCALE" "ARGS" ${ARGN})
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env LANG=${RUN_LOCALE} LC_ALL=${RUN_LOCALE} LANGUAGE= "${CLI}"
+  execute_process(COMMAND env LANG=${RUN_LOCALE} LC_ALL=${RUN_LOCALE} LANGUAGE= "${CLI}"
                           ${RUN_ARGS}
                   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   string(REPLACE ";" " " shown "zentrel-cli ${RUN_ARGS} (locale ${RUN_LOCALE})")

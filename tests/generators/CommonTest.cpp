@@ -1,7 +1,11 @@
 #include "GeneratorTestUtil.h"
 #include "generators/Generators.h"
 
+#include "RowName.h"
+
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 namespace zentrel {
 namespace {
@@ -13,6 +17,10 @@ struct LengthCase {
   bool forced;     // the value is in wavelengths whatever the header says
   double expected; // metres of ERadiusAEdit = 2.5 at 149.9 MHz (wavelength 2 m)
 };
+
+void PrintTo(const LengthCase& c, std::ostream* os) {
+  *os << "InLambdaBox " << c.inLambda << (c.forced ? " forced" : "");
+}
 
 class ReadLengthTest : public ::testing::TestWithParam<LengthCase> {};
 
@@ -31,7 +39,8 @@ TEST_P(ReadLengthTest, ScalesByTheWavelengthOnlyWhenInWavelengths) {
 
 INSTANTIATE_TEST_SUITE_P(Lengths, ReadLengthTest,
                          ::testing::Values(LengthCase{"1", false, 5.0}, LengthCase{"0", false, 2.5},
-                                           LengthCase{"0", true, 5.0}, LengthCase{"1", true, 5.0}));
+                                           LengthCase{"0", true, 5.0}, LengthCase{"1", true, 5.0}),
+                         zentrel_test::RowName{});
 
 } // namespace
 } // namespace zentrel

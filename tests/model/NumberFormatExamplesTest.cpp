@@ -1,6 +1,12 @@
 #include "model/NumberFormat.h"
 
+#include "RowName.h"
+
 #include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <iomanip>
 
 namespace zentrel {
 namespace {
@@ -9,6 +15,10 @@ struct ModelRow {
   double value;
   const char* text;
 };
+
+void PrintTo(const ModelRow& row, std::ostream* os) {
+  *os << std::setprecision(16) << row.value;
+}
 
 class ModelNumberExamples : public ::testing::TestWithParam<ModelRow> {};
 
@@ -33,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, ModelNumberExamples,
                                            ModelRow{-1e-17, "0.0"},                   //
                                            ModelRow{0.9999996, "1.0"},                //
                                            ModelRow{-999999.9999996, "-1000000.0"},   //
-                                           ModelRow{1e20, "100000000000000000000.0"}));
+                                           ModelRow{1e20, "100000000000000000000.0"}),
+                         zentrel_test::RowName{});
 
 struct PatternRow {
   const char* pattern;
@@ -41,6 +52,15 @@ struct PatternRow {
   char separator;
   const char* text;
 };
+
+// The pattern with "x" for "#", so that the name shows it.
+void PrintTo(const PatternRow& row, std::ostream* os) {
+  *os << std::setprecision(16) << row.value << " by ";
+  for (const char* ch = row.pattern; *ch != '\0'; ++ch) {
+    *os << (*ch == '#' ? 'x' : *ch);
+  }
+  *os << (row.separator == ',' ? " comma" : "");
+}
 
 class PatternExamples : public ::testing::TestWithParam<PatternRow> {};
 
@@ -58,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PatternRow{"####0.0#", 0.125, '.', "0.13"}, PatternRow{"####0.0#", 0.125, ',', "0,13"},
                       PatternRow{"#0.0####", 0.8, ',', "0,8"}, PatternRow{"###0.00", 2, '.', "2.00"},
                       PatternRow{"000.0", 2, '.', "002.0"},
-                      PatternRow{"#####0.0#####", 0.1223673, '.', "0.122367"}));
+                      PatternRow{"#####0.0#####", 0.1223673, '.', "0.122367"}),
+    zentrel_test::RowName{});
 
 TEST(FixedPattern, StripKeepsOnlyPatternCharacters) {
   EXPECT_EQ(StripFixedPattern("#,##0.00;-x"), "###0.00");

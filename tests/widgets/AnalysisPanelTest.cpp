@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -166,6 +168,10 @@ struct FailureCase {
   bool missingEngine;
   const char* message; // in the message shown to the user
 };
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class AnalysisPanelFailure : public AnalysisPanelTest, public ::testing::WithParamInterface<FailureCase> {};
 

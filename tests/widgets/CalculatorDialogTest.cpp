@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "RowName.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -267,6 +269,10 @@ TEST_F(CalculatorDialogTest, FloatFieldGetsTheResultRoundedToDouble) {
 
 enum class Leave { Escape, CancelButton, CloseBox };
 
+void PrintTo(Leave leave, std::ostream* os) {
+  *os << (leave == Leave::Escape ? "Escape" : leave == Leave::CancelButton ? "CancelButton" : "CloseBox");
+}
+
 class Cancel : public CalculatorDialogTest, public ::testing::WithParamInterface<Leave> {};
 
 TEST_P(Cancel, LeavesTheFieldUntouched) {
@@ -298,7 +304,8 @@ TEST_P(Cancel, LeavesTheFieldUntouched) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CalculatorDialog, Cancel,
-                         ::testing::Values(Leave::Escape, Leave::CancelButton, Leave::CloseBox));
+                         ::testing::Values(Leave::Escape, Leave::CancelButton, Leave::CloseBox),
+                         zentrel_test::RowName{});
 
 TEST_F(CalculatorDialogTest, StartsFromTheFieldValueOnlyWhenAsked) {
   auto* field = static_cast<TFloatEdit*>(Make(Kind::Float));

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -137,6 +138,61 @@ INSTANTIATE_TEST_SUITE_P(Calculator, KeyScript, ::testing::Values(
     KeyRow{"comma locale separator", true,  true,  "1 2 3 4 , 5",          "1.234,5",           "",      0},
     KeyRow{"full stop in comma locale", true, true, "1 . 5",               "1,5",               "",      0},
     KeyRow{"second mark refused",    true,  true,  "1 . 5 , 2",            "1,52",              "",      1}));
+// clang-format on
+
+// --- The display under a real Russian locale --------------------------------------------------------
+
+// QApplication sets the C library's locale from the user's, and under ru_RU.UTF-8 the C library writes
+// numbers with a decimal comma. The display must not follow it: the window's locale alone gives the
+// separators.
+struct RussianDisplayRow {
+  const char* name;
+  long double start; // the value the window opens on
+  const char* script;
+  const char* display;
+};
+
+void PrintTo(const RussianDisplayRow& row, std::ostream* os) {
+  *os << row.name;
+}
+
+class RussianProcessLocale : public CalculatorFormTest,
+                             public ::testing::WithParamInterface<RussianDisplayRow> {
+protected:
+  void SetUp() override {
+    CalculatorFormTest::SetUp();
+    savedLocale_ = std::setlocale(LC_ALL, nullptr);
+    if (std::setlocale(LC_ALL, "ru_RU.UTF-8") == nullptr) {
+      GTEST_SKIP() << "the locale ru_RU.UTF-8 is missing (scripts/install-deps.sh makes it)";
+    }
+  }
+
+  void TearDown() override {
+    std::setlocale(LC_ALL, savedLocale_.c_str());
+    CalculatorFormTest::TearDown();
+  }
+
+private:
+  std::string savedLocale_;
+};
+
+TEST_P(RussianProcessLocale, DisplayShowsTheNumberAsTheWindowWritesIt) {
+  const RussianDisplayRow& row = GetParam();
+  QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+  TCalculatorForm& form = Open();
+  form.SetValue(row.start);
+  Type(form, row.script);
+  EXPECT_EQ(Child<QLineEdit>("ValueEdit")->text().toStdString(), row.display);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Calculator, RussianProcessLocale, ::testing::Values(
+    RussianDisplayRow{"OpenedOn12comma5",   12.5L, "",              "12,5"},
+    RussianDisplayRow{"Typed12comma5",      0.0L,  "1 2 , 5",       "12,5"},
+    RussianDisplayRow{"TimesTwo",           12.5L, "* 2 =",         "25,"},
+    RussianDisplayRow{"GroupedThousands",   0.0L,  "1 2 3 4 , 5",   "1\u00A0234,5"},
+    RussianDisplayRow{"Exponent",           0.0L,  "1 , 5 X 2 0 =", "1,5e+20"}),
+    [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
 // --- The simple view silences the engineering keys ------------------------------------------------
