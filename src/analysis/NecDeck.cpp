@@ -128,8 +128,8 @@ std::optional<double> MaterialConductivity(int material) {
   }
 }
 
-std::string NecDeckText(const TMAAFile& model, const TSegmentation& segmentation,
-                        const TDeckOptions& options) {
+std::string NecStructureCards(const TMAAFile& model, const TSegmentation& segmentation,
+                              const TDeckOptions& options) {
   const TModelParam& env = model.Environment;
   const bool ground = HasGround(env);
   const double lift = ground ? env.H() : 0.0;
@@ -222,8 +222,12 @@ std::string NecDeckText(const TMAAFile& model, const TSegmentation& segmentation
     }
     out += '\n';
   }
+  return out;
+}
 
-  out += "PT -1 0 0 0\n";
+std::string NecCommandCards(const TMAAFile& model, const TDeckOptions& options) {
+  const bool ground = HasGround(model.Environment);
+  std::string out = "PT -1 0 0 0\n";
   out += "FR 0";
   AppendFields(out, static_cast<long long>(options.frequencies.count), 0LL, 0LL);
   // Ten digits: a band's steps stay free of binary residues, far finer than any antenna needs.
@@ -245,6 +249,11 @@ std::string NecDeckText(const TMAAFile& model, const TSegmentation& segmentation
   }
   out += "XQ\nEN\n";
   return out;
+}
+
+std::string NecDeckText(const TMAAFile& model, const TSegmentation& segmentation,
+                        const TDeckOptions& options) {
+  return NecStructureCards(model, segmentation, options) + NecCommandCards(model, options);
 }
 
 std::optional<std::string> CheckForAnalysis(const TMAAFile& model, const TSegmentation& segmentation) {

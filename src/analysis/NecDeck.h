@@ -64,10 +64,16 @@ struct TDeckOptions {
   TGroundSoil soil;
 };
 
-// A complete NEC-2 input deck for the model: CM/CE, GW per wire in file order (tag = wire number,
-// the environment's height H added to every z over a ground), GE, GN, LD 5 for a lossy material,
-// EX per source, LD per load, PT (no current listing), FR, RP, XQ, EN. Numbers are written in the C
-// locale whatever the process locale.
+// The structure part of the deck: CM/CE, GW per wire in file order (tag = wire number, the
+// environment's height H added to every z over a ground), GE, GN, LD 5 for a lossy material, EX per
+// source, LD per load.
+std::string NecStructureCards(const TMAAFile& model, const TSegmentation& segmentation,
+                              const TDeckOptions& options);
+// The commands that follow it: PT (no current listing), FR, RP, XQ, EN.
+std::string NecCommandCards(const TMAAFile& model, const TDeckOptions& options);
+
+// A complete NEC-2 input deck for the model: the structure cards, then the command cards. Numbers are
+// written in the C locale whatever the process locale.
 std::string NecDeckText(const TMAAFile& model, const TSegmentation& segmentation,
                         const TDeckOptions& options);
 
