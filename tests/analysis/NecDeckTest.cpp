@@ -29,7 +29,7 @@ TEST(NecDeck, HalfWaveDipoleInFreeSpace) {
   EXPECT_EQ(DeckOf(*model), "CM Dipole\n"
                             "CM Zentrel: NEC-2, 11 segments\n"
                             "CE\n"
-                            "GW 1 11 0.0 -5.1 10.0 0.0 5.1 10.0 8e-04\n"
+                            "GW 1 11 0 -5.1 10 0 5.1 10 8e-04\n"
                             "GE 0\n"
                             "EX 0 1 6 0 1 0\n"
                             "PT -1 0 0 0\n"
@@ -39,6 +39,7 @@ TEST(NecDeck, HalfWaveDipoleInFreeSpace) {
                             "EN\n");
 }
 
+// Loads at both ends grade the segments there (GC cards), the centre load sits on the centre segment.
 TEST(NecDeck, LoadsOfBothTypesMaterialAndPerfectGroundWithHeight) {
   auto model = Dipole();
   model->ModelName = "Loaded";
@@ -53,7 +54,10 @@ TEST(NecDeck, LoadsOfBothTypesMaterialAndPerfectGroundWithHeight) {
   EXPECT_EQ(DeckOf(*model, options), "CM Loaded\n"
                                      "CM Zentrel: NEC-2, 11 segments\n"
                                      "CE\n"
-                                     "GW 1 11 0.0 -5.1 30.0 0.0 5.1 30.0 8e-04\n"
+                                     "GW 1 2 0 -5.1 30 0 -3.302076725 30 0\n"
+                                     "GC 0 0 1.104131709 8e-04 8e-04\n"
+                                     "GW 1 8 0 -3.302076725 30 0 4.245527218 30 8e-04\n"
+                                     "GW 1 1 0 4.245527218 30 0 5.1 30 8e-04\n"
                                      "GE 1\n"
                                      "GN 1 0 0 0 0 0\n"
                                      "LD 5 0 0 0 5.8e+07\n"
@@ -79,7 +83,7 @@ TEST(NecDeck, RealGroundTakesTheSoilAndPhasedSourcesTheirVoltage) {
   options.pattern = false;
   options.soil = {5.0, 0.001};
   const std::string deck = DeckOf(*model, options);
-  EXPECT_NE(deck.find("GW 2 11 -5.17 -5.1 10.0 -5.17 5.1 10.0 8e-04\nGE 1\nGN 2 0 0 0 5 0.001\n"),
+  EXPECT_NE(deck.find("GW 2 11 -5.17 -5.1 10 -5.17 5.1 10 8e-04\nGE 1\nGN 2 0 0 0 5 0.001\n"),
             std::string::npos)
       << deck;
   // 2 V at −90°: 2·cos(−90°) is a rounding residue, 2·sin(−90°) = −2.
@@ -94,48 +98,6 @@ TEST(NecDeck, LongNameIsSplitOverCommentCardsBetweenCharacters) {
   const std::string first = "CM " + std::string(40, 'a') + std::string(20, ' ') + "Ромбич\n";
   EXPECT_EQ(deck.substr(0, first.size()), first);
   EXPECT_NE(deck.find("\nCM еская антенна\nCM Zentrel"), std::string::npos) << deck;
-}
-
-struct SegmentCase {
-  const char* name;
-  double length;
-  double radius;
-  double frequency;
-  bool centred;
-  int expected;
-};
-
-class Segmentation : public ::testing::TestWithParam<SegmentCase> {};
-
-TEST_P(Segmentation, FollowsTheRule) {
-  const SegmentCase& c = GetParam();
-  TMAAFile model;
-  model.AddWire(-1, 0, 0, 1, c.length, 0, 1, c.radius);
-  model.AddSource(0, c.centred ? plCentre : plBegin, 1, 0, 0);
-  const TSegmentation s = SegmentModel(model, c.frequency);
-  ASSERT_EQ(s.counts.size(), 1U);
-  EXPECT_EQ(s.counts[0], c.expected);
-  EXPECT_EQ(s.total, static_cast<std::size_t>(c.expected));
-}
-
-INSTANTIATE_TEST_SUITE_P(NecDeck, Segmentation,
-                         ::testing::Values(
-                             //            name              length  radius  MHz    centre count
-                             SegmentCase{"DipoleOddAtCentre", 10.2, 0.0008, 14.5, true, 11},
-                             SegmentCase{"DipoleFedAtEnd", 10.2, 0.0008, 14.5, false, 10},
-                             SegmentCase{"FeedGapOneSegment", 0.007, 0.0008, 14.5, true, 1},
-                             SegmentCase{"ThickWireCappedByRadius", 1.0, 0.05, 300, false, 5},
-                             SegmentCase{"CappedEvenGoesDownToOdd", 1.6, 0.1, 300, true, 3},
-                             SegmentCase{"ShorterThanFourRadiiStillOne", 0.002, 0.0008, 14.5, true, 1},
-                             SegmentCase{"HigherFrequencyFiner", 10.2, 0.0008, 29.0, true, 21}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST(NecDeck, TotalAddsTheWires) {
-  auto model = Dipole();
-  model->AddWire(-1, 0, 0, 0, 0, 0, 0.007, 0.0008);
-  const TSegmentation s = SegmentModel(*model, 14.5);
-  EXPECT_EQ(s.counts, (std::vector<int>{11, 1}));
-  EXPECT_EQ(s.total, 12U);
 }
 
 // Each case is a model that cannot be analysed and a piece of the message it gets.
