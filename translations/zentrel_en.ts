@@ -87,6 +87,10 @@
         <source>Ошибка nec2c: %1</source>
         <translation>nec2c failed: %1</translation>
     </message>
+    <message>
+        <source>Баланс мощности нарушен: AGT = %1 (норма %2–%3), модель нарушает правила NEC-2, и её цифрам доверять нельзя</source>
+        <translation>The power balance fails: AGT = %1 (sound is %2–%3); the model breaks the rules of NEC-2 and its figures cannot be trusted</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -431,6 +435,26 @@
     <message>
         <source>Точек: %1, список: %2</source>
         <translation>Points: %1, list: %2</translation>
+    </message>
+    <message>
+        <source>%1 МГц: %2</source>
+        <translation>%1 MHz: %2</translation>
+    </message>
+    <message>
+        <source>Баланс мощности (AGT): %1</source>
+        <translation>Power balance (AGT): %1</translation>
+    </message>
+    <message>
+        <source>Баланс мощности (AGT) над реальной землёй не проверяется: часть мощности поглощает земля</source>
+        <translation>Power balance (AGT) is not checked over real ground: the ground absorbs a part of the power</translation>
+    </message>
+    <message>
+        <source>Внимание: %1</source>
+        <translation>Warning: %1</translation>
+    </message>
+    <message>
+        <source>«!» — баланс мощности на этой частоте нарушен: её цифрам доверять нельзя</source>
+        <translation>&quot;!&quot;: the power balance fails at this frequency; its figures cannot be trusted</translation>
     </message>
 </context>
 <context>

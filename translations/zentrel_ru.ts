@@ -87,6 +87,10 @@
         <source>Ошибка nec2c: %1</source>
         <translation>Ошибка nec2c: %1</translation>
     </message>
+    <message>
+        <source>Баланс мощности нарушен: AGT = %1 (норма %2–%3), модель нарушает правила NEC-2, и её цифрам доверять нельзя</source>
+        <translation>Баланс мощности нарушен: AGT = %1 (норма %2–%3), модель нарушает правила NEC-2, и её цифрам доверять нельзя</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -431,6 +435,26 @@
     <message>
         <source>Точек: %1, список: %2</source>
         <translation>Точек: %1, список: %2</translation>
+    </message>
+    <message>
+        <source>%1 МГц: %2</source>
+        <translation>%1 МГц: %2</translation>
+    </message>
+    <message>
+        <source>Баланс мощности (AGT): %1</source>
+        <translation>Баланс мощности (AGT): %1</translation>
+    </message>
+    <message>
+        <source>Баланс мощности (AGT) над реальной землёй не проверяется: часть мощности поглощает земля</source>
+        <translation>Баланс мощности (AGT) над реальной землёй не проверяется: часть мощности поглощает земля</translation>
+    </message>
+    <message>
+        <source>Внимание: %1</source>
+        <translation>Внимание: %1</translation>
+    </message>
+    <message>
+        <source>«!» — баланс мощности на этой частоте нарушен: её цифрам доверять нельзя</source>
+        <translation>«!» — баланс мощности на этой частоте нарушен: её цифрам доверять нельзя</translation>
     </message>
 </context>
 <context>

@@ -167,6 +167,10 @@ bool CollectResults(const TAnalysisPlan& plan, const std::vector<std::string>& o
       }
     }
     for (TFrequencyResult& f : part) {
+      // Real ground absorbs a part of the power: the pattern above it cannot balance the input.
+      if (plan.groundCode == "real") {
+        f.agt.reset();
+      }
       for (TSourceResult& s : f.sources) {
         for (const TSourcePlace& place : plan.sources) {
           if (place.tag == s.tag && place.segment == s.segment) {

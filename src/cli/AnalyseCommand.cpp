@@ -85,11 +85,20 @@ void WriteJson(const TAnalysisResult& r, std::ostream& out) {
           << ", \"r\": " << JsonNumber(s.r) << ", \"x\": " << JsonNumber(s.x)
           << ", \"swr\": " << JsonNumber(s.swr) << '}';
     }
-    out << "]}";
+    out << "], \"agt\": " << (f.agt ? JsonNumber(*f.agt) : "null") << '}';
   }
   out << "], \"gain\": {\"dbi\": " << JsonNumber(w.maxGain) << ", \"theta\": " << JsonNumber(w.maxTheta)
       << ", \"phi\": " << JsonNumber(w.maxPhi) << "}, \"front_to_back\": " << JsonNumber(w.frontToBack)
-      << ", \"efficiency\": " << JsonNumber(w.efficiency) << "}\n";
+      << ", \"efficiency\": " << JsonNumber(w.efficiency) << ", \"warnings\": [";
+  bool first = true;
+  for (const TFrequencyResult& f : r.frequencies) {
+    if (const auto warning = PowerBalanceWarning(f)) {
+      out << (first ? "" : ", ")
+          << JsonString(text::Arg(text::Tr("Cli", "%1 МГц: %2"), {Number(f.frequency), *warning}));
+      first = false;
+    }
+  }
+  out << "]}\n";
 }
 
 void WriteTable(const std::string& page, const TAnalysisResult& r, std::ostream& out) {
@@ -104,11 +113,12 @@ void WriteTable(const std::string& page, const TAnalysisResult& r, std::ostream&
       Number(r.referenceR) + (r.referenceX < 0 ? " - j" : " + j") + Number(std::fabs(r.referenceX));
   out << Arg(Tr("Cli", "Опорное сопротивление: %1 Ом"), {impedance}) << "\n\n";
   out << Pad(Tr("Cli", "Частота, МГц"), 14) << Pad(Tr("Cli", "Источник"), 10) << Pad(Tr("Cli", "R, Ом"), 12)
-      << Pad(Tr("Cli", "X, Ом"), 12) << Tr("Cli", "КСВ") << '\n';
+      << Pad(Tr("Cli", "X, Ом"), 12) << Pad(Tr("Cli", "КСВ"), 10) << "AGT" << '\n';
   for (const TFrequencyResult& f : r.frequencies) {
     for (const TSourceResult& s : f.sources) {
       out << Pad(Number(f.frequency, 8), 14) << Pad(s.position.empty() ? "?" : s.position, 10)
-          << Pad(Fixed(s.r, 2), 12) << Pad(Fixed(s.x, 2), 12) << Fixed(s.swr, 2) << '\n';
+          << Pad(Fixed(s.r, 2), 12) << Pad(Fixed(s.x, 2), 12) << Pad(Fixed(s.swr, 2), 10)
+          << (f.agt ? Fixed(*f.agt, 2) : "—") << (PowerBalanceWarning(f) ? " !" : "") << '\n';
     }
   }
   const TFrequencyResult& w = r.Working();
@@ -119,6 +129,24 @@ void WriteTable(const std::string& page, const TAnalysisResult& r, std::ostream&
       << '\n';
   out << "  " << Arg(Tr("Cli", "Отношение вперёд/назад: %1 дБ"), {Fixed(w.frontToBack, 2)}) << '\n';
   out << "  " << Arg(Tr("Cli", "КПД: %1 %"), {Fixed(w.efficiency, 2)}) << '\n';
+  if (w.agt) {
+    out << "  " << Arg(Tr("Cli", "Баланс мощности (AGT): %1"), {Fixed(*w.agt, 2)}) << '\n';
+  } else if (r.groundCode == "real") {
+    out << "  "
+        << Tr("Cli",
+              "Баланс мощности (AGT) над реальной землёй не проверяется: часть мощности поглощает земля")
+        << '\n';
+  }
+  if (const auto warning = PowerBalanceWarning(w)) {
+    out << '\n' << Arg(Tr("Cli", "Внимание: %1"), {*warning}) << '\n';
+  }
+  for (std::size_t i = 0; i < r.frequencies.size(); ++i) {
+    if (i != r.working && PowerBalanceWarning(r.frequencies[i])) {
+      out << '\n'
+          << Tr("Cli", "«!» — баланс мощности на этой частоте нарушен: её цифрам доверять нельзя") << '\n';
+      break;
+    }
+  }
   out << '\n'
       << Tr("Cli", "Это результаты NEC-2; они немного отличаются от собственного метода MMANA, сильнее всего "
                    "вблизи земли.")
