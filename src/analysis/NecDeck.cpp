@@ -164,22 +164,22 @@ bool CheckWires(const TMAAFile& model, double wavelength, std::string& refusal) 
       return false;
     }
     if (length < kMinSegmentRadii * w.Radius()) {
-      refusal =
-          text::Arg(text::Tr("Analysis", "Провод %1 длиной %2 м короче двух своих радиусов (радиус "
-                                         "%3 м): NEC-2 не может сделать из него даже одного "
-                                         "сегмента. Удлините провод до %4 м или уменьшите радиус "
-                                         "до %5 м"),
-                    {number, ShortNumber(length), ShortNumber(w.Radius()),
-                     ShortNumber(kMinSegmentRadii * w.Radius()), ShortNumber(length / kMinSegmentRadii)});
+      refusal = text::Arg(text::Tr("Analysis", "Провод %1 длиной %2 м короче двух своих радиусов (радиус "
+                                               "%3 мм): NEC-2 не может сделать из него даже одного "
+                                               "сегмента. Удлините провод до %4 м или уменьшите радиус "
+                                               "до %5 мм"),
+                          {number, ShortNumber(length), ShortNumber(w.Radius() * 1e3),
+                           ShortNumber(kMinSegmentRadii * w.Radius()),
+                           ShortNumber(length / kMinSegmentRadii * 1e3)});
       return false;
     }
     if (w.Radius() > kMaxRadiusWavelengths * wavelength) {
       refusal = text::Arg(text::Tr("Analysis", "Провод %1 слишком толст для длины волны %2 м: его радиус "
-                                               "%3 м больше двадцатой доли волны, а NEC-2 нужны сегменты "
+                                               "%3 мм больше двадцатой доли волны, а NEC-2 нужны сегменты "
                                                "не короче двух радиусов и не длиннее десятой доли волны. "
-                                               "Уменьшите радиус до %4 м или частоту"),
-                          {number, ShortNumber(wavelength), ShortNumber(w.Radius()),
-                           ShortNumber(kMaxRadiusWavelengths * wavelength)});
+                                               "Уменьшите радиус до %4 мм или частоту"),
+                          {number, ShortNumber(wavelength), ShortNumber(w.Radius() * 1e3),
+                           ShortNumber(kMaxRadiusWavelengths * wavelength * 1e3)});
       return false;
     }
   }

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <numeric>
-#include <set>
 #include <utility>
 
 namespace zentrel::analysis {
@@ -116,6 +116,12 @@ double Overlap(const TLine& a, const TLine& b, double tolerance) {
   return hi > lo ? (hi - lo) * a.length : 0.0;
 }
 
+std::string AlongEachOther(std::size_t i, std::size_t j) {
+  return text::Arg(text::Tr("Analysis", "Провода %1 и %2 лежат друг на друге: NEC-2 не может рассчитать "
+                                        "такие провода. Уберите один из них или разведите их"),
+                   {std::to_string(i + 1), std::to_string(j + 1)});
+}
+
 std::string Number(double v) {
   char buffer[32];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 6);
@@ -218,10 +224,7 @@ private:
     if (Parallel(a, b)) {
       // Parallel wires meet only end to end (the ends are joined already) or lie along each other.
       if (Overlap(a, b, tolerance) > tolerance) {
-        error = text::Arg(text::Tr("Analysis", "Провода %1 и %2 лежат друг на друге: NEC-2 не может "
-                                               "рассчитать такие провода. Уберите один из них или "
-                                               "разведите их"),
-                          {std::to_string(i + 1), std::to_string(j + 1)});
+        error = AlongEachOther(i, j);
         return false;
       }
       return true;
@@ -265,6 +268,14 @@ private:
 
   bool Build(TWireGraph& graph, std::string& error);
 
+  std::string TooShortBetweenJunctions(std::size_t i, double length) const {
+    return text::Arg(text::Tr("Analysis", "Провод %1 слишком короток между соединениями с другими "
+                                          "проводами: отрезок %2 м короче двух его радиусов (радиус "
+                                          "%3 мм), NEC-2 не может сделать из него сегмент. Разведите "
+                                          "соединения или уменьшите радиус"),
+                     {std::to_string(i + 1), Number(length), Number(lines_[i].radius * 1e3)});
+  }
+
   std::vector<TLine> lines_;
   std::vector<std::vector<TCut>> cuts_;
   std::vector<TPoint3> positions_;
@@ -285,7 +296,7 @@ bool TConnector::Build(TWireGraph& graph, std::string& error) {
     }
   }
   graph.firstPiece.push_back(0);
-  std::set<std::pair<int, int>> seen;
+  std::map<std::pair<int, int>, std::size_t> seen; // the wire of each piece, by its nodes
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     std::vector<int> nodes;
     for (const TCut& cut : cuts_[i]) {
@@ -300,25 +311,24 @@ bool TConnector::Build(TWireGraph& graph, std::string& error) {
       }
     }
     if (nodes.size() < 2 || nodes.front() == nodes.back()) {
-      error = text::Arg(text::Tr("Analysis", "Провод %1 (длина %2 м) стягивается в точку: его концы и "
-                                             "места соединения с другими проводами ближе друг к другу, "
-                                             "чем два его радиуса (%3 м). Удлините провод или "
-                                             "уменьшите радиус"),
-                        {std::to_string(i + 1), Number(lines_[i].length), Number(lines_[i].radius)});
+      error = TooShortBetweenJunctions(i, 0.0);
       return false;
     }
     for (std::size_t k = 1; k < nodes.size(); ++k) {
       const int from = nodes[k - 1];
       const int to = nodes[k];
-      if (!seen.insert({std::min(from, to), std::max(from, to)}).second) {
-        error = text::Arg(text::Tr("Analysis", "Провод %1 проходит там же, где другой провод: NEC-2 не "
-                                               "может рассчитать провода, лежащие друг на друге. Уберите "
-                                               "один из них или разведите их"),
-                          {std::to_string(i + 1)});
+      const auto [at, fresh] = seen.emplace(std::pair{std::min(from, to), std::max(from, to)}, i);
+      if (!fresh) {
+        error = AlongEachOther(at->second, i);
         return false;
       }
       const double length =
           Distance(graph.nodes[static_cast<std::size_t>(from)], graph.nodes[static_cast<std::size_t>(to)]);
+      // A junction moved onto a crossing may leave less than a segment of the wire.
+      if (length < kMinSegmentRadii * lines_[i].radius * (1.0 - 1e-9)) {
+        error = TooShortBetweenJunctions(i, length);
+        return false;
+      }
       graph.pieces.push_back({static_cast<int>(i), from, to, length});
       ++graph.pieceCount[static_cast<std::size_t>(from)];
       ++graph.pieceCount[static_cast<std::size_t>(to)];

@@ -16,6 +16,7 @@ namespace {
 
 // A screen is a grid of at least this many closed meshes without a source or load on it.
 constexpr int kScreenMeshes = 4;
+constexpr double kStubFraction = 0.25;
 // A source or load at a wire's centre sits on the middle one of at least this many segments of that
 // piece: NEC-2's voltage source wants segments of its own length and line on both sides, not the
 // bends of a junction.
@@ -84,7 +85,7 @@ std::string Number(double v) {
 class TGrader {
 public:
   TGrader(const TMAAFile& model, const TWireGraph& graph, const TSegmentRules& rules)
-      : model_(model), rules_(rules), nodes_(graph.nodes), g_(std::log(rules.taper)) {
+      : model_(model), rules_(rules), nodes_(graph.nodes) {
     const auto& wires = model.Wires();
     pieces_.resize(wires.size());
     for (std::size_t w = 0; w < wires.size(); ++w) {
@@ -97,11 +98,14 @@ public:
     antennaLimit_ = rules.wavelength / (rules.perWavelength * density);
     screenLimit_ = rules.wavelength / (rules.meshPerWavelength * density);
     density_ = density;
+    // Twice the density halves the segments in the tapers too: each grows by √taper.
+    g_ = std::log(rules.taper) / density;
   }
 
   TSegmentation Run() {
     TSegmentation result;
     SetLimits();
+    PruneStubs();
     nodeSize_.assign(nodes_.size(), std::numeric_limits<double>::infinity());
     if (!PlaceElements(result.refusal)) {
       return result;
@@ -112,13 +116,14 @@ public:
   }
 
 private:
-  // A centred piece holds at least kCentreSegments segments where its radius allows.
+  // A centred piece holds at least kCentreSegments segments (times the density, odd) where its
+  // radius allows.
   int MinCount(int wire, const TPiece& piece) const {
     if (!piece.centred) {
       return 1;
     }
     const int cap = static_cast<int>(std::max(1.0, std::floor(piece.length / MinSegment(wire) + 1e-9)));
-    const int n = std::min(kCentreSegments, cap);
+    const int n = std::min(static_cast<int>(std::ceil(kCentreSegments * density_)), cap);
     return n % 2 == 0 ? n - 1 : n;
   }
   double MinSegment(int wire) const {
@@ -133,13 +138,14 @@ private:
   }
   double NearestOther(int node) const;
   void SetLimits();
+  void PruneStubs();
   bool PlaceElements(std::string& refusal);
   bool PlaceCentre(int wire, std::string& refusal);
   void SpreadSizes();
   void Cut(TSegmentation& result);
   int Count(int wire, const TPiece& piece) const;
   TSizeField Field(const TPiece& piece) const;
-  std::vector<double> Boundaries(const TPiece& piece, int n) const;
+  std::vector<double> Boundaries(int wire, const TPiece& piece, int n) const;
   void AddRuns(int wire, const TPiece& piece, const std::vector<double>& x, TSegmentation& result) const;
   TSegmentPlace Place(const TPointElement& element, const std::vector<std::size_t>& firstSegment,
                       const TSegmentation& result) const;
@@ -151,7 +157,7 @@ private:
   std::vector<double> nodeSize_;
   std::vector<int> centreSegment_; // per wire: the segment (0-based) of its centre elements
   std::vector<int> centrePiece_;   // per wire: the piece holding that segment
-  double g_;
+  double g_ = 0.0;
   double antennaLimit_ = 0.0;
   double screenLimit_ = 0.0;
   double density_ = 1.0;
@@ -231,6 +237,31 @@ void TGrader::SetLimits() {
   }
 }
 
+// A screen wire reaching less than kStubFraction of a segment beyond its last crossing ends there:
+// its free end carries next to no current, and kept it would force tapers onto every wire of that
+// crossing.
+void TGrader::PruneStubs() {
+  std::vector<int> count(nodes_.size(), 0);
+  for (const auto& wire : pieces_) {
+    for (const TPiece& p : wire) {
+      ++count[static_cast<std::size_t>(p.from)];
+      ++count[static_cast<std::size_t>(p.to)];
+    }
+  }
+  const auto stub = [&](const TPiece& p, int end) {
+    return p.limit == screenLimit_ && count[static_cast<std::size_t>(end)] == 1 &&
+           p.length < kStubFraction * p.limit;
+  };
+  for (auto& wire : pieces_) {
+    if (wire.size() > 1 && stub(wire.front(), wire.front().from)) {
+      wire.erase(wire.begin());
+    }
+    if (wire.size() > 1 && stub(wire.back(), wire.back().to)) {
+      wire.pop_back();
+    }
+  }
+}
+
 // Sources and loads at wire ends ask for a short segment there; those at a wire's centre get a
 // segment centred exactly on it.
 bool TGrader::PlaceElements(std::string& refusal) {
@@ -250,9 +281,9 @@ bool TGrader::PlaceElements(std::string& refusal) {
     const double radius = model_.Wires()[static_cast<std::size_t>(w)].Radius();
     const double segment =
         std::clamp(NearestOther(node) * rules_.endSpacing / density_, kMinSegmentRadii * radius, piece.limit);
-    // A node of size h starts its pieces with segments of h·(taper − 1)/ln(taper).
+    // A node of size h starts its pieces with segments of h·(e^g − 1)/g.
     double& size = nodeSize_[static_cast<std::size_t>(node)];
-    size = std::min(size, segment * g_ / (rules_.taper - 1.0));
+    size = std::min(size, segment * g_ / std::expm1(g_));
     return true;
   };
   for (const TSource& s : model_.Sources()) {
@@ -324,7 +355,9 @@ void TGrader::SpreadSizes() {
   std::vector<std::vector<std::pair<int, double>>> next(nodes_.size());
   for (int w = 0; w < static_cast<int>(pieces_.size()); ++w) {
     for (const TPiece& p : pieces_[static_cast<std::size_t>(w)]) {
-      const double own = std::min(p.limit, p.length / MinCount(w, p));
+      // A piece shorter than the limit is one segment at density 1 (a centred one MinCount): its own
+      // length sets the size at its ends.
+      const double own = std::min(p.limit, p.length / (p.centred ? MinCount(w, p) : density_));
       for (const int n : {p.from, p.to}) {
         nodeSize_[static_cast<std::size_t>(n)] = std::min(nodeSize_[static_cast<std::size_t>(n)], own);
       }
@@ -380,19 +413,29 @@ TSizeField TGrader::Field(const TPiece& piece) const {
 }
 
 // The segment ends along a piece, from 0 to its length, n segments.
-std::vector<double> TGrader::Boundaries(const TPiece& piece, int n) const {
+std::vector<double> TGrader::Boundaries(int wire, const TPiece& piece, int n) const {
   const double length = piece.length;
   if (piece.single) {
     return {0.0, length};
   }
+  std::vector<double> x(static_cast<std::size_t>(n) + 1);
   const TSizeField field = Field(piece);
   const double wanted = field.Integral();
-  std::vector<double> x(static_cast<std::size_t>(n) + 1);
   for (int j = 0; j <= n; ++j) {
     x[static_cast<std::size_t>(j)] = field.Position(wanted * j / n);
   }
   x.front() = 0.0;
   x.back() = length;
+  // The field may end a piece with a segment a little shorter than its node asks for: never below
+  // kMinSegmentRadii radii.
+  const double least = MinSegment(wire);
+  if (n >= 2 && x[1] < least) {
+    x[1] = std::min(least, (x[0] + x[2]) / 2);
+  }
+  if (n >= 2 && length - x[static_cast<std::size_t>(n) - 1] < least) {
+    x[static_cast<std::size_t>(n) - 1] =
+        std::max(length - least, (x[static_cast<std::size_t>(n) - 2] + length) / 2);
+  }
   if (piece.centred) {
     for (int j = n / 2 + 1; j <= n; ++j) {
       x[static_cast<std::size_t>(j)] = length - x[static_cast<std::size_t>(n - j)];
@@ -455,7 +498,7 @@ void TGrader::Cut(TSegmentation& result) {
     int done = 0;
     for (std::size_t k = 0; k < pieces_[w].size(); ++k) {
       const int n = counts[w][k];
-      const std::vector<double> x = Boundaries(pieces_[w][k], n);
+      const std::vector<double> x = Boundaries(static_cast<int>(w), pieces_[w][k], n);
       if (static_cast<int>(k) == centrePiece_[w]) {
         centreSegment_[w] = done + (n - 1) / 2;
       }

@@ -100,6 +100,56 @@ TEST(NecDeck, LongNameIsSplitOverCommentCardsBetweenCharacters) {
   EXPECT_NE(deck.find("\nCM еская антенна\nCM Zentrel"), std::string::npos) << deck;
 }
 
+// A parasitic wire crossing the dipole 2 m off its centre: both wires are cut at the crossing, so
+// their GW cards meet there.
+TEST(NecDeck, CrossingWiresMeetWhereTheyCross) {
+  auto model = Dipole();
+  model->AddWire(-1, -3, 2, 10, 3, 2, 10, 0.0008);
+  const std::string deck = DeckOf(*model);
+  // The source keeps a segment centred on the wire's centre, between its own cuts.
+  EXPECT_NE(deck.find("GW 1 5 0 -5.1 10 0 -0.5168835483 10 8e-04\n"
+                      "GW 1 1 0 -0.5168835483 10 0 0.5168835483 10 8e-04\n"
+                      "GW 1 2 0 0.5168835483 10 0 2 10 8e-04\n"
+                      "GW 1 3 0 2 10 0 5.1 10 8e-04\n"
+                      "GW 2 3 -3 2 10 0 2 10 8e-04\n"
+                      "GW 2 3 0 2 10 3 2 10 8e-04\n"),
+            std::string::npos)
+      << deck;
+  EXPECT_NE(deck.find("EX 0 1 6 0 1 0\n"), std::string::npos) << deck;
+}
+
+// The 7 mm gap of the rhombic pages: three segments, with GC tapers on the wire that leaves it.
+TEST(NecDeck, FeedGapIsCutEvenlyAndTheWiresTaperFromIt) {
+  TMAAFile model;
+  model.ModelName = "Gap";
+  model.Frequency = 14.2;
+  model.AddWire(-1, 0, -0.0035, 10, 0, 0.0035, 10, 0.0008);
+  model.AddWire(-1, 0, 0.0035, 10, 0, 5.0035, 10, 0.0008);
+  model.AddSource(0, plCentre, 1, 0, 0);
+  const std::string deck = DeckOf(model);
+  // 2.05, 2.90 and 2.05 mm: the gap takes its part of the taper, its middle segment centred.
+  EXPECT_NE(deck.find("\nGW 1 2 0 -0.0035 10 0 0.001452119487 10 0\nGC 0 0 1.418168177 8e-04 8e-04\n"
+                      "GW 1 1 0 0.001452119487 10 0 0.0035 10 8e-04\nGW 2 9 0 0.0035 10 "),
+            std::string::npos)
+      << deck;
+  EXPECT_NE(deck.find("\nGC 0 0 1.908180469 8e-04 8e-04\n"), std::string::npos) << deck;
+  EXPECT_NE(deck.find("\nEX 0 1 2 0 1 0\n"), std::string::npos) << deck;
+}
+
+// A capacitor of 0 pF is an open circuit: a reactance no current passes. An inductor of 0 µH (the same
+// numbers in the model text) is a plain connection, and a real capacitor keeps its value.
+TEST(NecDeck, ZeroPicofaradCapacitorIsAnOpenCircuit) {
+  auto model = Dipole();
+  model->AddWire(-1, 5, -5.1, 10, 5, 5.1, 10, 0.0008);
+  model->AddWire(-1, 10, -5.1, 10, 10, 5.1, 10, 0.0008);
+  model->AddCapacitorLoad(1, plCentre, 0.0, 0);
+  model->AddLCTankLoad(2, plCentre, 0.0, 0.0, 0.0, 0);
+  model->AddCapacitorLoad(0, plCentre, 10.0, 0);
+  const std::string deck = DeckOf(*model);
+  EXPECT_NE(deck.find("\nLD 4 2 6 6 0 -1e+12\nLD 0 3 6 6 0 0 0\nLD 0 1 6 6 0 0 1e-11\n"), std::string::npos)
+      << deck;
+}
+
 // Each case is a model that cannot be analysed and a piece of the message it gets.
 struct RefusalCase {
   const char* name;
@@ -144,6 +194,37 @@ INSTANTIATE_TEST_SUITE_P(
                                     m.Environment.SetH(2.5);
                                   },
                                   "Провод 1 лежит на земле или под ней (с учётом высоты подвеса H = 2.5 м)"},
+                      // A feed gap of 1 µm: the wire the deck's six decimals used to collapse.
+                      RefusalCase{"WireShorterThanTwoRadii",
+                                  [](TMAAFile& m) {
+                                    m.AddWire(-1, 0, -0.0000005, 10, 0, 0.0000005, 10, 0.0008);
+                                    m.AddWire(-1, 0, 0.0000005, 10, 0, 5, 10, 0.0008);
+                                    m.AddSource(0, plCentre, 1, 0, 0);
+                                  },
+                                  "Провод 1 длиной 1e-06 м короче двух своих радиусов (радиус 0.8 мм)"},
+                      // 1e308 MHz: a wavelength far below the radius.
+                      RefusalCase{"WireTooThickForTheWavelength",
+                                  [](TMAAFile& m) {
+                                    m.Frequency = 1e308;
+                                    m.AddWire(-1, 0, -5, 10, 0, 5, 10, 0.0008);
+                                    m.AddSource(0, plCentre, 1, 0, 0);
+                                  },
+                                  "Провод 1 слишком толст для длины волны 2.99792e-306 м"},
+                      RefusalCase{"WiresAlongEachOther",
+                                  [](TMAAFile& m) {
+                                    m.AddWire(-1, 0, -5, 10, 0, 5, 10, 0.001);
+                                    m.AddWire(-1, 0, 0, 10, 0, 8, 10, 0.001);
+                                    m.AddSource(0, plCentre, 1, 0, 0);
+                                  },
+                                  "Провода 1 и 2 лежат друг на друге"},
+                      RefusalCase{"CentreSourceOnAJunction",
+                                  [](TMAAFile& m) {
+                                    m.AddWire(-1, 0, -5, 10, 0, 5, 10, 0.001);
+                                    m.AddWire(-1, -3, 0.001, 10, 3, 0.001, 10, 0.001);
+                                    m.AddSource(0, plCentre, 1, 0, 0);
+                                  },
+                                  "Источник или нагрузка в середине провода 1 приходится на место его "
+                                  "соединения с другим проводом"},
                       RefusalCase{"TooManySegments",
                                   [](TMAAFile& m) {
                                     m.Frequency = 1000;
