@@ -28,10 +28,13 @@ struct TSegmentPlace {
   std::size_t absolute = 0;
 };
 
+// Segments per wavelength at least on an antenna's wires.
+inline constexpr double kSegmentsPerWavelength = 20.0;
+
 // How the wires are cut into segments; see SegmentWires.
 struct TSegmentRules {
-  double wavelength = 0.0;         // metres, of the highest analysed frequency
-  double perWavelength = 20.0;     // segments per wavelength at least on the antenna's wires
+  double wavelength = 0.0; // metres, of the highest analysed frequency
+  double perWavelength = kSegmentsPerWavelength;
   double meshPerWavelength = 10.0; // ... on the wires of a screen (a grid without source or load)
   double endSpacing = 0.0625;      // a source or load at a wire's end: its segment against the
                                    // distance to the nearest wire not joined there
