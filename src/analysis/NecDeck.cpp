@@ -250,7 +250,12 @@ std::string NecStructureCards(const TMAAFile& model, const TSegmentation& segmen
   AppendComment(out, model.ModelName);
   out += "CM Zentrel: NEC-2, ";
   AppendInt(out, static_cast<long long>(segmentation.total));
-  out += " segments\nCE\n";
+  out += " segments\n";
+  // A model NEC-2 cannot take has no geometry: the deck says why.
+  if (!segmentation.refusal.empty()) {
+    AppendComment(out, segmentation.refusal);
+  }
+  out += "CE\n";
   for (const TNecRun& run : segmentation.runs) {
     AppendRun(out, run);
   }

@@ -150,6 +150,22 @@ TEST(NecDeck, ZeroPicofaradCapacitorIsAnOpenCircuit) {
       << deck;
 }
 
+// The exported deck of a model NEC-2 cannot take has no geometry and says why.
+TEST(NecDeck, RefusedModelExportsItsReasonInstead) {
+  auto model = Dipole();
+  model->AddWire(-1, 5, 0, 10, 5, 0.000001, 10, 0.0008);
+  const std::string deck = ExportDeckText(*model);
+  EXPECT_EQ(deck.find("GW"), std::string::npos) << deck;
+  // The comment cards after the count, joined, are the reason the analysis gives.
+  const std::size_t first = deck.find(" segments\n") + 10;
+  std::string said;
+  for (std::size_t at = first; deck.compare(at, 3, "CM ") == 0; at = deck.find('\n', at) + 1) {
+    said += deck.substr(at + 3, deck.find('\n', at) - at - 3);
+  }
+  EXPECT_EQ(said, CheckForAnalysis(*model, SegmentModel(*model, model->Frequency)).value_or("")) << deck;
+  EXPECT_NE(said.find("Провод 2 длиной 1e-06 м короче двух своих радиусов"), std::string::npos) << said;
+}
+
 // Each case is a model that cannot be analysed and a piece of the message it gets.
 struct RefusalCase {
   const char* name;
