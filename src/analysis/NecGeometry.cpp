@@ -304,7 +304,6 @@ bool TConnector::Build(TWireGraph& graph, std::string& error) {
       if (nodeOf[root] < 0) {
         nodeOf[root] = static_cast<int>(graph.nodes.size());
         graph.nodes.push_back(positions_[static_cast<std::size_t>(placedBy[root])]);
-        graph.pieceCount.push_back(0);
       }
       if (nodes.empty() || nodes.back() != nodeOf[root]) {
         nodes.push_back(nodeOf[root]);
@@ -330,8 +329,6 @@ bool TConnector::Build(TWireGraph& graph, std::string& error) {
         return false;
       }
       graph.pieces.push_back({static_cast<int>(i), from, to, length});
-      ++graph.pieceCount[static_cast<std::size_t>(from)];
-      ++graph.pieceCount[static_cast<std::size_t>(to)];
     }
     graph.firstPiece.push_back(graph.pieces.size());
   }

@@ -3,7 +3,6 @@
 #include "model/MaaFile.h"
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,7 +31,6 @@ struct TWireGraph {
   std::vector<TPoint3> nodes;
   std::vector<TWirePiece> pieces;      // wire by wire in file order, each wire's pieces from its begin
   std::vector<std::size_t> firstPiece; // per wire, and one past the last piece at the end
-  std::vector<int> pieceCount;         // pieces meeting at each node
 
   std::size_t PiecesOf(int wire) const {
     return firstPiece[static_cast<std::size_t>(wire) + 1] - firstPiece[static_cast<std::size_t>(wire)];
@@ -48,8 +46,10 @@ double JoinTolerance(double radiusA, double lengthA, double radiusB, double leng
 // wire closer than that along it are one junction.
 inline constexpr double kMinSegmentRadii = 2.0;
 
-// Joins the wires (lifted by `lift` in z). Fails with the user's message when two wires lie along each
-// other or a wire collapses into one point between its junctions.
+// Joins the wires (lifted by `lift` in z). Fails with the user's message, naming the wires, when two
+// wires lie along each other or a stretch of a wire between its junctions is shorter than
+// kMinSegmentRadii radii. Wires are joined pair by pair, sorted along x, so a few thousand take well
+// under a second.
 bool ConnectWires(const TMAAFile& model, double lift, TWireGraph& graph, std::string& error);
 
 } // namespace zentrel::analysis

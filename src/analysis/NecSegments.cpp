@@ -319,17 +319,19 @@ bool TGrader::PlaceCentre(int w, std::string& refusal) {
     wire[k].centred = true; // the piece itself is symmetric about the centre
     return true;
   }
+  // The centre segment and what is left on each side must each hold a segment of two radii.
   const double minSegment = MinSegment(w);
-  if (std::min(da, db) < minSegment) {
+  const double room = std::min(da, db);
+  if (room < 1.5 * minSegment) {
     refusal = text::Arg(text::Tr("Analysis", "Источник или нагрузка в середине провода %1 приходится на "
                                              "место его соединения с другим проводом: NEC-2 ставит их "
                                              "только в середину сегмента. Перенесите соединение дальше "
                                              "чем на %2 м от середины провода"),
-                        {std::to_string(w + 1), Number(minSegment)});
+                        {std::to_string(w + 1), Number(1.5 * minSegment)});
     return false;
   }
   // The centre segment, and on each side what is left of the piece, at least half as long.
-  const double s = std::min({piece.limit, da, db});
+  const double s = std::max(minSegment, std::min({piece.limit, room, 2 * (room - minSegment)}));
   const TPoint3 a = nodes_[static_cast<std::size_t>(piece.from)];
   const TPoint3 b = nodes_[static_cast<std::size_t>(piece.to)];
   const int n1 = static_cast<int>(nodes_.size());
