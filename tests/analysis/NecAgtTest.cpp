@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -19,6 +20,10 @@ struct AgtCase {
   const char* page;
   std::vector<std::pair<std::string, std::string>> settings;
 };
+
+void PrintTo(const AgtCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class NecAgt : public ::testing::TestWithParam<AgtCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct JoinCase {
   std::vector<std::size_t> pieces;
   std::vector<double> meeting; // x, y, z; empty when the first two wires stay apart
 };
+
+void PrintTo(const JoinCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Join : public ::testing::TestWithParam<JoinCase> {};
 
@@ -117,6 +122,10 @@ struct JoinRefusalCase {
   std::vector<TWireEnds> wires;
   const char* message;
 };
+
+void PrintTo(const JoinRefusalCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class JoinRefusal : public ::testing::TestWithParam<JoinRefusalCase> {};
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -78,6 +79,10 @@ struct GradeCase {
   double segmentsPerWavelength;
   std::size_t total;
 };
+
+void PrintTo(const GradeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Grading : public ::testing::TestWithParam<GradeCase> {};
 
