@@ -179,6 +179,38 @@
         <source>Частоты диапазона не должны превышать %1 МГц: %2</source>
         <translation>The frequencies of a band must not exceed %1 MHz: %2</translation>
     </message>
+    <message>
+        <source>Баланс мощности нарушен: AGT = %1 (норма %2–%3), модель нарушает правила NEC-2, и её цифрам доверять нельзя</source>
+        <translation>The power balance fails: AGT = %1 (sound is %2–%3); the model breaks the rules of NEC-2 and its figures cannot be trusted</translation>
+    </message>
+    <message>
+        <source>Провод %1 задан не числами: рассчитать его нельзя</source>
+        <translation>Wire %1 is not given by numbers: it cannot be analysed</translation>
+    </message>
+    <message>
+        <source>Радиус провода %1 должен быть больше нуля</source>
+        <translation>The radius of wire %1 must be greater than zero</translation>
+    </message>
+    <message>
+        <source>Провод %1 длиной %2 м короче двух своих радиусов (радиус %3 мм): NEC-2 не может сделать из него даже одного сегмента. Удлините провод до %4 м или уменьшите радиус до %5 мм</source>
+        <translation>Wire %1, %2 m long, is shorter than two of its radii (radius %3 mm): NEC-2 cannot make even one segment of it. Lengthen the wire to %4 m or reduce the radius to %5 mm</translation>
+    </message>
+    <message>
+        <source>Провод %1 слишком толст для длины волны %2 м: его радиус %3 мм больше двадцатой доли волны, а NEC-2 нужны сегменты не короче двух радиусов и не длиннее десятой доли волны. Уменьшите радиус до %4 мм или частоту</source>
+        <translation>Wire %1 is too thick for the wavelength of %2 m: its radius of %3 mm is more than a twentieth of the wavelength, while NEC-2 needs segments no shorter than two radii and no longer than a tenth of the wavelength. Reduce the radius to %4 mm or the frequency</translation>
+    </message>
+    <message>
+        <source>Провода %1 и %2 лежат друг на друге: NEC-2 не может рассчитать такие провода. Уберите один из них или разведите их</source>
+        <translation>Wires %1 and %2 lie along each other: NEC-2 cannot analyse such wires. Remove one of them or move them apart</translation>
+    </message>
+    <message>
+        <source>Провод %1 слишком короток между соединениями с другими проводами: отрезок %2 м короче двух его радиусов (радиус %3 мм), NEC-2 не может сделать из него сегмент. Разведите соединения или уменьшите радиус</source>
+        <translation>Wire %1 is too short between its junctions with other wires: a stretch of %2 m is shorter than two of its radii (radius %3 mm), and NEC-2 cannot make a segment of it. Move the junctions apart or reduce the radius</translation>
+    </message>
+    <message>
+        <source>Источник или нагрузка в середине провода %1 приходится на место его соединения с другим проводом: NEC-2 ставит их только в середину сегмента. Перенесите соединение дальше чем на %2 м от середины провода</source>
+        <translation>The source or load at the centre of wire %1 falls on its junction with another wire: NEC-2 places them only at the middle of a segment. Move the junction more than %2 m away from the centre of the wire</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -512,6 +544,22 @@
         <source>Точек: %1, список: %2</source>
         <translation>Points: %1, list: %2</translation>
     </message>
+    <message>
+        <source>%1 МГц: %2</source>
+        <translation>%1 MHz: %2</translation>
+    </message>
+    <message>
+        <source>Баланс мощности (AGT) над реальной землёй не проверяется: часть мощности поглощает земля</source>
+        <translation>Power balance (AGT) is not checked over real ground: the ground absorbs a part of the power</translation>
+    </message>
+    <message>
+        <source>Внимание: %1</source>
+        <translation>Warning: %1</translation>
+    </message>
+    <message>
+        <source>«!» — баланс мощности на этой частоте нарушен: её цифрам доверять нельзя</source>
+        <translation>&quot;!&quot;: the power balance fails at this frequency; its figures cannot be trusted</translation>
+    </message>
 </context>
 <context>
     <name>Figures</name>
@@ -550,6 +598,10 @@
     <message>
         <source>КПД: %1 %</source>
         <translation>Efficiency: %1 %</translation>
+    </message>
+    <message>
+        <source>Баланс мощности (AGT): %1</source>
+        <translation type="unfinished">Power balance (AGT): %1</translation>
     </message>
 </context>
 <context>

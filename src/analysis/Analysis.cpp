@@ -111,7 +111,7 @@ bool PrepareAnalysis(const TMAAFile& model, const TAnalysisOptions& options, TAn
     highest = std::max(highest, list.Last());
   }
 
-  plan.segmentation = SegmentModel(model, highest);
+  plan.segmentation = SegmentModel(model, highest, options.density);
   if (const auto refusal = CheckForAnalysis(model, plan.segmentation)) {
     error = *refusal;
     return false;
@@ -126,22 +126,16 @@ bool PrepareAnalysis(const TMAAFile& model, const TAnalysisOptions& options, TAn
   }
   plan.lists = std::move(lists);
 
-  // nec2c numbers the segments of its listing over the whole structure, in wire order.
-  std::vector<std::size_t> firstSegment(plan.segmentation.counts.size(), 0);
-  for (std::size_t i = 1; i < firstSegment.size(); ++i) {
-    firstSegment[i] = firstSegment[i - 1] + static_cast<std::size_t>(plan.segmentation.counts[i - 1]);
-  }
-  for (const TSource& s : model.Sources()) {
-    if (!model.IsValidWireIndex(s.WireIndex())) {
+  const auto& sources = model.Sources();
+  for (std::size_t i = 0; i < sources.size() && i < plan.segmentation.sources.size(); ++i) {
+    const TSegmentPlace& at = plan.segmentation.sources[i];
+    if (at.tag == 0) {
       continue;
     }
-    const auto wire = static_cast<std::size_t>(s.WireIndex());
     char position[TPointElement::kPositionSize];
-    const char* end = s.WritePosition(position);
-    plan.sources.push_back(
-        {s.WireIndex() + 1,
-         static_cast<int>(firstSegment[wire]) + SegmentOf(s, plan.segmentation.counts[wire]),
-         std::string(position, static_cast<std::size_t>(end - position))});
+    const char* end = sources[i].WritePosition(position);
+    plan.sources.push_back({at.tag, static_cast<int>(at.absolute),
+                            std::string(position, static_cast<std::size_t>(end - position))});
   }
   plan.referenceR = model.Environment.R();
   plan.referenceX = model.Environment.X;
@@ -173,6 +167,10 @@ bool CollectResults(const TAnalysisPlan& plan, const std::vector<std::string>& o
       }
     }
     for (TFrequencyResult& f : part) {
+      // Real ground absorbs a part of the power: the pattern above it cannot balance the input.
+      if (plan.groundCode == "real") {
+        f.agt.reset();
+      }
       for (TSourceResult& s : f.sources) {
         for (const TSourcePlace& place : plan.sources) {
           if (place.tag == s.tag && place.segment == s.segment) {

@@ -37,6 +37,7 @@ struct TAnalysisOptions {
   int jobs = 1;              // nec2c processes at once (the band is split into this many ranges)
   double patternStep = 5.0;
   TGroundSoil soil;
+  double density = 1.0; // a multiplier of the segment density (2 for a convergence check)
 };
 
 // Where a source sits, for naming the rows nec2c prints.

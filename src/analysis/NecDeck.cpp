@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 #include <type_traits>
 
 namespace zentrel::analysis {
@@ -16,6 +17,9 @@ namespace {
 constexpr double kSpeedOfLight = 299.792458; // m·MHz
 constexpr double kGroundTolerance = 1e-9;    // m
 constexpr std::size_t kCommentBytes = 72;
+// The reactance of an open circuit on a segment: no current flows there, and the figures are those of
+// 1e9 Ω to five digits, so the matrix stays well within double precision.
+constexpr double kOpenReactance = -1e12;
 
 void AppendNumber(std::string& out, double v) {
   if (v == 0.0) {
@@ -54,64 +58,174 @@ bool HasGround(const TModelParam& environment) {
   return environment.G == 1 || environment.G == 2;
 }
 
-} // namespace
-
-TSegmentation SegmentModel(const TMAAFile& model, double highestFrequency) {
-  const auto& wires = model.Wires();
-  std::vector<char> centred(wires.size(), 0);
-  const auto markCentre = [&](const TPointElement& e) {
-    if (e.Place() == plCentre && model.IsValidWireIndex(e.WireIndex())) {
-      centred[static_cast<std::size_t>(e.WireIndex())] = 1;
-    }
-  };
-  for (const TSource& s : model.Sources()) {
-    markCentre(s);
+// Ten significant digits: ends that meet are one node and so print alike, and wires far shorter than
+// the model stay apart, while a card keeps within the 128 characters nec2c reads.
+void AppendCoordinate(std::string& out, double v) {
+  if (v == 0.0) {
+    v = 0.0;
   }
-  for (const auto& load : model.Loads()) {
-    markCentre(*load);
-  }
-
-  const double maxLength =
-      highestFrequency > 0 ? kSpeedOfLight / highestFrequency / kSegmentsPerWavelength : 0;
-  TSegmentation result;
-  result.counts.reserve(wires.size());
-  for (std::size_t i = 0; i < wires.size(); ++i) {
-    const TWire& w = wires[i];
-    const double length = WireLength(w);
-    double wanted = maxLength > 0 ? std::ceil(length / maxLength) : 1.0;
-    // The radius cap: a wire long enough keeps segments of at least kMinSegmentRadii radii.
-    double cap = w.Radius() > 0 ? std::floor(length / (kMinSegmentRadii * w.Radius())) : wanted;
-    if (!std::isfinite(wanted) || wanted < 1) {
-      wanted = 1;
-    }
-    if (!std::isfinite(cap)) {
-      cap = wanted;
-    }
-    cap = std::clamp(cap, 1.0, 1e9);
-    int n = static_cast<int>(std::min({wanted, cap, 1e9}));
-    if (centred[i] && n % 2 == 0) {
-      n = n + 1 <= cap ? n + 1 : n - 1;
-    }
-    result.counts.push_back(n);
-    result.total += static_cast<std::size_t>(n);
-  }
-  return result;
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 10);
+  out += ' ';
+  out.append(buffer, result.ptr);
 }
 
-int SegmentOf(const TPointElement& element, int count) {
-  int segment = 1;
-  switch (element.Place()) {
-  case plBegin:
-    segment = 1 + element.Offset();
-    break;
-  case plEnd:
-    segment = count - element.Offset();
-    break;
-  default:
-    segment = (count + 1) / 2 + element.Offset();
-    break;
+// GW tag count x1 y1 z1 x2 y2 z2 radius; a tapered run has radius 0 and a GC card with the ratio.
+void AppendRun(std::string& out, const TNecRun& run) {
+  out += "GW";
+  AppendFields(out, static_cast<long long>(run.tag), static_cast<long long>(run.segments));
+  for (const double v : {run.from.x, run.from.y, run.from.z, run.to.x, run.to.y, run.to.z}) {
+    AppendCoordinate(out, v);
   }
-  return std::clamp(segment, 1, std::max(count, 1));
+  if (run.ratio == 1.0) {
+    AppendFields(out, run.radius);
+    out += '\n';
+    return;
+  }
+  out += " 0\nGC 0 0";
+  AppendCoordinate(out, run.ratio);
+  AppendFields(out, run.radius, run.radius);
+  out += '\n';
+}
+
+// nec2c reads at most about 128 characters of a card: a long name goes on several comment cards,
+// cut between UTF-8 characters.
+void AppendComment(std::string& out, std::string name) {
+  std::replace(name.begin(), name.end(), '\r', ' ');
+  std::replace(name.begin(), name.end(), '\n', ' ');
+  std::string_view rest = name;
+  do {
+    std::size_t cut = std::min(rest.size(), kCommentBytes);
+    while (cut < rest.size() && cut > 0 && (static_cast<unsigned char>(rest[cut]) & 0xC0) == 0x80) {
+      --cut;
+    }
+    out += "CM ";
+    out += rest.substr(0, cut);
+    out += '\n';
+    rest.remove_prefix(cut);
+  } while (!rest.empty());
+}
+
+void AppendLoad(std::string& out, const TLoad& load, const TSegmentPlace& at, double frequency) {
+  const auto tag = static_cast<long long>(at.tag);
+  const auto segment = static_cast<long long>(at.segment);
+  if (const auto* z = dynamic_cast<const TImpedance*>(&load)) {
+    out += "LD 4";
+    AppendFields(out, tag, segment, segment, z->R(), z->X());
+  } else if (const auto* lc = dynamic_cast<const TLCTank*>(&load);
+             lc != nullptr && lc->IsCapacitor() && lc->C() == 0.0) {
+    // A capacitor of 0 pF is an open circuit; LD 0 would read C = 0 as no capacitor, a short.
+    out += "LD 4";
+    AppendFields(out, tag, segment, segment, 0.0, kOpenReactance);
+  } else if (lc != nullptr) {
+    const double l = lc->L() / 1e6;
+    const double c = lc->C() / 1e12;
+    // A Q gives the series resistance of the reactive part at the working frequency.
+    double r = 0.0;
+    if (lc->ThirdValue() > 0) {
+      const double omega = 2 * std::numbers::pi * frequency * 1e6;
+      const double reactance = l > 0 ? omega * l : (c > 0 ? 1.0 / (omega * c) : 0.0);
+      r = reactance / lc->ThirdValue();
+    }
+    out += "LD 0";
+    AppendFields(out, tag, segment, segment, r, l, c);
+  }
+  out += '\n';
+}
+
+std::string ShortNumber(double v) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 6);
+  return {buffer, result.ptr};
+}
+
+} // namespace
+
+namespace {
+
+// The thin-wire model of NEC-2 needs segments of at least kMinSegmentRadii radii and at most a tenth
+// of the wavelength: a wire whose radius is above this fraction of the wavelength fits neither.
+constexpr double kMaxRadiusWavelengths = 1.0 / 20.0;
+
+// The wires NEC-2 cannot take whatever the segmentation: the first one found and why.
+bool CheckWires(const TMAAFile& model, double wavelength, std::string& refusal) {
+  const auto& wires = model.Wires();
+  for (std::size_t i = 0; i < wires.size(); ++i) {
+    const TWire& w = wires[i];
+    const std::string number = std::to_string(i + 1);
+    const double length = WireLength(w);
+    if (!std::isfinite(length) || !std::isfinite(w.Radius())) {
+      refusal =
+          text::Arg(text::Tr("Analysis", "Провод %1 задан не числами: рассчитать его нельзя"), {number});
+      return false;
+    }
+    if (!(w.Radius() > 0)) {
+      refusal = text::Arg(text::Tr("Analysis", "Радиус провода %1 должен быть больше нуля"), {number});
+      return false;
+    }
+    if (length < kMinSegmentRadii * w.Radius()) {
+      refusal = text::Arg(text::Tr("Analysis", "Провод %1 длиной %2 м короче двух своих радиусов (радиус "
+                                               "%3 мм): NEC-2 не может сделать из него даже одного "
+                                               "сегмента. Удлините провод до %4 м или уменьшите радиус "
+                                               "до %5 мм"),
+                          {number, ShortNumber(length), ShortNumber(w.Radius() * 1e3),
+                           ShortNumber(kMinSegmentRadii * w.Radius()),
+                           ShortNumber(length / kMinSegmentRadii * 1e3)});
+      return false;
+    }
+    if (w.Radius() > kMaxRadiusWavelengths * wavelength) {
+      refusal = text::Arg(text::Tr("Analysis", "Провод %1 слишком толст для длины волны %2 м: его радиус "
+                                               "%3 мм больше двадцатой доли волны, а NEC-2 нужны сегменты "
+                                               "не короче двух радиусов и не длиннее десятой доли волны. "
+                                               "Уменьшите радиус до %4 мм или частоту"),
+                          {number, ShortNumber(wavelength), ShortNumber(w.Radius() * 1e3),
+                           ShortNumber(kMaxRadiusWavelengths * wavelength * 1e3)});
+      return false;
+    }
+  }
+  return true;
+}
+
+// A model with more wires than segments allowed is refused by its count before any joining; the
+// count shown is that of uniform segments.
+std::size_t UniformEstimate(const TMAAFile& model, double limit) {
+  std::size_t total = 0;
+  for (const TWire& w : model.Wires()) {
+    const double n = std::ceil(WireLength(w) / limit);
+    total += std::isfinite(n) && n > 1 ? static_cast<std::size_t>(std::min(n, 1e9)) : 1;
+  }
+  return total;
+}
+
+TSegmentRules RulesFor(double wavelength, double density) {
+  TSegmentRules rules;
+  rules.wavelength = wavelength;
+  rules.density = density > 0 && std::isfinite(density) ? density : 1.0;
+  return rules;
+}
+
+} // namespace
+
+TSegmentation SegmentModel(const TMAAFile& model, double highestFrequency, double density) {
+  TSegmentation result;
+  if (model.Wires().empty() || !(highestFrequency > 0) || !std::isfinite(highestFrequency)) {
+    return result;
+  }
+  const double wavelength = kSpeedOfLight / highestFrequency;
+  const TSegmentRules rules = RulesFor(wavelength, density);
+  if (model.Wires().size() > kMaxSegments) {
+    result.total = UniformEstimate(model, wavelength / (rules.perWavelength * rules.density));
+    return result;
+  }
+  if (!CheckWires(model, wavelength, result.refusal)) {
+    return result;
+  }
+  const TModelParam& env = model.Environment;
+  TWireGraph graph;
+  if (!ConnectWires(model, HasGround(env) ? env.H() : 0.0, graph, result.refusal)) {
+    return result;
+  }
+  return SegmentWires(model, graph, rules);
 }
 
 std::optional<double> MaterialConductivity(int material) {
@@ -128,49 +242,27 @@ std::optional<double> MaterialConductivity(int material) {
   }
 }
 
-std::string NecDeckText(const TMAAFile& model, const TSegmentation& segmentation,
-                        const TDeckOptions& options) {
+std::string NecStructureCards(const TMAAFile& model, const TSegmentation& segmentation,
+                              const TDeckOptions& options) {
   const TModelParam& env = model.Environment;
-  const bool ground = HasGround(env);
-  const double lift = ground ? env.H() : 0.0;
-  const auto& wires = model.Wires();
-
   std::string out;
-  out.reserve(200 + wires.size() * 80);
-  std::string name = model.ModelName;
-  std::replace(name.begin(), name.end(), '\r', ' ');
-  std::replace(name.begin(), name.end(), '\n', ' ');
-  // nec2c reads at most about 128 characters of a card: a long name goes on several comment cards,
-  // cut between UTF-8 characters.
-  std::string_view rest = name;
-  do {
-    std::size_t cut = std::min(rest.size(), kCommentBytes);
-    while (cut < rest.size() && cut > 0 && (static_cast<unsigned char>(rest[cut]) & 0xC0) == 0x80) {
-      --cut;
-    }
-    out += "CM ";
-    out += rest.substr(0, cut);
-    out += '\n';
-    rest.remove_prefix(cut);
-  } while (!rest.empty());
+  out.reserve(200 + segmentation.runs.size() * 100);
+  AppendComment(out, model.ModelName);
   out += "CM Zentrel: NEC-2, ";
   AppendInt(out, static_cast<long long>(segmentation.total));
-  out += " segments\nCE\n";
-
-  for (std::size_t i = 0; i < wires.size(); ++i) {
-    const TWire& w = wires[i];
-    out += "GW";
-    AppendFields(out, static_cast<long long>(i + 1), static_cast<long long>(segmentation.counts[i]));
-    // The coordinates as the model file writes them: the deck's wires are the file's wires, ends that
-    // meet in the file meet here, and the card stays short enough for nec2c.
-    for (const double v : {w.X1(), w.Y1(), w.Z1() + lift, w.X2(), w.Y2(), w.Z2() + lift}) {
-      out += ' ';
-      AppendModelNumber(out, v);
-    }
-    AppendFields(out, w.Radius());
-    out += '\n';
+  out += " segments\n";
+  // A model NEC-2 cannot take has no geometry: the deck says why.
+  if (!segmentation.refusal.empty()) {
+    AppendComment(out, segmentation.refusal);
   }
-  out += ground ? "GE 1\n" : "GE 0\n";
+  out += "CE\n";
+  for (const TNecRun& run : segmentation.runs) {
+    AppendRun(out, run);
+  }
+  out += HasGround(env) ? "GE 1\n" : "GE 0\n";
+  if (segmentation.extendedKernel) {
+    out += "EK 0\n";
+  }
   if (env.G == 1) {
     out += "GN 1 0 0 0 0 0\n";
   } else if (env.G == 2) {
@@ -183,47 +275,29 @@ std::string NecDeckText(const TMAAFile& model, const TSegmentation& segmentation
     AppendFields(out, *sigma);
     out += '\n';
   }
-
-  const auto countOf = [&](const TPointElement& e) {
-    return segmentation.counts[static_cast<std::size_t>(e.WireIndex())];
-  };
-  for (const TSource& s : model.Sources()) {
-    if (!model.IsValidWireIndex(s.WireIndex())) {
+  const auto& sources = model.Sources();
+  for (std::size_t i = 0; i < sources.size() && i < segmentation.sources.size(); ++i) {
+    const TSegmentPlace& at = segmentation.sources[i];
+    if (at.tag == 0) {
       continue;
     }
-    const double phase = s.Phase() * std::numbers::pi / 180.0;
+    const double phase = sources[i].Phase() * std::numbers::pi / 180.0;
     out += "EX 0";
-    AppendFields(out, static_cast<long long>(s.WireIndex() + 1),
-                 static_cast<long long>(SegmentOf(s, countOf(s))), 0LL, s.Amplitude() * std::cos(phase),
-                 s.Amplitude() * std::sin(phase));
+    AppendFields(out, static_cast<long long>(at.tag), static_cast<long long>(at.segment), 0LL,
+                 sources[i].Amplitude() * std::cos(phase), sources[i].Amplitude() * std::sin(phase));
     out += '\n';
   }
-  for (const auto& load : model.Loads()) {
-    if (!model.IsValidWireIndex(load->WireIndex())) {
-      continue;
+  const auto& loads = model.Loads();
+  for (std::size_t i = 0; i < loads.size() && i < segmentation.loads.size(); ++i) {
+    if (segmentation.loads[i].tag != 0) {
+      AppendLoad(out, *loads[i], segmentation.loads[i], model.Frequency);
     }
-    const auto tag = static_cast<long long>(load->WireIndex() + 1);
-    const auto segment = static_cast<long long>(SegmentOf(*load, countOf(*load)));
-    if (const auto* z = dynamic_cast<const TImpedance*>(load.get())) {
-      out += "LD 4";
-      AppendFields(out, tag, segment, segment, z->R(), z->X());
-    } else if (const auto* lc = dynamic_cast<const TLCTank*>(load.get())) {
-      const double l = lc->L() / 1e6;
-      const double c = lc->C() / 1e12;
-      // A Q gives the series resistance of the reactive part at the working frequency.
-      double r = 0.0;
-      if (lc->ThirdValue() > 0) {
-        const double omega = 2 * std::numbers::pi * model.Frequency * 1e6;
-        const double reactance = l > 0 ? omega * l : (c > 0 ? 1.0 / (omega * c) : 0.0);
-        r = reactance / lc->ThirdValue();
-      }
-      out += "LD 0";
-      AppendFields(out, tag, segment, segment, r, l, c);
-    }
-    out += '\n';
   }
+  return out;
+}
 
-  out += "PT -1 0 0 0\n";
+std::string NecCommandCards(const TMAAFile& model, const TDeckOptions& options) {
+  std::string out = "PT -1 0 0 0\n";
   out += "FR 0";
   AppendFields(out, static_cast<long long>(options.frequencies.count), 0LL, 0LL);
   // Ten digits: a band's steps stay free of binary residues, far finer than any antenna needs.
@@ -236,7 +310,7 @@ std::string NecDeckText(const TMAAFile& model, const TSegmentation& segmentation
   out += '\n';
   if (options.pattern) {
     const double step = options.patternStep > 0 ? options.patternStep : 5.0;
-    const double thetaSpan = ground ? 90.0 : 180.0;
+    const double thetaSpan = HasGround(model.Environment) ? 90.0 : 180.0;
     const auto thetaCount = static_cast<long long>(std::lround(thetaSpan / step)) + 1;
     const auto phiCount = static_cast<long long>(std::lround(360.0 / step));
     out += "RP 0";
@@ -245,6 +319,11 @@ std::string NecDeckText(const TMAAFile& model, const TSegmentation& segmentation
   }
   out += "XQ\nEN\n";
   return out;
+}
+
+std::string NecDeckText(const TMAAFile& model, const TSegmentation& segmentation,
+                        const TDeckOptions& options) {
+  return NecStructureCards(model, segmentation, options) + NecCommandCards(model, options);
 }
 
 std::optional<std::string> CheckForAnalysis(const TMAAFile& model, const TSegmentation& segmentation) {
@@ -278,6 +357,9 @@ std::optional<std::string> CheckForAnalysis(const TMAAFile& model, const TSegmen
                          {std::to_string(i + 1), height});
       }
     }
+  }
+  if (!segmentation.refusal.empty()) {
+    return segmentation.refusal;
   }
   if (segmentation.total > kMaxSegments) {
     return text::Arg(text::Tr("Analysis",

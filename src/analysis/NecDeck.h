@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/NecSegments.h"
 #include "model/MaaFile.h"
 
 #include <cstddef>
@@ -26,30 +27,13 @@ struct TGroundSoil {
   double conductivity = 0.005; // S/m
 };
 
-// Segmentation for NEC-2. MMANA's own segmentation line is a density for its method and is not used.
-// The rule, per wire, for the highest analysed frequency:
-//  - uniform segments no longer than λ/kSegmentsPerWavelength, at least one;
-//  - no shorter than kMinSegmentRadii wire radii where the wire is long enough (the thin-wire kernel
-//    of NEC-2 loses accuracy below that), which may leave fewer segments than the first rule asks;
-//  - an odd count on a wire fed or loaded at its centre, so a segment's centre (where NEC-2 applies
-//    a source or load) is the wire's centre.
-inline constexpr double kSegmentsPerWavelength = 20.0;
-inline constexpr double kMinSegmentRadii = 4.0;
+// The deck's geometry: the wires joined where they cross or touch and cut into graded segments (see
+// ConnectWires and SegmentWires), for the highest analysed frequency. `density` multiplies every
+// segment count (2 for a convergence check). The result says why when the model cannot be analysed:
+// a wire shorter than two radii or too thick for the wavelength, wires lying along each other, a
+// centre source on a junction.
+TSegmentation SegmentModel(const TMAAFile& model, double highestFrequency, double density = 1.0);
 
-struct TSegmentation {
-  std::vector<int> counts; // per wire, in file order
-  std::size_t total = 0;
-};
-
-TSegmentation SegmentModel(const TMAAFile& model, double highestFrequency);
-
-// The NEC-2 segment of a source or load (1-based) on a wire of the given count.
-int SegmentOf(const TPointElement& element, int count);
-
-// Models above this many segments are refused: the solve time grows with the cube of the count
-// (about 2.6 s per frequency for 1370 segments on one core here, so 5000 segments take about
-// 2 minutes per frequency and the matrix alone 400 MB per process).
-inline constexpr std::size_t kMaxSegments = 5000;
 // The window asks before analysing a model above this count (about 8 s per frequency).
 inline constexpr std::size_t kAskSegments = 2000;
 
@@ -64,10 +48,16 @@ struct TDeckOptions {
   TGroundSoil soil;
 };
 
-// A complete NEC-2 input deck for the model: CM/CE, GW per wire in file order (tag = wire number,
-// the environment's height H added to every z over a ground), GE, GN, LD 5 for a lossy material,
-// EX per source, LD per load, PT (no current listing), FR, RP, XQ, EN. Numbers are written in the C
-// locale whatever the process locale.
+// The structure part of the deck: CM/CE, the segmentation's GW (and GC) cards (tag = model wire
+// number; the environment's height H added to every z over a ground), GE, EK where segments are short
+// against the radius, GN, LD 5 for a lossy material, EX per source and LD per load on their segments.
+std::string NecStructureCards(const TMAAFile& model, const TSegmentation& segmentation,
+                              const TDeckOptions& options);
+// The commands that follow it: PT (no current listing), FR, RP, XQ, EN.
+std::string NecCommandCards(const TMAAFile& model, const TDeckOptions& options);
+
+// A complete NEC-2 input deck for the model: the structure cards, then the command cards. Numbers are
+// written in the C locale whatever the process locale.
 std::string NecDeckText(const TMAAFile& model, const TSegmentation& segmentation,
                         const TDeckOptions& options);
 

@@ -6,10 +6,14 @@
 #include <cmath>
 #include <complex>
 #include <limits>
+#include <numbers>
 
 namespace zentrel::analysis {
 
 namespace {
+
+// nec2c prints this gain where a direction has no field at all.
+constexpr double kGainFloor = -999.0;
 
 bool IsBlank(std::string_view line) {
   return line.find_first_not_of(" \t\r") == std::string_view::npos;
@@ -82,6 +86,43 @@ private:
   std::size_t pos_ = 0;
 };
 
+// A row of a pattern table: eleven numbers (θ, φ, three gains, axial ratio, tilt, |Eθ| and its phase,
+// |Eφ| and its phase) and the polarisation sense between tilt and |Eθ|, blank where there is no field.
+bool ParsePatternRow(std::string_view line, TPatternPoint& point) {
+  double n[11];
+  std::size_t count = 0;
+  int words = 0;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) {
+      ++i;
+    }
+    std::size_t end = i;
+    while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r') {
+      ++end;
+    }
+    if (end == i) {
+      break;
+    }
+    double v = 0;
+    const auto result = std::from_chars(line.data() + i, line.data() + end, v);
+    if (result.ec == std::errc() && result.ptr == line.data() + end) {
+      if (count == 11) {
+        return false;
+      }
+      n[count++] = v;
+    } else if (count != 7 || ++words > 1) {
+      return false;
+    }
+    i = end;
+  }
+  if (count != 11) {
+    return false;
+  }
+  point = {n[0], n[1], n[4], n[7] * n[7] + n[9] * n[9]};
+  return true;
+}
+
 bool SameAngle(double a, double b) {
   double d = std::fmod(std::fabs(a - b), 360.0);
   return std::min(d, 360.0 - d) < 1e-6;
@@ -96,9 +137,13 @@ bool ParseNecOutput(std::string_view text, std::vector<TFrequencyResult>& result
   TFrequencyResult* current = nullptr;
   bool haveEfficiency = false;
   const auto finishBlock = [&] {
-    if (current != nullptr && !haveEfficiency && current->inputPower > 0) {
+    if (current == nullptr) {
+      return;
+    }
+    if (!haveEfficiency && current->inputPower > 0) {
       current->efficiency = 100.0 * current->radiatedPower / current->inputPower;
     }
+    DerivePatternFigures(*current);
   };
   while (lines.Next(line)) {
     if (Contains(line, "FREQUENCY :") || Contains(line, "FREQUENCY=")) {
@@ -142,15 +187,14 @@ bool ParseNecOutput(std::string_view text, std::vector<TFrequencyResult>& result
     } else if (Contains(line, "RADIATION PATTERNS")) {
       bool started = false;
       while (lines.Next(line)) {
-        const auto n = LeadingNumbers(line, 5);
-        if (n.size() == 5) {
+        TPatternPoint point;
+        if (ParsePatternRow(line, point)) {
           started = true;
-          current->pattern.push_back({n[0], n[1], n[4]});
+          current->pattern.push_back(point);
         } else if (started) {
           break;
         }
       }
-      DerivePatternFigures(*current);
     }
   }
   finishBlock();
@@ -201,10 +245,79 @@ double StandingWaveRatio(double r, double x, double r0, double x0) {
   return (1.0 + gamma) / (1.0 - gamma);
 }
 
+std::optional<double> AverageGain(const std::vector<TPatternPoint>& grid) {
+  // The distinct angles of the grid, which must be even steps over the sphere or the upper half.
+  const auto distinct = [&](auto angle) {
+    std::vector<double> values;
+    for (const TPatternPoint& p : grid) {
+      values.push_back(angle(p));
+    }
+    std::sort(values.begin(), values.end());
+    values.erase(
+        std::unique(values.begin(), values.end(), [](double a, double b) { return std::fabs(a - b) < 1e-6; }),
+        values.end());
+    return values;
+  };
+  const auto even = [](const std::vector<double>& values) {
+    const double step = values[1] - values[0];
+    for (std::size_t i = 1; i < values.size(); ++i) {
+      if (std::fabs(values[i] - values[i - 1] - step) > 1e-6) {
+        return 0.0;
+      }
+    }
+    return step;
+  };
+  const auto thetas = distinct([](const TPatternPoint& p) { return p.theta; });
+  const auto phis =
+      distinct([](const TPatternPoint& p) { return std::fmod(std::fmod(p.phi, 360.0) + 360.0, 360.0); });
+  if (thetas.size() < 2 || phis.size() < 2 || thetas.size() * phis.size() != grid.size()) {
+    return std::nullopt;
+  }
+  const double top = thetas.back();
+  const double dTheta = even(thetas);
+  const double dPhi = even(phis);
+  if (std::fabs(thetas.front()) > 1e-6 || (std::fabs(top - 180.0) > 1e-6 && std::fabs(top - 90.0) > 1e-6) ||
+      dTheta <= 0 || dPhi <= 0 || std::fabs(dPhi * static_cast<double>(phis.size()) - 360.0) > 1e-6) {
+    return std::nullopt;
+  }
+  // Each point stands for its cell: half a step either side in θ, cut at the pole and at the top.
+  constexpr double kDegree = std::numbers::pi / 180.0;
+  double sum = 0.0;
+  for (const TPatternPoint& p : grid) {
+    if (p.gain <= kGainFloor) {
+      continue;
+    }
+    const double low = std::max(0.0, p.theta - dTheta / 2) * kDegree;
+    const double high = std::min(top, p.theta + dTheta / 2) * kDegree;
+    sum += dPhi * kDegree * (std::cos(low) - std::cos(high)) * std::pow(10.0, p.gain / 10.0);
+  }
+  return sum / (4.0 * std::numbers::pi);
+}
+
+std::optional<std::string> PowerBalanceWarning(const TFrequencyResult& result) {
+  if (!result.agt || (*result.agt >= kAgtLow && *result.agt <= kAgtHigh)) {
+    return std::nullopt;
+  }
+  char value[32];
+  const auto end = std::to_chars(value, value + sizeof value, *result.agt, std::chars_format::fixed, 2);
+  char low[16], high[16];
+  const auto lowEnd = std::to_chars(low, low + sizeof low, kAgtLow, std::chars_format::fixed, 1);
+  const auto highEnd = std::to_chars(high, high + sizeof high, kAgtHigh, std::chars_format::fixed, 1);
+  return text::Arg(
+      text::Tr("Analysis", "Баланс мощности нарушен: AGT = %1 (норма %2–%3), модель нарушает "
+                           "правила NEC-2, и её цифрам доверять нельзя"),
+      {std::string(value, end.ptr), std::string(low, lowEnd.ptr), std::string(high, highEnd.ptr)});
+}
+
 void DerivePatternFigures(TFrequencyResult& result) {
   const auto& pattern = result.pattern;
   if (pattern.empty()) {
     return;
+  }
+  result.averageGain = AverageGain(pattern);
+  result.agt.reset();
+  if (result.averageGain && result.efficiency > 0) {
+    result.agt = *result.averageGain / (result.efficiency / 100.0);
   }
   // Of equal gains the one nearest the horizon: the direction a user looks for.
   const auto best =

@@ -100,7 +100,7 @@ void WriteJson(const TAnalysisResult& r, std::ostream& out) {
           << ", \"r\": " << JsonNumber(s.r) << ", \"x\": " << JsonNumber(s.x)
           << ", \"swr\": " << JsonNumber(s.swr) << '}';
     }
-    out << "]}";
+    out << "], \"agt\": " << (f.agt ? JsonNumber(*f.agt) : "null") << '}';
   }
   out << ']';
   for (const workflow::TFigure& figure : workflow::Figures()) {
@@ -108,7 +108,16 @@ void WriteJson(const TAnalysisResult& r, std::ostream& out) {
       out << ", \"" << figure.jsonKey << "\": " << JsonFigure(figure, r);
     }
   }
-  out << "}\n";
+  out << ", \"warnings\": [";
+  bool first = true;
+  for (const TFrequencyResult& f : r.frequencies) {
+    if (const auto warning = PowerBalanceWarning(f)) {
+      out << (first ? "" : ", ")
+          << JsonString(text::Arg(text::Tr("Cli", "%1 МГц: %2"), {Number(f.frequency), *warning}));
+      first = false;
+    }
+  }
+  out << "]}\n";
 }
 
 // A figure's line of the table, the value with the figure's decimals.
@@ -120,6 +129,30 @@ std::string FigureLine(const workflow::TFigure& figure, const TAnalysisResult& r
   }
   const workflow::TDirection d = figure.direction(r);
   return text::Arg(text::Tr("Figures", figure.line), {value, Number(d.theta), Number(d.phi)});
+}
+
+// Under the figures: why a real ground has no power balance, and a warning for each frequency whose
+// balance fails.
+void WritePowerBalanceNotes(const TAnalysisResult& r, std::ostream& out) {
+  using text::Arg;
+  using text::Tr;
+  const TFrequencyResult& w = r.Working();
+  if (!w.agt && r.groundCode == "real") {
+    out << "  "
+        << Tr("Cli",
+              "Баланс мощности (AGT) над реальной землёй не проверяется: часть мощности поглощает земля")
+        << '\n';
+  }
+  if (const auto warning = PowerBalanceWarning(w)) {
+    out << '\n' << Arg(Tr("Cli", "Внимание: %1"), {*warning}) << '\n';
+  }
+  for (std::size_t i = 0; i < r.frequencies.size(); ++i) {
+    if (i != r.working && PowerBalanceWarning(r.frequencies[i])) {
+      out << '\n'
+          << Tr("Cli", "«!» — баланс мощности на этой частоте нарушен: её цифрам доверять нельзя") << '\n';
+      break;
+    }
+  }
 }
 
 void WriteTable(const std::string& page, const TAnalysisResult& r, std::ostream& out) {
@@ -134,19 +167,21 @@ void WriteTable(const std::string& page, const TAnalysisResult& r, std::ostream&
       Number(r.referenceR) + (r.referenceX < 0 ? " - j" : " + j") + Number(std::fabs(r.referenceX));
   out << Arg(Tr("Cli", "Опорное сопротивление: %1 Ом"), {impedance}) << "\n\n";
   out << Pad(Tr("Cli", "Частота, МГц"), 14) << Pad(Tr("Cli", "Источник"), 10) << Pad(Tr("Cli", "R, Ом"), 12)
-      << Pad(Tr("Cli", "X, Ом"), 12) << Tr("Cli", "КСВ") << '\n';
+      << Pad(Tr("Cli", "X, Ом"), 12) << Pad(Tr("Cli", "КСВ"), 10) << "AGT" << '\n';
   for (const TFrequencyResult& f : r.frequencies) {
     for (const TSourceResult& s : f.sources) {
       out << Pad(Number(f.frequency, 8), 14) << Pad(s.position.empty() ? "?" : s.position, 10)
-          << Pad(Fixed(s.r, 2), 12) << Pad(Fixed(s.x, 2), 12) << Fixed(s.swr, 2) << '\n';
+          << Pad(Fixed(s.r, 2), 12) << Pad(Fixed(s.x, 2), 12) << Pad(Fixed(s.swr, 2), 10)
+          << (f.agt ? Fixed(*f.agt, 2) : "—") << (PowerBalanceWarning(f) ? " !" : "") << '\n';
     }
   }
   out << '\n' << Arg(Tr("Cli", "На частоте %1 МГц:"), {Number(r.Working().frequency)}) << '\n';
   for (const workflow::TFigure& figure : workflow::Figures()) {
-    if (figure.line != nullptr && figure.scope == workflow::FigureScope::Working) {
+    if (figure.line != nullptr && figure.scope == workflow::FigureScope::Working && figure.value(r)) {
       out << "  " << FigureLine(figure, r) << '\n';
     }
   }
+  WritePowerBalanceNotes(r, out);
   out << '\n'
       << Tr("Cli", "Это результаты NEC-2; они немного отличаются от собственного метода MMANA, сильнее всего "
                    "вблизи земли.")

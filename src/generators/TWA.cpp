@@ -94,7 +94,7 @@ private:
       model_.AddImpedanceLoad(arm, plBegin, p_.resistance, 0.0, 0);
       break;
     case tlCapacity:
-      model_.AddLCTankLoad(arm, plBegin, 0.0, p_.capacity, 0.0, 0);
+      model_.AddCapacitorLoad(arm, plBegin, p_.capacity, 0);
       break;
     case tlInductance:
       model_.AddLCTankLoad(arm, plBegin, p_.inductance, 0.0, 0.0, 0);

@@ -234,6 +234,14 @@ int TMAAFile::AddLCTankLoad(int wireIndex, std::uint8_t place, double l, double 
   return static_cast<int>(loads_.size()) - 1;
 }
 
+int TMAAFile::AddCapacitorLoad(int wireIndex, std::uint8_t place, double c, int offset) {
+  if (!IsValidWireIndex(wireIndex)) {
+    return -1;
+  }
+  loads_.push_back(std::make_unique<TLCTank>(wireIndex, place, 0.0, c, 0.0, offset, true));
+  return static_cast<int>(loads_.size()) - 1;
+}
+
 namespace {
 
 // Collects whole lines into a list.

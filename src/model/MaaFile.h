@@ -127,12 +127,16 @@ private:
 
 class TLCTank final : public TLoad {
 public:
-  TLCTank(int wireIndex, std::uint8_t place, double l, double c, double thirdValue, int offset)
-      : TLoad(wireIndex, place, offset, 0), l_(l), c_(c), thirdValue_(thirdValue) {}
+  TLCTank(int wireIndex, std::uint8_t place, double l, double c, double thirdValue, int offset,
+          bool capacitor = false)
+      : TLoad(wireIndex, place, offset, 0), l_(l), c_(c), thirdValue_(thirdValue), capacitor_(capacitor) {}
 
   double L() const { return l_; }
   double C() const { return c_; }
   double ThirdValue() const { return thirdValue_; }
+  // A load made as a capacitor alone: its C holds even at 0 pF (an open circuit), where the model
+  // text, like MMANA, reads a zero as no capacitor. Not part of the text.
+  bool IsCapacitor() const { return capacitor_; }
 
   void AppendText(std::string& out) const override;
 
@@ -140,6 +144,7 @@ private:
   double l_;
   double c_;
   double thirdValue_;
+  bool capacitor_;
 };
 
 // MMANA's automatic segmentation settings; the program only stores and writes them.
@@ -231,6 +236,8 @@ public:
   int AddSource(int wireIndex, std::uint8_t place, double amplitude, double phase, int offset);
   int AddImpedanceLoad(int wireIndex, std::uint8_t place, double r, double x, int offset);
   int AddLCTankLoad(int wireIndex, std::uint8_t place, double l, double c, double thirdValue, int offset);
+  // An L/C load of capacitance c (pF) alone; see TLCTank::IsCapacitor.
+  int AddCapacitorLoad(int wireIndex, std::uint8_t place, double c, int offset);
 
   bool IsValidWireIndex(int i) const { return i >= 0 && static_cast<std::size_t>(i) < wires_.size(); }
 

@@ -48,6 +48,10 @@ std::optional<double> Efficiency(const TAnalysisResult& r) {
   return r.Working().efficiency;
 }
 
+std::optional<double> PowerBalance(const TAnalysisResult& r) {
+  return r.Working().agt;
+}
+
 // The lowest SWR of the first source over the band; infinite when no frequency has a source.
 std::optional<double> LowestSwr(const TAnalysisResult& r) {
   double best = std::numeric_limits<double>::infinity();
@@ -111,6 +115,13 @@ const TFigure kFigures[] = {
      .scope = FigureScope::Working,
      .value = Efficiency,
      .screenDecimals = 1},
+    {.name = "agt",
+     .jsonKey = "agt",
+     .column = "agt",
+     .line = ZT_NOOP("Figures", "Баланс мощности (AGT): %1"),
+     .decimals = 2,
+     .scope = FigureScope::Working,
+     .value = PowerBalance},
     {.name = "min_swr", .column = "min_swr", .scope = FigureScope::Band, .value = LowestSwr},
 };
 

@@ -31,7 +31,7 @@ TEST(NecDeck, HalfWaveDipoleInFreeSpace) {
   EXPECT_EQ(DeckOf(*model), "CM Dipole\n"
                             "CM Zentrel: NEC-2, 11 segments\n"
                             "CE\n"
-                            "GW 1 11 0.0 -5.1 10.0 0.0 5.1 10.0 8e-04\n"
+                            "GW 1 11 0 -5.1 10 0 5.1 10 8e-04\n"
                             "GE 0\n"
                             "EX 0 1 6 0 1 0\n"
                             "PT -1 0 0 0\n"
@@ -41,6 +41,7 @@ TEST(NecDeck, HalfWaveDipoleInFreeSpace) {
                             "EN\n");
 }
 
+// Loads at both ends grade the segments there (GC cards), the centre load sits on the centre segment.
 TEST(NecDeck, LoadsOfBothTypesMaterialAndPerfectGroundWithHeight) {
   auto model = Dipole();
   model->ModelName = "Loaded";
@@ -55,7 +56,10 @@ TEST(NecDeck, LoadsOfBothTypesMaterialAndPerfectGroundWithHeight) {
   EXPECT_EQ(DeckOf(*model, options), "CM Loaded\n"
                                      "CM Zentrel: NEC-2, 11 segments\n"
                                      "CE\n"
-                                     "GW 1 11 0.0 -5.1 30.0 0.0 5.1 30.0 8e-04\n"
+                                     "GW 1 2 0 -5.1 30 0 -3.302076725 30 0\n"
+                                     "GC 0 0 1.104131709 8e-04 8e-04\n"
+                                     "GW 1 8 0 -3.302076725 30 0 4.245527218 30 8e-04\n"
+                                     "GW 1 1 0 4.245527218 30 0 5.1 30 8e-04\n"
                                      "GE 1\n"
                                      "GN 1 0 0 0 0 0\n"
                                      "LD 5 0 0 0 5.8e+07\n"
@@ -81,7 +85,7 @@ TEST(NecDeck, RealGroundTakesTheSoilAndPhasedSourcesTheirVoltage) {
   options.pattern = false;
   options.soil = {5.0, 0.001};
   const std::string deck = DeckOf(*model, options);
-  EXPECT_NE(deck.find("GW 2 11 -5.17 -5.1 10.0 -5.17 5.1 10.0 8e-04\nGE 1\nGN 2 0 0 0 5 0.001\n"),
+  EXPECT_NE(deck.find("GW 2 11 -5.17 -5.1 10 -5.17 5.1 10 8e-04\nGE 1\nGN 2 0 0 0 5 0.001\n"),
             std::string::npos)
       << deck;
   // 2 V at −90°: 2·cos(−90°) is a rounding residue, 2·sin(−90°) = −2.
@@ -98,50 +102,70 @@ TEST(NecDeck, LongNameIsSplitOverCommentCardsBetweenCharacters) {
   EXPECT_NE(deck.find("\nCM еская антенна\nCM Zentrel"), std::string::npos) << deck;
 }
 
-struct SegmentCase {
-  const char* name;
-  double length;
-  double radius;
-  double frequency;
-  bool centred;
-  int expected;
-};
-
-void PrintTo(const SegmentCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
-class Segmentation : public ::testing::TestWithParam<SegmentCase> {};
-
-TEST_P(Segmentation, FollowsTheRule) {
-  const SegmentCase& c = GetParam();
-  TMAAFile model;
-  model.AddWire(-1, 0, 0, 1, c.length, 0, 1, c.radius);
-  model.AddSource(0, c.centred ? plCentre : plBegin, 1, 0, 0);
-  const TSegmentation s = SegmentModel(model, c.frequency);
-  ASSERT_EQ(s.counts.size(), 1U);
-  EXPECT_EQ(s.counts[0], c.expected);
-  EXPECT_EQ(s.total, static_cast<std::size_t>(c.expected));
-}
-
-INSTANTIATE_TEST_SUITE_P(NecDeck, Segmentation,
-                         ::testing::Values(
-                             //            name              length  radius  MHz    centre count
-                             SegmentCase{"DipoleOddAtCentre", 10.2, 0.0008, 14.5, true, 11},
-                             SegmentCase{"DipoleFedAtEnd", 10.2, 0.0008, 14.5, false, 10},
-                             SegmentCase{"FeedGapOneSegment", 0.007, 0.0008, 14.5, true, 1},
-                             SegmentCase{"ThickWireCappedByRadius", 1.0, 0.05, 300, false, 5},
-                             SegmentCase{"CappedEvenGoesDownToOdd", 1.6, 0.1, 300, true, 3},
-                             SegmentCase{"ShorterThanFourRadiiStillOne", 0.002, 0.0008, 14.5, true, 1},
-                             SegmentCase{"HigherFrequencyFiner", 10.2, 0.0008, 29.0, true, 21}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST(NecDeck, TotalAddsTheWires) {
+// A parasitic wire crossing the dipole 2 m off its centre: both wires are cut at the crossing, so
+// their GW cards meet there.
+TEST(NecDeck, CrossingWiresMeetWhereTheyCross) {
   auto model = Dipole();
-  model->AddWire(-1, 0, 0, 0, 0, 0, 0.007, 0.0008);
-  const TSegmentation s = SegmentModel(*model, 14.5);
-  EXPECT_EQ(s.counts, (std::vector<int>{11, 1}));
-  EXPECT_EQ(s.total, 12U);
+  model->AddWire(-1, -3, 2, 10, 3, 2, 10, 0.0008);
+  const std::string deck = DeckOf(*model);
+  // The source keeps a segment centred on the wire's centre, between its own cuts.
+  EXPECT_NE(deck.find("GW 1 5 0 -5.1 10 0 -0.5168835483 10 8e-04\n"
+                      "GW 1 1 0 -0.5168835483 10 0 0.5168835483 10 8e-04\n"
+                      "GW 1 2 0 0.5168835483 10 0 2 10 8e-04\n"
+                      "GW 1 3 0 2 10 0 5.1 10 8e-04\n"
+                      "GW 2 3 -3 2 10 0 2 10 8e-04\n"
+                      "GW 2 3 0 2 10 3 2 10 8e-04\n"),
+            std::string::npos)
+      << deck;
+  EXPECT_NE(deck.find("EX 0 1 6 0 1 0\n"), std::string::npos) << deck;
+}
+
+// The 7 mm gap of the rhombic pages: three segments, with GC tapers on the wire that leaves it.
+TEST(NecDeck, FeedGapIsCutEvenlyAndTheWiresTaperFromIt) {
+  TMAAFile model;
+  model.ModelName = "Gap";
+  model.Frequency = 14.2;
+  model.AddWire(-1, 0, -0.0035, 10, 0, 0.0035, 10, 0.0008);
+  model.AddWire(-1, 0, 0.0035, 10, 0, 5.0035, 10, 0.0008);
+  model.AddSource(0, plCentre, 1, 0, 0);
+  const std::string deck = DeckOf(model);
+  // 2.05, 2.90 and 2.05 mm: the gap takes its part of the taper, its middle segment centred.
+  EXPECT_NE(deck.find("\nGW 1 2 0 -0.0035 10 0 0.001452119487 10 0\nGC 0 0 1.418168177 8e-04 8e-04\n"
+                      "GW 1 1 0 0.001452119487 10 0 0.0035 10 8e-04\nGW 2 9 0 0.0035 10 "),
+            std::string::npos)
+      << deck;
+  EXPECT_NE(deck.find("\nGC 0 0 1.908180469 8e-04 8e-04\n"), std::string::npos) << deck;
+  EXPECT_NE(deck.find("\nEX 0 1 2 0 1 0\n"), std::string::npos) << deck;
+}
+
+// A capacitor of 0 pF is an open circuit: a reactance no current passes. An inductor of 0 µH (the same
+// numbers in the model text) is a plain connection, and a real capacitor keeps its value.
+TEST(NecDeck, ZeroPicofaradCapacitorIsAnOpenCircuit) {
+  auto model = Dipole();
+  model->AddWire(-1, 5, -5.1, 10, 5, 5.1, 10, 0.0008);
+  model->AddWire(-1, 10, -5.1, 10, 10, 5.1, 10, 0.0008);
+  model->AddCapacitorLoad(1, plCentre, 0.0, 0);
+  model->AddLCTankLoad(2, plCentre, 0.0, 0.0, 0.0, 0);
+  model->AddCapacitorLoad(0, plCentre, 10.0, 0);
+  const std::string deck = DeckOf(*model);
+  EXPECT_NE(deck.find("\nLD 4 2 6 6 0 -1e+12\nLD 0 3 6 6 0 0 0\nLD 0 1 6 6 0 0 1e-11\n"), std::string::npos)
+      << deck;
+}
+
+// The exported deck of a model NEC-2 cannot take has no geometry and says why.
+TEST(NecDeck, RefusedModelExportsItsReasonInstead) {
+  auto model = Dipole();
+  model->AddWire(-1, 5, 0, 10, 5, 0.000001, 10, 0.0008);
+  const std::string deck = ExportDeckText(*model);
+  EXPECT_EQ(deck.find("GW"), std::string::npos) << deck;
+  // The comment cards after the count, joined, are the reason the analysis gives.
+  const std::size_t first = deck.find(" segments\n") + 10;
+  std::string said;
+  for (std::size_t at = first; deck.compare(at, 3, "CM ") == 0; at = deck.find('\n', at) + 1) {
+    said += deck.substr(at + 3, deck.find('\n', at) - at - 3);
+  }
+  EXPECT_EQ(said, CheckForAnalysis(*model, SegmentModel(*model, model->Frequency)).value_or("")) << deck;
+  EXPECT_NE(said.find("Провод 2 длиной 1e-06 м короче двух своих радиусов"), std::string::npos) << said;
 }
 
 // Each case is a model that cannot be analysed and a piece of the message it gets.
@@ -192,6 +216,37 @@ INSTANTIATE_TEST_SUITE_P(
                                     m.Environment.SetH(2.5);
                                   },
                                   "Провод 1 лежит на земле или под ней (с учётом высоты подвеса H = 2.5 м)"},
+                      // A feed gap of 1 µm: the wire the deck's six decimals used to collapse.
+                      RefusalCase{"WireShorterThanTwoRadii",
+                                  [](TMAAFile& m) {
+                                    m.AddWire(-1, 0, -0.0000005, 10, 0, 0.0000005, 10, 0.0008);
+                                    m.AddWire(-1, 0, 0.0000005, 10, 0, 5, 10, 0.0008);
+                                    m.AddSource(0, plCentre, 1, 0, 0);
+                                  },
+                                  "Провод 1 длиной 1e-06 м короче двух своих радиусов (радиус 0.8 мм)"},
+                      // 1e308 MHz: a wavelength far below the radius.
+                      RefusalCase{"WireTooThickForTheWavelength",
+                                  [](TMAAFile& m) {
+                                    m.Frequency = 1e308;
+                                    m.AddWire(-1, 0, -5, 10, 0, 5, 10, 0.0008);
+                                    m.AddSource(0, plCentre, 1, 0, 0);
+                                  },
+                                  "Провод 1 слишком толст для длины волны 2.99792e-306 м"},
+                      RefusalCase{"WiresAlongEachOther",
+                                  [](TMAAFile& m) {
+                                    m.AddWire(-1, 0, -5, 10, 0, 5, 10, 0.001);
+                                    m.AddWire(-1, 0, 0, 10, 0, 8, 10, 0.001);
+                                    m.AddSource(0, plCentre, 1, 0, 0);
+                                  },
+                                  "Провода 1 и 2 лежат друг на друге"},
+                      RefusalCase{"CentreSourceOnAJunction",
+                                  [](TMAAFile& m) {
+                                    m.AddWire(-1, 0, -5, 10, 0, 5, 10, 0.001);
+                                    m.AddWire(-1, -3, 0.001, 10, 3, 0.001, 10, 0.001);
+                                    m.AddSource(0, plCentre, 1, 0, 0);
+                                  },
+                                  "Источник или нагрузка в середине провода 1 приходится на место его "
+                                  "соединения с другим проводом"},
                       RefusalCase{"TooManySegments",
                                   [](TMAAFile& m) {
                                     m.Frequency = 1000;

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -96,6 +97,59 @@ TEST(NecResult, EmptyOrForeignTextIsNoResult) {
   EXPECT_FALSE(ParseNecOutput("", results, error));
   EXPECT_FALSE(ParseNecOutput("FREQUENCY : 1.4E+01 MHz\nnothing else\n", results, error));
   EXPECT_EQ(NecErrorReason("\n\n"), "");
+}
+
+// The average gain test read from stored nec2c outputs: a sound dipole and monopole balance, the dipole
+// whose 7 mm feed wire sits between long segments radiates two and a half times what it takes in.
+struct AgtCase {
+  const char* fixture;
+  double agt;
+  bool warned;
+};
+
+class PowerBalance : public ::testing::TestWithParam<AgtCase> {};
+
+TEST_P(PowerBalance, AgtOfAStoredOutput) {
+  const AgtCase& c = GetParam();
+  std::vector<TFrequencyResult> results;
+  std::string error;
+  ASSERT_TRUE(ParseNecOutput(Fixture(c.fixture), results, error)) << error;
+  ASSERT_EQ(results.size(), 1U);
+  ASSERT_TRUE(results[0].agt.has_value());
+  EXPECT_NEAR(*results[0].agt, c.agt, 0.005);
+  const auto warning = PowerBalanceWarning(results[0]);
+  EXPECT_EQ(warning.has_value(), c.warned);
+  if (warning) {
+    char value[16];
+    std::snprintf(value, sizeof value, "%.2f", c.agt);
+    EXPECT_NE(warning->find(value), std::string::npos) << *warning;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(NecResult, PowerBalance,
+                         ::testing::Values(AgtCase{"nec-dipole.out", 1.006, false},      // 30° grid
+                                           AgtCase{"nec-monopole.out", 0.996, false},    // upper half only
+                                           AgtCase{"nec-gap-dipole.out", 2.566, true})); // short feed wire
+
+// An isotropic radiator integrates to exactly 1 on any whole grid: over the sphere at 0 dBi, and over
+// the upper half-space (all the power goes there) at 3.01 dBi.
+TEST(NecResult, AverageGainWeighsEachPointByItsSolidAngle) {
+  for (const double top : {180.0, 90.0}) {
+    std::vector<TPatternPoint> grid;
+    const double gain = top == 180.0 ? 0.0 : 10.0 * std::log10(2.0);
+    for (double phi = 0; phi < 360; phi += 20) {
+      for (double theta = 0; theta <= top; theta += 10) {
+        grid.push_back({theta, phi, gain, 1.0});
+      }
+    }
+    const auto average = AverageGain(grid);
+    ASSERT_TRUE(average.has_value()) << top;
+    EXPECT_NEAR(*average, 1.0, 1e-12) << top;
+    // Not a whole grid: a missing point, or one cut of it.
+    grid.pop_back();
+    EXPECT_FALSE(AverageGain(grid).has_value());
+    EXPECT_FALSE(AverageGain({{90, 0, 2.15, 1}, {90, 90, 2.15, 1}}).has_value());
+  }
 }
 
 struct SwrCase {

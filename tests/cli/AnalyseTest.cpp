@@ -184,6 +184,11 @@ TEST_P(EveryPage, ExportedDeckIsAnalysedAndTheJsonParses) {
   EXPECT_GT(result["sources"][0]["r"].Number(), 0.0);
   (void)result["sources"][0]["x"].Number();
   EXPECT_GE(result["sources"][0]["swr"].Number(), 1.0);
+  // Every page lies in free space or over perfect ground, where the power balance is checked.
+  EXPECT_GT(result["agt"].Number(), 0.0);
+  for (std::size_t i = 0; i < json["warnings"].Size(); ++i) {
+    EXPECT_NE(json["warnings"][i].Text().find("AGT = "), std::string::npos);
+  }
   EXPECT_GT(json["gain"]["dbi"].Number(), -30.0);
   EXPECT_LE(json["gain"]["theta"].Number(), 180.0);
   EXPECT_LT(json["gain"]["phi"].Number(), 360.0);
@@ -217,11 +222,13 @@ TEST(Analyse, PlainOutputIsATable) {
   EXPECT_NE(run.out.find("Расчёт NEC-2 (nec2c): Rhombic, рабочая частота 14.5 МГц\nСегментов: "),
             std::string::npos)
       << run.out;
-  EXPECT_NE(run.out.find("Частота, МГц  Источник  R, Ом       X, Ом       КСВ\n14            w1c       "),
-            std::string::npos)
+  EXPECT_NE(
+      run.out.find("Частота, МГц  Источник  R, Ом       X, Ом       КСВ       AGT\n14            w1c       "),
+      std::string::npos)
       << run.out;
   EXPECT_NE(run.out.find("\n15            w1c       "), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("Усиление: "), std::string::npos);
+  EXPECT_NE(run.out.find("Баланс мощности (AGT): "), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("они немного отличаются от собственного метода MMANA"), std::string::npos);
 }
 
