@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Баланс мощности (AGT): %1</source>
-        <translation type="unfinished">Power balance (AGT): %1</translation>
+        <translation>Power balance (AGT): %1</translation>
     </message>
 </context>
 <context>

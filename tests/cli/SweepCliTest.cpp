@@ -170,7 +170,7 @@ TEST_F(SweepCli, AnalysedPointsCarryTheFiguresOfAnalyseAndDecksEqualTheExport) {
   const auto manifest = Lines(ReadFile(dir_ / "sweep.csv"));
   ASSERT_EQ(manifest.size(), 3U);
   EXPECT_EQ(manifest[0], "n,RPhiEdit,file,wires,sources,loads,segments,r,x,swr,gain_dbi,front_to_back_db,"
-                         "efficiency_percent,min_swr");
+                         "efficiency_percent,agt,min_swr");
   for (int n = 1; n <= 2; ++n) {
     const std::string phi = n == 1 ? "RPhiEdit=40" : "RPhiEdit=60";
     const SweepRun deck = RunArgs({"generate", "Rhombic", "-s", phi, "--format", "nec"});
@@ -184,12 +184,12 @@ TEST_F(SweepCli, AnalysedPointsCarryTheFiguresOfAnalyseAndDecksEqualTheExport) {
     for (std::string field; std::getline(row, field, ',');) {
       fields.push_back(field);
     }
-    ASSERT_EQ(fields.size(), 14U);
+    ASSERT_EQ(fields.size(), 15U);
     const auto at = alone.out.find("\"r\": ", alone.out.find("{\"frequency\": 2450, \"sources\""));
     ASSERT_NE(at, std::string::npos);
     EXPECT_NEAR(std::stod(fields[7]), std::stod(alone.out.substr(at + 5)),
                 1e-3 * std::abs(std::stod(fields[7])));
-    EXPECT_LE(std::stod(fields[13]),
+    EXPECT_LE(std::stod(fields[14]),
               std::stod(fields[9]) + 1e-9); // the band's minimum is at most the working SWR
   }
 }

@@ -25,6 +25,7 @@ analysis::TAnalysisResult TwoFrequencies() {
   working.maxPhi = 45;
   working.frontToBack = -0.0;
   working.efficiency = 99.5;
+  working.agt = 0.98;
   result.frequencies = {low, working};
   result.working = 1;
   return result;
@@ -54,27 +55,31 @@ TEST(Figures, ManifestColumnsOfAnAnalysedSweep) {
   EXPECT_EQ(ManifestHeader(axes, false, false), "n,RPhiEdit,RCountEdit,file,wires,sources,loads,segments");
   EXPECT_EQ(ManifestHeader(axes, true, false),
             "n,RPhiEdit,RCountEdit,file,wires,sources,loads,segments,r,x,swr,"
-            "gain_dbi,front_to_back_db,efficiency_percent");
+            "gain_dbi,front_to_back_db,efficiency_percent,agt");
   EXPECT_EQ(ManifestHeader(axes, true, true),
             "n,RPhiEdit,RCountEdit,file,wires,sources,loads,segments,r,x,swr,"
-            "gain_dbi,front_to_back_db,efficiency_percent,min_swr");
+            "gain_dbi,front_to_back_db,efficiency_percent,agt,min_swr");
 }
 
 TEST(Figures, FieldsOfAPoint) {
   const analysis::TAnalysisResult result = TwoFrequencies();
-  EXPECT_EQ(FigureFields(&result, false), ",75.53,23.79,1.75,2.15,0,99.5");
-  EXPECT_EQ(FigureFields(&result, true), ",75.53,23.79,1.75,2.15,0,99.5,1.5");
+  EXPECT_EQ(FigureFields(&result, false), ",75.53,23.79,1.75,2.15,0,99.5,0.98");
+  EXPECT_EQ(FigureFields(&result, true), ",75.53,23.79,1.75,2.15,0,99.5,0.98,1.5");
   // Not analysed: as many empty fields as columns.
-  EXPECT_EQ(FigureFields(nullptr, true), ",,,,,,,");
+  EXPECT_EQ(FigureFields(nullptr, true), ",,,,,,,,");
   // Without a source there are no impedance figures; the lowest SWR of no source is a total mismatch.
   analysis::TAnalysisResult silent = result;
   for (auto& f : silent.frequencies) {
     f.sources.clear();
   }
-  EXPECT_EQ(FigureFields(&silent, true), ",,,,2.15,0,99.5,inf");
+  EXPECT_EQ(FigureFields(&silent, true), ",,,,2.15,0,99.5,0.98,inf");
+  // A power balance that could not be taken leaves its field empty.
+  analysis::TAnalysisResult unbalanced = result;
+  unbalanced.frequencies[1].agt.reset();
+  EXPECT_EQ(FigureFields(&unbalanced, false), ",75.53,23.79,1.75,2.15,0,99.5,");
   analysis::TAnalysisResult mismatch = result;
   mismatch.frequencies[1].sources[0].swr = std::numeric_limits<double>::infinity();
-  EXPECT_EQ(FigureFields(&mismatch, false), ",75.53,23.79,inf,2.15,0,99.5");
+  EXPECT_EQ(FigureFields(&mismatch, false), ",75.53,23.79,inf,2.15,0,99.5,0.98");
 }
 
 TEST(Figures, ThePlotOffersItsFiguresInItsOrder) {
