@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace zentrel::widgets {
 
@@ -49,6 +50,8 @@ QString Degrees(double v) {
 
 TElevationChart::TElevationChart(QWidget* parent) : QChartView(parent) {
   auto* chart = new QChart();
+  // setChart() lets go of the view's default chart without deleting it.
+  std::unique_ptr<QChart> initial(this->chart());
   setChart(chart);
   setRenderHint(QPainter::Antialiasing);
   chart->setTitle(tr("Диаграмма в вертикальной плоскости"));
