@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace zentrel::app {
@@ -159,7 +160,28 @@ public:
     }
   }
 
-  bool Open(TSaveError& error) {
+  // Opening a pipe waits for its reader, for as long as that takes: unless cancelled, which a signal
+  // does without ending the wait of a plain open().
+  bool OpenPipe(const std::atomic<bool>* cancel, TSaveError& error) {
+    while (true) {
+      fd_ = open(file_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      if (fd_ >= 0) {
+        const int flags = fcntl(fd_, F_GETFL);
+        return (flags >= 0 && fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) == 0) ||
+               Fail(error, SystemReason(errno));
+      }
+      if (errno != ENXIO && errno != EINTR) {
+        return Fail(error, SystemReason(errno));
+      }
+      if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) {
+        return false;
+      }
+      const timespec pause{0, 20'000'000}; // no reader yet: look again in 20 ms
+      nanosleep(&pause, nullptr);
+    }
+  }
+
+  bool Open(const std::atomic<bool>* cancel, TSaveError& error) {
     int code = 0;
     if (!ResolveTarget(target_, file_, code)) {
       return Fail(error, SystemReason(code));
@@ -171,6 +193,9 @@ public:
       return Fail(error, reason);
     }
     if (way == TargetWay::WriteThrough) {
+      if (S_ISFIFO(info.st_mode)) {
+        return OpenPipe(cancel, error);
+      }
       fd_ = open(file_.c_str(), O_WRONLY | O_CLOEXEC);
       return fd_ >= 0 || Fail(error, SystemReason(errno));
     }
@@ -281,8 +306,8 @@ WriteResult SaveStreamed(const fs::path& target, const std::atomic<bool>* cancel
     return WriteResult::Cancelled;
   }
   TTargetFile file(target);
-  if (!file.Open(error)) {
-    return WriteResult::Failed;
+  if (!file.Open(cancel, error)) {
+    return Cancelled(cancel) ? WriteResult::Cancelled : WriteResult::Failed;
   }
   const WriteResult result = write([&](std::string_view chunk) { return file.Write(chunk); });
   if (result == WriteResult::Failed) {

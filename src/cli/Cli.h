@@ -43,8 +43,8 @@ int RunCalc(std::span<const std::string> args, std::ostream& out, std::ostream& 
 int RunAnalyse(std::span<const std::string> args, std::ostream& out, std::ostream& err,
                const CliContext& context = {});
 
-// Makes SIGINT, SIGHUP and SIGTERM set the returned flag (CliContext::interrupted); each signal's
-// second arrival ends the program at once.
+// Makes SIGINT, SIGHUP and SIGTERM set the returned flag (CliContext::interrupted), however often they
+// arrive: the program cleans up and returns.
 std::atomic<bool>& InstallInterruptHandlers();
 
 // Takes every --lang NAME (or --lang=NAME) out of args, wherever an option may stand: before the
