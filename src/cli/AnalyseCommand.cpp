@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <ostream>
 
 namespace zentrel::cli {
@@ -88,7 +89,45 @@ std::string JsonFigure(const workflow::TFigure& figure, const TAnalysisResult& r
          ", \"phi\": " + JsonNumber(d.phi) + '}';
 }
 
-void WriteJson(const TAnalysisResult& r, std::ostream& out) {
+// The convergence check as a JSON member: the dense run's figures and the changes.
+std::string CheckJson(const TConvergence& c) {
+  return ", \"check\": {\"segments\": " + std::to_string(c.denseSegments) +
+         ", \"r\": " + JsonNumber(c.denseR) + ", \"x\": " + JsonNumber(c.denseX) +
+         ", \"gain\": " + JsonNumber(c.denseGain) +
+         ", \"agt\": " + (c.denseAgt ? JsonNumber(*c.denseAgt) : "null") +
+         ", \"impedance_change_percent\": " + JsonNumber(c.impedanceChange) +
+         ", \"gain_change_db\": " + JsonNumber(c.gainChange) +
+         ", \"converged\": " + (c.converged ? "true" : "false") + "}";
+}
+
+void WriteCheckTable(const TConvergence& c, std::ostream& out) {
+  using text::Arg;
+  using text::Tr;
+  const auto impedance = [](double r, double x) {
+    return Fixed(r, 2) + (x < 0 ? " - j" : " + j") + Fixed(std::fabs(x), 2);
+  };
+  const auto agt = [](const std::optional<double>& v) { return v ? Fixed(*v, 2) : std::string("—"); };
+  out << '\n'
+      << Arg(Tr("Cli", "Проверка сходимости: вдвое больше сегментов (%1)"), {std::to_string(c.denseSegments)})
+      << '\n';
+  out << "  "
+      << Arg(Tr("Cli", "Z: %1 → %2 Ом (изменение %3 %)"),
+             {impedance(c.r, c.x), impedance(c.denseR, c.denseX), Fixed(c.impedanceChange, 1)})
+      << '\n';
+  out << "  "
+      << Arg(Tr("Cli", "Усиление: %1 → %2 дБи (изменение %3 дБ)"),
+             {Fixed(c.gain, 2), Fixed(c.denseGain, 2), Fixed(c.gainChange, 2)})
+      << '\n';
+  out << "  " << Arg(Tr("Cli", "AGT: %1 → %2"), {agt(c.agt), agt(c.denseAgt)}) << '\n';
+  out << "  "
+      << (c.converged
+              ? Tr("Cli", "Сходится: Z меняется не больше чем на 5 %, усиление — не больше чем на 0.3 дБ")
+              : Tr("Cli", "Не сходится: Z меняется больше чем на 5 % или усиление больше чем на 0.3 дБ; "
+                          "модели нужно больше сегментов"))
+      << '\n';
+}
+
+void WriteJson(const TAnalysisResult& r, std::ostream& out, const std::optional<TConvergence>& check) {
   out << "{\"frequency\": " << JsonNumber(r.workingFrequency) << ", \"segments\": " << r.segments
       << ", \"ground\": " << JsonString(r.groundCode) << ", \"results\": [";
   for (std::size_t i = 0; i < r.frequencies.size(); ++i) {
@@ -117,7 +156,7 @@ void WriteJson(const TAnalysisResult& r, std::ostream& out) {
       first = false;
     }
   }
-  out << "]}\n";
+  out << ']' << (check ? CheckJson(*check) : std::string()) << "}\n";
 }
 
 // A figure's line of the table, the value with the figure's decimals.
@@ -155,7 +194,8 @@ void WritePowerBalanceNotes(const TAnalysisResult& r, std::ostream& out) {
   }
 }
 
-void WriteTable(const std::string& page, const TAnalysisResult& r, std::ostream& out) {
+void WriteTable(const std::string& page, const TAnalysisResult& r, std::ostream& out,
+                const std::optional<TConvergence>& check) {
   using text::Arg;
   using text::Tr;
   out << Arg(Tr("Cli", "Расчёт NEC-2 (nec2c): %1, рабочая частота %2 МГц"),
@@ -181,7 +221,15 @@ void WriteTable(const std::string& page, const TAnalysisResult& r, std::ostream&
       out << "  " << FigureLine(figure, r) << '\n';
     }
   }
+  out << "  "
+      << text::Arg(text::Tr("Cli", "(вперёд/тыл — против сильнейшего направления тылового сектора %1° по "
+                                   "азимуту и %2° по углу места)"),
+                   {Number(r.rearAzimuth), Number(r.rearElevation)})
+      << '\n';
   WritePowerBalanceNotes(r, out);
+  if (check) {
+    WriteCheckTable(*check, out);
+  }
   out << '\n'
       << Tr("Cli", "Это результаты NEC-2; они немного отличаются от собственного метода MMANA, сильнее всего "
                    "вблизи земли.")
@@ -192,6 +240,7 @@ void WriteTable(const std::string& page, const TAnalysisResult& r, std::ostream&
 struct TAnalyseOptions {
   TAnalysisOptions analysis;
   bool json = false;
+  bool check = false; // --check: once more at twice the segment density
 };
 
 bool TakeAnalyseOption(const TArgReader& reader, TAnalyseOptions& options, std::ostream& err) {
@@ -212,6 +261,9 @@ bool TakeAnalyseOption(const TArgReader& reader, TAnalyseOptions& options, std::
   case OptionId::Json:
     options.json = true;
     return true;
+  case OptionId::Check:
+    options.check = true;
+    return true;
   default:
     reader.Refuse(err);
     return false;
@@ -225,19 +277,22 @@ int RunAnalyse(std::span<const std::string> args, std::ostream& out, std::ostrea
   TModelRequest request;
   TAnalyseOptions options;
   options.analysis.jobs = workflow::DefaultJobs();
+  options.analysis.cuts = false; // no plot here
   if (!ReadModelArguments("analyse", args, request, err, [&](const TArgReader& reader) {
         return TakeAnalyseOption(reader, options, err);
       })) {
     return kExitRefused;
   }
-  TAnalysisPlan plan;
+  // --check analyses the model once more at twice the segment density (the working frequency only).
+  TAnalysisPlan plan, densePlan;
   {
     const auto model = BuildRequestedModel(request, err);
     if (!model) {
       return kExitRefused;
     }
     std::string error;
-    if (!PrepareAnalysis(*model, options.analysis, plan, error)) {
+    if (!PrepareAnalysis(*model, options.analysis, plan, error) ||
+        (options.check && !PrepareAnalysis(*model, DenseOptions(options.analysis), densePlan, error))) {
       err << error << '\n';
       return kExitRefused;
     }
@@ -250,10 +305,19 @@ int RunAnalyse(std::span<const std::string> args, std::ostream& out, std::ostrea
     err << outcome.message << '\n';
     return kExitRefused;
   }
+  std::optional<TConvergence> convergence;
+  if (options.check) {
+    const TAnalysisOutcome dense = RunAnalysis(densePlan, control);
+    if (dense.status != RunStatus::Done) {
+      err << dense.message << '\n';
+      return kExitRefused;
+    }
+    convergence = CompareConvergence(outcome.result, dense.result);
+  }
   if (options.json) {
-    WriteJson(outcome.result, out);
+    WriteJson(outcome.result, out, convergence);
   } else {
-    WriteTable(request.page, outcome.result, out);
+    WriteTable(request.page, outcome.result, out, convergence);
   }
   out.flush();
   return out ? kExitOk : kExitRefused;
