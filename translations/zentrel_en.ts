@@ -593,30 +593,6 @@
         <translation>&quot;!&quot;: the power balance fails at this frequency; its figures cannot be trusted</translation>
     </message>
     <message>
-        <source>Проверка сходимости: вдвое больше сегментов (%1)</source>
-        <translation>Convergence check: twice the segments (%1)</translation>
-    </message>
-    <message>
-        <source>Z: %1 → %2 Ом (изменение %3 %)</source>
-        <translation>Z: %1 → %2 Ohm (change %3 %)</translation>
-    </message>
-    <message>
-        <source>Усиление: %1 → %2 дБи (изменение %3 дБ)</source>
-        <translation>Gain: %1 → %2 dBi (change %3 dB)</translation>
-    </message>
-    <message>
-        <source>AGT: %1 → %2</source>
-        <translation>AGT: %1 → %2</translation>
-    </message>
-    <message>
-        <source>Сходится: Z меняется не больше чем на 5 %, усиление — не больше чем на 0.3 дБ</source>
-        <translation>Converged: Z changes by at most 5 %, the gain by at most 0.3 dB</translation>
-    </message>
-    <message>
-        <source>Не сходится: Z меняется больше чем на 5 % или усиление больше чем на 0.3 дБ; модели нужно больше сегментов</source>
-        <translation>Not converged: Z changes by more than 5 % or the gain by more than 0.3 dB; the model needs more segments</translation>
-    </message>
-    <message>
         <source>(вперёд/тыл — против сильнейшего направления тылового сектора %1° по азимуту и %2° по углу места)</source>
         <translation>(front-to-rear: against the strongest direction of the rear sector, %1° in azimuth and %2° in elevation)</translation>
     </message>
@@ -670,6 +646,30 @@
     <message>
         <source>Отношение вперёд/тыл: %1 дБ</source>
         <translation>Front-to-rear ratio: %1 dB</translation>
+    </message>
+    <message>
+        <source>Проверка сходимости: вдвое больше сегментов (%1)</source>
+        <translation>Convergence check: twice the segments (%1)</translation>
+    </message>
+    <message>
+        <source>Z: %1 → %2 Ом (изменение %3 %)</source>
+        <translation>Z: %1 → %2 Ohm (change %3 %)</translation>
+    </message>
+    <message>
+        <source>Усиление: %1 → %2 дБи (изменение %3 дБ)</source>
+        <translation>Gain: %1 → %2 dBi (change %3 dB)</translation>
+    </message>
+    <message>
+        <source>AGT: %1 → %2</source>
+        <translation>AGT: %1 → %2</translation>
+    </message>
+    <message>
+        <source>Сходится: Z меняется не больше чем на 5 %, усиление — не больше чем на 0.3 дБ</source>
+        <translation>Converged: Z changes by at most 5 %, the gain by at most 0.3 dB</translation>
+    </message>
+    <message>
+        <source>Не сходится: Z меняется больше чем на 5 % или усиление больше чем на 0.3 дБ; модели нужно больше сегментов</source>
+        <translation>Not converged: Z changes by more than 5 % or the gain by more than 0.3 dB; the model needs more segments</translation>
     </message>
 </context>
 <context>
@@ -2471,6 +2471,14 @@ Overwrite it?</translation>
         <source>Невозможно сохранить рисунок %1</source>
         <translation>Cannot save the picture %1</translation>
     </message>
+    <message>
+        <source>Проверка сходимости</source>
+        <translation>Convergence check</translation>
+    </message>
+    <message>
+        <source>Рассчитать модель ещё раз с вдвое большим числом сегментов и сравнить: сходится, когда Z меняется не больше чем на 5 %, а усиление — не больше чем на 0.3 дБ</source>
+        <translation>Analyze the model once more with twice the segments and compare: converged when Z changes by at most 5 % and the gain by at most 0.3 dB</translation>
+    </message>
 </context>
 <context>
     <name>zentrel::widgets::TBandTab</name>
@@ -2813,6 +2821,14 @@ Overwrite it?</translation>
 %1</source>
         <translation>Earlier model (results out of date):
 %1</translation>
+    </message>
+    <message>
+        <source>Внимание: %1</source>
+        <translation>Warning: %1</translation>
+    </message>
+    <message>
+        <source>Баланс мощности нарушен на частотах полосы, МГц: %1</source>
+        <translation>The power balance fails at these frequencies of the band, MHz: %1</translation>
     </message>
 </context>
 <context>

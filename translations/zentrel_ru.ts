@@ -593,30 +593,6 @@
         <translation>«!» — баланс мощности на этой частоте нарушен: её цифрам доверять нельзя</translation>
     </message>
     <message>
-        <source>Проверка сходимости: вдвое больше сегментов (%1)</source>
-        <translation>Проверка сходимости: вдвое больше сегментов (%1)</translation>
-    </message>
-    <message>
-        <source>Z: %1 → %2 Ом (изменение %3 %)</source>
-        <translation>Z: %1 → %2 Ом (изменение %3 %)</translation>
-    </message>
-    <message>
-        <source>Усиление: %1 → %2 дБи (изменение %3 дБ)</source>
-        <translation>Усиление: %1 → %2 дБи (изменение %3 дБ)</translation>
-    </message>
-    <message>
-        <source>AGT: %1 → %2</source>
-        <translation>AGT: %1 → %2</translation>
-    </message>
-    <message>
-        <source>Сходится: Z меняется не больше чем на 5 %, усиление — не больше чем на 0.3 дБ</source>
-        <translation>Сходится: Z меняется не больше чем на 5 %, усиление — не больше чем на 0.3 дБ</translation>
-    </message>
-    <message>
-        <source>Не сходится: Z меняется больше чем на 5 % или усиление больше чем на 0.3 дБ; модели нужно больше сегментов</source>
-        <translation>Не сходится: Z меняется больше чем на 5 % или усиление больше чем на 0.3 дБ; модели нужно больше сегментов</translation>
-    </message>
-    <message>
         <source>(вперёд/тыл — против сильнейшего направления тылового сектора %1° по азимуту и %2° по углу места)</source>
         <translation>(вперёд/тыл — против сильнейшего направления тылового сектора %1° по азимуту и %2° по углу места)</translation>
     </message>
@@ -670,6 +646,30 @@
     <message>
         <source>Отношение вперёд/тыл: %1 дБ</source>
         <translation>Отношение вперёд/тыл: %1 дБ</translation>
+    </message>
+    <message>
+        <source>Проверка сходимости: вдвое больше сегментов (%1)</source>
+        <translation>Проверка сходимости: вдвое больше сегментов (%1)</translation>
+    </message>
+    <message>
+        <source>Z: %1 → %2 Ом (изменение %3 %)</source>
+        <translation>Z: %1 → %2 Ом (изменение %3 %)</translation>
+    </message>
+    <message>
+        <source>Усиление: %1 → %2 дБи (изменение %3 дБ)</source>
+        <translation>Усиление: %1 → %2 дБи (изменение %3 дБ)</translation>
+    </message>
+    <message>
+        <source>AGT: %1 → %2</source>
+        <translation>AGT: %1 → %2</translation>
+    </message>
+    <message>
+        <source>Сходится: Z меняется не больше чем на 5 %, усиление — не больше чем на 0.3 дБ</source>
+        <translation>Сходится: Z меняется не больше чем на 5 %, усиление — не больше чем на 0.3 дБ</translation>
+    </message>
+    <message>
+        <source>Не сходится: Z меняется больше чем на 5 % или усиление больше чем на 0.3 дБ; модели нужно больше сегментов</source>
+        <translation>Не сходится: Z меняется больше чем на 5 % или усиление больше чем на 0.3 дБ; модели нужно больше сегментов</translation>
     </message>
 </context>
 <context>
@@ -2471,6 +2471,14 @@
         <source>Невозможно сохранить рисунок %1</source>
         <translation>Невозможно сохранить рисунок %1</translation>
     </message>
+    <message>
+        <source>Проверка сходимости</source>
+        <translation>Проверка сходимости</translation>
+    </message>
+    <message>
+        <source>Рассчитать модель ещё раз с вдвое большим числом сегментов и сравнить: сходится, когда Z меняется не больше чем на 5 %, а усиление — не больше чем на 0.3 дБ</source>
+        <translation>Рассчитать модель ещё раз с вдвое большим числом сегментов и сравнить: сходится, когда Z меняется не больше чем на 5 %, а усиление — не больше чем на 0.3 дБ</translation>
+    </message>
 </context>
 <context>
     <name>zentrel::widgets::TBandTab</name>
@@ -2813,6 +2821,14 @@
 %1</source>
         <translation>Прежняя модель (результаты устарели):
 %1</translation>
+    </message>
+    <message>
+        <source>Внимание: %1</source>
+        <translation>Внимание: %1</translation>
+    </message>
+    <message>
+        <source>Баланс мощности нарушен на частотах полосы, МГц: %1</source>
+        <translation>Баланс мощности нарушен на частотах полосы, МГц: %1</translation>
     </message>
 </context>
 <context>

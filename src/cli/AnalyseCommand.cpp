@@ -3,6 +3,7 @@
 #include "cli/CommandArgs.h"
 #include "text/Translate.h"
 #include "workflow/Band.h"
+#include "workflow/Convergence.h"
 #include "workflow/Figures.h"
 #include "workflow/SweepRunner.h"
 
@@ -101,30 +102,11 @@ std::string CheckJson(const TConvergence& c) {
 }
 
 void WriteCheckTable(const TConvergence& c, std::ostream& out) {
-  using text::Arg;
-  using text::Tr;
-  const auto impedance = [](double r, double x) {
-    return Fixed(r, 2) + (x < 0 ? " - j" : " + j") + Fixed(std::fabs(x), 2);
-  };
-  const auto agt = [](const std::optional<double>& v) { return v ? Fixed(*v, 2) : std::string("—"); };
-  out << '\n'
-      << Arg(Tr("Cli", "Проверка сходимости: вдвое больше сегментов (%1)"), {std::to_string(c.denseSegments)})
-      << '\n';
-  out << "  "
-      << Arg(Tr("Cli", "Z: %1 → %2 Ом (изменение %3 %)"),
-             {impedance(c.r, c.x), impedance(c.denseR, c.denseX), Fixed(c.impedanceChange, 1)})
-      << '\n';
-  out << "  "
-      << Arg(Tr("Cli", "Усиление: %1 → %2 дБи (изменение %3 дБ)"),
-             {Fixed(c.gain, 2), Fixed(c.denseGain, 2), Fixed(c.gainChange, 2)})
-      << '\n';
-  out << "  " << Arg(Tr("Cli", "AGT: %1 → %2"), {agt(c.agt), agt(c.denseAgt)}) << '\n';
-  out << "  "
-      << (c.converged
-              ? Tr("Cli", "Сходится: Z меняется не больше чем на 5 %, усиление — не больше чем на 0.3 дБ")
-              : Tr("Cli", "Не сходится: Z меняется больше чем на 5 % или усиление больше чем на 0.3 дБ; "
-                          "модели нужно больше сегментов"))
-      << '\n';
+  out << '\n';
+  const std::vector<std::string> lines = workflow::ConvergenceLines(c);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    out << (i > 0 ? "  " : "") << lines[i] << '\n';
+  }
 }
 
 void WriteJson(const TAnalysisResult& r, std::ostream& out, const std::optional<TConvergence>& check) {
@@ -284,15 +266,14 @@ int RunAnalyse(std::span<const std::string> args, std::ostream& out, std::ostrea
     return kExitRefused;
   }
   // --check analyses the model once more at twice the segment density (the working frequency only).
-  TAnalysisPlan plan, densePlan;
+  workflow::TCheckedPlan plan;
   {
     const auto model = BuildRequestedModel(request, err);
     if (!model) {
       return kExitRefused;
     }
     std::string error;
-    if (!PrepareAnalysis(*model, options.analysis, plan, error) ||
-        (options.check && !PrepareAnalysis(*model, DenseOptions(options.analysis), densePlan, error))) {
+    if (!workflow::PrepareChecked(*model, options.analysis, options.check, plan, error)) {
       err << error << '\n';
       return kExitRefused;
     }
@@ -300,20 +281,13 @@ int RunAnalyse(std::span<const std::string> args, std::ostream& out, std::ostrea
   TRunControl control;
   control.jobs = options.analysis.jobs;
   control.cancel = context.interrupted;
-  const TAnalysisOutcome outcome = RunAnalysis(plan, control);
+  const workflow::TCheckedOutcome checked = workflow::RunChecked(plan, control);
+  const TAnalysisOutcome& outcome = checked.outcome;
   if (outcome.status != RunStatus::Done) {
     err << outcome.message << '\n';
     return kExitRefused;
   }
-  std::optional<TConvergence> convergence;
-  if (options.check) {
-    const TAnalysisOutcome dense = RunAnalysis(densePlan, control);
-    if (dense.status != RunStatus::Done) {
-      err << dense.message << '\n';
-      return kExitRefused;
-    }
-    convergence = CompareConvergence(outcome.result, dense.result);
-  }
+  const std::optional<TConvergence>& convergence = checked.convergence;
   if (options.json) {
     WriteJson(outcome.result, out, convergence);
   } else {
