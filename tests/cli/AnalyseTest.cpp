@@ -260,8 +260,8 @@ TEST(Analyse, PlainOutputIsATable) {
 
 // The maximum reported lies between the points of the 5° grid, and no direction of a 1° grid over the
 // whole sphere beats it: nec2c itself, run on the exported deck with that grid, says so; and nec2c gives
-// the reported gain in the reported direction. (The 5° grid alone gives 8.30 dBi for this variant
-// against a true 8.63.)
+// the reported gain in the reported direction. (The 5° grid alone gives 8.47 dBi for this variant
+// against a true 8.80.)
 TEST(Analyse, ReportedMaximumIsTheTrueMaximum) {
   const std::vector<std::string> model{"Rhombic",        "-s", "RPhiEdit=40",    "-s",
                                        "RLengthGroup=2", "-s", "RLengthEdit=2.3"};
@@ -297,7 +297,7 @@ TEST(Analyse, ReportedMaximumIsTheTrueMaximum) {
     best = std::max(best, p.gain);
   }
   EXPECT_GE(gain + 0.01, best);
-  EXPECT_GT(gain, 8.30 + 0.2);
+  EXPECT_GT(gain, 8.47 + 0.2);
   ASSERT_EQ(point[0].pattern.size(), 1U);
   EXPECT_EQ(point[0].pattern[0].gain, gain);
 }
