@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Whole-program benchmarks of the NEC-2 analysis, medians of runs taken side by side:
 #  (a) zentrel-cli analyse of a model against bare nec2c on the same deck (the deck that
-#      generate --format nec writes and analyse runs);
+#      generate --format nec writes): analyse runs that deck too, and on top of it the power
+#      balance, the search for the true maximum and the rear sector's strongest lobe (a few
+#      hundred more directions from the same solved currents) and the checks of the result;
 #  (b) a 21-point band sweep (±5 % around the working frequency) of the same model with --jobs 2
 #      against --jobs 1.
 #
@@ -78,6 +80,9 @@ a=$(median <"$work/analyse")
 echo "bare nec2c on the deck:        $(ms "$b")"
 echo "zentrel-cli analyse:           $(ms "$a")"
 awk -v a="$a" -v b="$b" 'BEGIN { printf "analyse / nec2c:               %.3f (target at most 1.10)\n", a / b }'
+# The median of the ratios of the pairs, steadier than the ratio of the medians on a busy machine.
+paste "$work/analyse" "$work/bare" | awk '{ print $1 / $2 }' | median |
+  awk '{ printf "median ratio of the pairs:     %.3f\n", $1 }'
 
 # (b) the 21-point band over one and two processes.
 one=("$cli" analyse "$page" --json --band "$band" --jobs 1)

@@ -72,10 +72,6 @@
         <translation>Could not create a temporary folder for the analysis: %1</translation>
     </message>
     <message>
-        <source>Не удалось записать входной файл nec2c во временную папку</source>
-        <translation>Could not write the input file of nec2c to the temporary folder</translation>
-    </message>
-    <message>
         <source>nec2c прерван сигналом %1</source>
         <translation>nec2c was stopped by signal %1</translation>
     </message>
@@ -210,6 +206,42 @@
     <message>
         <source>Источник или нагрузка в середине провода %1 приходится на место его соединения с другим проводом: NEC-2 ставит их только в середину сегмента. Перенесите соединение дальше чем на %2 м от середины провода</source>
         <translation>The source or load at the centre of wire %1 falls on its junction with another wire: NEC-2 places them only at the middle of a segment. Move the junction more than %2 m away from the centre of the wire</translation>
+    </message>
+    <message>
+        <source>Результат nec2c неполон (%1): расчёт не удался, цифр нет</source>
+        <translation>The result of nec2c is incomplete (%1): the analysis failed, there are no figures</translation>
+    </message>
+    <message>
+        <source>не все источники</source>
+        <translation>not every source</translation>
+    </message>
+    <message>
+        <source>не все частоты</source>
+        <translation>not every frequency</translation>
+    </message>
+    <message>
+        <source>nec2c не выдал результат целиком: расчёт не удался, цифр нет</source>
+        <translation>nec2c did not give the whole result: the analysis failed, there are no figures</translation>
+    </message>
+    <message>
+        <source>nec2c не выдал результат целиком: расчёт не удался, цифр нет. Последнее, что он вывел: %1</source>
+        <translation>nec2c did not give the whole result: the analysis failed, there are no figures. The last it printed: %1</translation>
+    </message>
+    <message>
+        <source>Невозможный результат на частоте %1 МГц: отрицательное входное сопротивление R = %2 Ом (источник %3). Модель нарушает правила NEC-2, её цифры не показываются</source>
+        <translation>Impossible result at %1 MHz: a negative input resistance R = %2 Ohm (source %3). The model breaks the rules of NEC-2; its figures are not shown</translation>
+    </message>
+    <message>
+        <source>Невозможный результат на частоте %1 МГц: КПД %2 % (он лежит между 0 и 100 %). Модель нарушает правила NEC-2, её цифры не показываются</source>
+        <translation>Impossible result at %1 MHz: an efficiency of %2 % (it lies between 0 and 100 %). The model breaks the rules of NEC-2; its figures are not shown</translation>
+    </message>
+    <message>
+        <source>Невозможный результат на частоте %1 МГц: ни в одном направлении нет излучения (усиление −999.99 дБи). Модель нарушает правила NEC-2, её цифры не показываются</source>
+        <translation>Impossible result at %1 MHz: no radiation in any direction (gain −999.99 dBi). The model breaks the rules of NEC-2; its figures are not shown</translation>
+    </message>
+    <message>
+        <source>nec2c перестал отвечать: расчёт прерван, цифр нет</source>
+        <translation>nec2c stopped answering: the analysis was stopped, there are no figures</translation>
     </message>
 </context>
 <context>
@@ -560,6 +592,10 @@
         <source>«!» — баланс мощности на этой частоте нарушен: её цифрам доверять нельзя</source>
         <translation>&quot;!&quot;: the power balance fails at this frequency; its figures cannot be trusted</translation>
     </message>
+    <message>
+        <source>(вперёд/тыл — против сильнейшего направления тылового сектора %1° по азимуту и %2° по углу места)</source>
+        <translation>(front-to-rear: against the strongest direction of the rear sector, %1° in azimuth and %2° in elevation)</translation>
+    </message>
 </context>
 <context>
     <name>Figures</name>
@@ -602,6 +638,38 @@
     <message>
         <source>Баланс мощности (AGT): %1</source>
         <translation>Power balance (AGT): %1</translation>
+    </message>
+    <message>
+        <source>Отношение вперёд/тыл, дБ</source>
+        <translation>Front-to-rear ratio, dB</translation>
+    </message>
+    <message>
+        <source>Отношение вперёд/тыл: %1 дБ</source>
+        <translation>Front-to-rear ratio: %1 dB</translation>
+    </message>
+    <message>
+        <source>Проверка сходимости: вдвое больше сегментов (%1)</source>
+        <translation>Convergence check: twice the segments (%1)</translation>
+    </message>
+    <message>
+        <source>Z: %1 → %2 Ом (изменение %3 %)</source>
+        <translation>Z: %1 → %2 Ohm (change %3 %)</translation>
+    </message>
+    <message>
+        <source>Усиление: %1 → %2 дБи (изменение %3 дБ)</source>
+        <translation>Gain: %1 → %2 dBi (change %3 dB)</translation>
+    </message>
+    <message>
+        <source>AGT: %1 → %2</source>
+        <translation>AGT: %1 → %2</translation>
+    </message>
+    <message>
+        <source>Сходится: Z меняется не больше чем на 5 %, усиление — не больше чем на 0.3 дБ</source>
+        <translation>Converged: Z changes by at most 5 %, the gain by at most 0.3 dB</translation>
+    </message>
+    <message>
+        <source>Не сходится: Z меняется больше чем на 5 % или усиление больше чем на 0.3 дБ; модели нужно больше сегментов</source>
+        <translation>Not converged: Z changes by more than 5 % or the gain by more than 0.3 dB; the model needs more segments</translation>
     </message>
 </context>
 <context>
@@ -2403,6 +2471,14 @@ Overwrite it?</translation>
         <source>Невозможно сохранить рисунок %1</source>
         <translation>Cannot save the picture %1</translation>
     </message>
+    <message>
+        <source>Проверка сходимости</source>
+        <translation>Convergence check</translation>
+    </message>
+    <message>
+        <source>Рассчитать модель ещё раз с вдвое большим числом сегментов и сравнить: сходится, когда Z меняется не больше чем на 5 %, а усиление — не больше чем на 0.3 дБ</source>
+        <translation>Analyze the model once more with twice the segments and compare: converged when Z changes by at most 5 % and the gain by at most 0.3 dB</translation>
+    </message>
 </context>
 <context>
     <name>zentrel::widgets::TBandTab</name>
@@ -2745,6 +2821,14 @@ Overwrite it?</translation>
 %1</source>
         <translation>Earlier model (results out of date):
 %1</translation>
+    </message>
+    <message>
+        <source>Внимание: %1</source>
+        <translation>Warning: %1</translation>
+    </message>
+    <message>
+        <source>Баланс мощности нарушен на частотах полосы, МГц: %1</source>
+        <translation>The power balance fails at these frequencies of the band, MHz: %1</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <complex>
 #include <iterator>
+#include <limits>
 
 namespace zentrel::analysis {
 
@@ -22,6 +24,29 @@ bool ParseNumber(std::string_view text, double& v) {
 }
 
 constexpr int kMaxBandPoints = 1000;
+
+std::string IncompleteMessage(const std::string& what) {
+  return text::Arg(text::Tr("Analysis", "Результат nec2c неполон (%1): расчёт не удался, цифр нет"), {what});
+}
+
+// Names the sources of one frequency as the model does and adds their SWR; every planned source must
+// be there.
+bool NameSources(const TAnalysisPlan& plan, TFrequencyResult& f, std::string& error) {
+  if (f.sources.size() != plan.sources.size()) {
+    error = IncompleteMessage(text::Tr("Analysis", "не все источники"));
+    return false;
+  }
+  for (TSourceResult& s : f.sources) {
+    for (const TSourcePlace& place : plan.sources) {
+      if (place.tag == s.tag && place.segment == s.segment) {
+        s.position = place.position;
+        break;
+      }
+    }
+    s.swr = StandingWaveRatio(s.r, s.x, plan.referenceR, plan.referenceX);
+  }
+  return true;
+}
 
 } // namespace
 
@@ -120,10 +145,12 @@ bool PrepareAnalysis(const TMAAFile& model, const TAnalysisOptions& options, TAn
   TDeckOptions deck;
   deck.patternStep = options.patternStep;
   deck.soil = options.soil;
-  for (const TFrequencyList& list : lists) {
-    deck.frequencies = list;
-    plan.decks.push_back(NecDeckText(model, plan.segmentation, deck));
-  }
+  plan.structure = NecStructureCards(model, plan.segmentation, deck);
+  plan.pattern.ground = model.Environment.G == 1 || model.Environment.G == 2;
+  plan.pattern.step = options.patternStep > 0 ? options.patternStep : 5.0;
+  plan.pattern.rearAzimuth = model.Environment.Az();
+  plan.pattern.rearElevation = model.Environment.El();
+  plan.pattern.cuts = options.cuts;
   plan.lists = std::move(lists);
 
   const auto& sources = model.Sources();
@@ -144,7 +171,7 @@ bool PrepareAnalysis(const TMAAFile& model, const TAnalysisOptions& options, TAn
   return true;
 }
 
-bool CollectResults(const TAnalysisPlan& plan, const std::vector<std::string>& outputs,
+bool CollectResults(const TAnalysisPlan& plan, std::vector<std::vector<TFrequencyResult>> parts,
                     TAnalysisResult& result, std::string& error) {
   result = {};
   result.workingFrequency = plan.workingFrequency;
@@ -153,35 +180,36 @@ bool CollectResults(const TAnalysisPlan& plan, const std::vector<std::string>& o
   result.groundCode = plan.groundCode;
   result.referenceR = plan.referenceR;
   result.referenceX = plan.referenceX;
+  result.rearAzimuth = plan.pattern.rearAzimuth;
+  result.rearElevation = plan.pattern.rearElevation;
 
-  std::vector<std::vector<TFrequencyResult>> parts;
-  for (std::size_t i = 0; i < outputs.size(); ++i) {
-    std::vector<TFrequencyResult> part;
-    if (!ParseNecOutput(outputs[i], part, error)) {
+  for (std::size_t i = 0; i < plan.lists.size(); ++i) {
+    const TFrequencyList& list = plan.lists[i];
+    if (i >= parts.size() || parts[i].size() != static_cast<std::size_t>(list.count)) {
+      error = IncompleteMessage(text::Tr("Analysis", "не все частоты"));
       return false;
     }
-    // nec2c prints frequencies with five digits; the deck's own list is exact.
-    if (i < plan.lists.size() && part.size() == static_cast<std::size_t>(plan.lists[i].count)) {
-      for (std::size_t k = 0; k < part.size(); ++k) {
-        part[k].frequency = plan.lists[i].At(static_cast<int>(k));
+    for (std::size_t k = 0; k < parts[i].size(); ++k) {
+      TFrequencyResult& f = parts[i][k];
+      // nec2c prints frequencies with five digits; the plan's own list is exact.
+      const double planned = list.At(static_cast<int>(k));
+      if (std::fabs(f.frequency - planned) > 1e-4 * planned) {
+        error = IncompleteMessage(text::Tr("Analysis", "не все частоты"));
+        return false;
       }
-    }
-    for (TFrequencyResult& f : part) {
+      f.frequency = planned;
+      if (!NameSources(plan, f, error)) {
+        return false;
+      }
+      if (const auto impossible = ImpossibleResult(f)) {
+        error = *impossible;
+        return false;
+      }
       // Real ground absorbs a part of the power: the pattern above it cannot balance the input.
       if (plan.groundCode == "real") {
         f.agt.reset();
       }
-      for (TSourceResult& s : f.sources) {
-        for (const TSourcePlace& place : plan.sources) {
-          if (place.tag == s.tag && place.segment == s.segment) {
-            s.position = place.position;
-            break;
-          }
-        }
-        s.swr = StandingWaveRatio(s.r, s.x, plan.referenceR, plan.referenceX);
-      }
     }
-    parts.push_back(std::move(part));
   }
   result.frequencies = MergeResults(std::move(parts));
   if (result.frequencies.empty()) {
@@ -198,6 +226,43 @@ bool CollectResults(const TAnalysisPlan& plan, const std::vector<std::string>& o
     }
   }
   return true;
+}
+
+TAnalysisOptions DenseOptions(const TAnalysisOptions& options) {
+  TAnalysisOptions dense = options;
+  dense.density = 2.0 * options.density;
+  dense.band.reset();
+  dense.cuts = false;
+  return dense;
+}
+
+TConvergence CompareConvergence(const TAnalysisResult& normal, const TAnalysisResult& dense) {
+  TConvergence c;
+  const TFrequencyResult& a = normal.Working();
+  const TFrequencyResult& b = dense.Working();
+  c.segments = normal.segments;
+  c.denseSegments = dense.segments;
+  if (!a.sources.empty() && !b.sources.empty()) {
+    c.r = a.sources[0].r;
+    c.x = a.sources[0].x;
+    c.denseR = b.sources[0].r;
+    c.denseX = b.sources[0].x;
+  }
+  for (std::size_t i = 0; i < a.sources.size() && i < b.sources.size(); ++i) {
+    const std::complex<double> za(a.sources[i].r, a.sources[i].x);
+    const std::complex<double> zb(b.sources[i].r, b.sources[i].x);
+    const double change =
+        std::abs(za) > 0 ? 100.0 * std::abs(zb - za) / std::abs(za) : std::numeric_limits<double>::infinity();
+    c.impedanceChange = std::max(c.impedanceChange, change);
+  }
+  c.gain = a.maxGain;
+  c.denseGain = b.maxGain;
+  c.gainChange = b.maxGain - a.maxGain;
+  c.agt = a.agt;
+  c.denseAgt = b.agt;
+  c.converged = a.sources.size() == b.sources.size() && c.impedanceChange <= kConvergedImpedance &&
+                std::fabs(c.gainChange) <= kConvergedGain;
+  return c;
 }
 
 std::string ExportDeckText(const TMAAFile& model) {

@@ -2,6 +2,7 @@
 
 #include "analysis/NecDeck.h"
 #include "analysis/NecResult.h"
+#include "analysis/PatternFigures.h"
 #include "model/MaaFile.h"
 
 #include <cstddef>
@@ -38,6 +39,9 @@ struct TAnalysisOptions {
   double patternStep = 5.0;
   TGroundSoil soil;
   double density = 1.0; // a multiplier of the segment density (2 for a convergence check)
+  // The pattern cuts through the maximum at the working frequency, for polar plots (the window draws
+  // them; the command line does not ask for them).
+  bool cuts = true;
 };
 
 // Where a source sits, for naming the rows nec2c prints.
@@ -52,8 +56,11 @@ struct TSourcePlace {
 struct TAnalysisPlan {
   double workingFrequency = 0.0;
   TSegmentation segmentation;
-  std::vector<std::string> decks;    // one nec2c run each; independent, may run at once
-  std::vector<TFrequencyList> lists; // the frequencies of each deck
+  // The structure cards of the deck (NecStructureCards), the same for every nec2c process.
+  std::string structure;
+  // The frequencies of each nec2c process; independent, they may run at once.
+  std::vector<TFrequencyList> lists;
+  TPatternRules pattern; // how the figures of each frequency's pattern are found
   std::vector<TSourcePlace> sources;
   double referenceR = 50.0;
   double referenceX = 0.0;
@@ -62,9 +69,9 @@ struct TAnalysisPlan {
   int jobs = 1;
 };
 
-// Segments the model for the highest analysed frequency, checks it (CheckForAnalysis) and writes the
-// decks: the band split over the jobs, plus the working frequency on its own when the band misses
-// it. False with the user's message when the model cannot be analysed.
+// Segments the model for the highest analysed frequency, checks it (CheckForAnalysis), writes the
+// structure cards and splits the band over the jobs, plus the working frequency on its own when the
+// band misses it. False with the user's message when the model cannot be analysed.
 bool PrepareAnalysis(const TMAAFile& model, const TAnalysisOptions& options, TAnalysisPlan& plan,
                      std::string& error);
 
@@ -76,6 +83,9 @@ struct TAnalysisResult {
   std::string groundCode;
   double referenceR = 50.0;
   double referenceX = 0.0;
+  // The rear sector of the front-to-rear ratio, degrees (the model's Az and El).
+  double rearAzimuth = 120.0;
+  double rearElevation = 0.0;
   std::vector<TFrequencyResult> frequencies; // in frequency order
   // The entry of the working frequency in `frequencies` (its gain, F/B, efficiency, cuts).
   std::size_t working = 0;
@@ -83,11 +93,35 @@ struct TAnalysisResult {
   const TFrequencyResult& Working() const { return frequencies[working]; }
 };
 
-// Reads the output files of the plan's decks (same order) into the result: names the sources, adds
-// the SWR against the reference impedance, merges in frequency order. False with a message when an
-// output holds no result.
-bool CollectResults(const TAnalysisPlan& plan, const std::vector<std::string>& outputs,
+// Takes the results of the plan's lists (same order) into one answer, and only a whole and possible
+// one: every planned frequency with every source (else the run failed), no impossible figure
+// (ImpossibleResult). Names the sources, adds the SWR against the reference impedance, leaves no AGT
+// over real ground and merges in frequency order. False with the user's message otherwise.
+bool CollectResults(const TAnalysisPlan& plan, std::vector<std::vector<TFrequencyResult>> parts,
                     TAnalysisResult& result, std::string& error);
+
+// The convergence check: the model analysed again at twice the segment density, at the working
+// frequency. Converged when no source's impedance moves by more than kConvergedImpedance percent of
+// its magnitude and the maximum gain by no more than kConvergedGain dB.
+inline constexpr double kConvergedImpedance = 5.0; // percent
+inline constexpr double kConvergedGain = 0.3;      // dB
+
+// The options of the second run: double density, the working frequency only, no cuts.
+TAnalysisOptions DenseOptions(const TAnalysisOptions& options);
+
+struct TConvergence {
+  std::size_t segments = 0;
+  std::size_t denseSegments = 0;
+  // The first source and the maximum gain, at the working frequency of each run.
+  double r = 0.0, x = 0.0, gain = 0.0;
+  double denseR = 0.0, denseX = 0.0, denseGain = 0.0;
+  std::optional<double> agt, denseAgt;
+  double impedanceChange = 0.0; // percent, the largest over the sources
+  double gainChange = 0.0;      // dB, dense − normal
+  bool converged = false;
+};
+
+TConvergence CompareConvergence(const TAnalysisResult& normal, const TAnalysisResult& dense);
 
 // The deck the export writes: the model at its working frequency with a pattern request, the deck
 // the analysis runs, so it runs unchanged in nec2c.

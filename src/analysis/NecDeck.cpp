@@ -297,8 +297,7 @@ std::string NecStructureCards(const TMAAFile& model, const TSegmentation& segmen
 }
 
 std::string NecCommandCards(const TMAAFile& model, const TDeckOptions& options) {
-  std::string out = "PT -1 0 0 0\n";
-  out += "FR 0";
+  std::string out = "FR 0";
   AppendFields(out, static_cast<long long>(options.frequencies.count), 0LL, 0LL);
   // Ten digits: a band's steps stay free of binary residues, far finer than any antenna needs.
   for (const double f : {options.frequencies.first, options.frequencies.step}) {

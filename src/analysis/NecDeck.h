@@ -48,12 +48,13 @@ struct TDeckOptions {
   TGroundSoil soil;
 };
 
-// The structure part of the deck: CM/CE, the segmentation's GW (and GC) cards (tag = model wire
-// number; the environment's height H added to every z over a ground), GE, EK where segments are short
-// against the radius, GN, LD 5 for a lossy material, EX per source and LD per load on their segments.
+// The structure part of the deck: CM/CE, GW per wire in file order (tag = wire number, the
+// environment's height H added to every z over a ground), GE, GN, LD 5 for a lossy material, EX per
+// source, LD per load.
 std::string NecStructureCards(const TMAAFile& model, const TSegmentation& segmentation,
                               const TDeckOptions& options);
-// The commands that follow it: PT (no current listing), FR, RP, XQ, EN.
+// The commands that follow it: FR, RP (the even grid), XQ, EN. No PT card: other programs (xnec2c)
+// stop on it, and without one nec2c lists the currents, which the analysis does not read.
 std::string NecCommandCards(const TMAAFile& model, const TDeckOptions& options);
 
 // A complete NEC-2 input deck for the model: the structure cards, then the command cards. Numbers are

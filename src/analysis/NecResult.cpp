@@ -1,4 +1,5 @@
 #include "analysis/NecResult.h"
+#include "analysis/PatternFigures.h"
 #include "text/Translate.h"
 
 #include <algorithm>
@@ -6,14 +7,14 @@
 #include <cmath>
 #include <complex>
 #include <limits>
-#include <numbers>
 
 namespace zentrel::analysis {
 
 namespace {
 
-// nec2c prints this gain where a direction has no field at all.
-constexpr double kGainFloor = -999.0;
+// The lines kept for a failure's reason, and the length kept of each.
+constexpr std::size_t kKeptLines = 8;
+constexpr std::size_t kKeptLength = 200;
 
 bool IsBlank(std::string_view line) {
   return line.find_first_not_of(" \t\r") == std::string_view::npos;
@@ -67,25 +68,6 @@ bool Contains(std::string_view line, std::string_view what) {
   return line.find(what) != std::string_view::npos;
 }
 
-class TLines {
-public:
-  explicit TLines(std::string_view text) : text_(text) {}
-  bool Next(std::string_view& line) {
-    if (pos_ >= text_.size()) {
-      return false;
-    }
-    const auto end = text_.find('\n', pos_);
-    const auto stop = end == std::string_view::npos ? text_.size() : end;
-    line = text_.substr(pos_, stop - pos_);
-    pos_ = stop + 1;
-    return true;
-  }
-
-private:
-  std::string_view text_;
-  std::size_t pos_ = 0;
-};
-
 // A row of a pattern table: eleven numbers (θ, φ, three gains, axial ratio, tilt, |Eθ| and its phase,
 // |Eφ| and its phase) and the polarisation sense between tilt and |Eθ|, blank where there is no field.
 bool ParsePatternRow(std::string_view line, TPatternPoint& point) {
@@ -106,7 +88,7 @@ bool ParsePatternRow(std::string_view line, TPatternPoint& point) {
     }
     double v = 0;
     const auto result = std::from_chars(line.data() + i, line.data() + end, v);
-    if (result.ec == std::errc() && result.ptr == line.data() + end) {
+    if (result.ec == std::errc() && result.ptr == line.data() + end && std::isfinite(v)) {
       if (count == 11) {
         return false;
       }
@@ -123,82 +105,178 @@ bool ParsePatternRow(std::string_view line, TPatternPoint& point) {
   return true;
 }
 
-bool SameAngle(double a, double b) {
-  double d = std::fmod(std::fabs(a - b), 360.0);
-  return std::min(d, 360.0 - d) < 1e-6;
+// A line of numbers (a row of a table) says nothing about a failure.
+bool IsNumberRow(std::string_view line) {
+  const auto first = line.find_first_not_of(" \t\r");
+  return first != std::string_view::npos && (std::isdigit(static_cast<unsigned char>(line[first])) ||
+                                             line[first] == '-' || line[first] == '+' || line[first] == '.');
+}
+
+// The line trimmed, with anything but printable ASCII (nec2c prints nothing else) as '?'.
+std::string Printable(std::string_view line) {
+  const auto first = line.find_first_not_of(" \t\r");
+  const auto last = line.find_last_not_of(" \t\r");
+  std::string out;
+  if (first == std::string_view::npos) {
+    return out;
+  }
+  line = line.substr(first, last - first + 1);
+  for (const char c : line.substr(0, kKeptLength)) {
+    const auto u = static_cast<unsigned char>(c);
+    out += u >= 0x20 && u < 0x7F ? c : '?';
+  }
+  return out;
+}
+
+std::string JoinLast(const std::vector<std::string>& kept, int count) {
+  std::string reason;
+  const std::size_t n = static_cast<std::size_t>(std::max(count, 0));
+  const std::size_t from = kept.size() > n ? kept.size() - n : 0;
+  for (std::size_t i = from; i < kept.size(); ++i) {
+    if (!reason.empty()) {
+      reason += ' ';
+    }
+    reason += kept[i];
+  }
+  return reason;
+}
+
+std::string Figure(double v) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 6);
+  return {buffer, end.ptr};
 }
 
 } // namespace
 
-bool ParseNecOutput(std::string_view text, std::vector<TFrequencyResult>& results, std::string& error) {
-  results.clear();
-  TLines lines(text);
-  std::string_view line;
-  TFrequencyResult* current = nullptr;
-  bool haveEfficiency = false;
-  const auto finishBlock = [&] {
-    if (current == nullptr) {
+void TNecOutputReader::Feed(std::string_view text) {
+  while (!text.empty()) {
+    const auto end = text.find('\n');
+    if (end == std::string_view::npos) {
+      partial_.append(text);
       return;
     }
-    if (!haveEfficiency && current->inputPower > 0) {
-      current->efficiency = 100.0 * current->radiatedPower / current->inputPower;
+    if (partial_.empty()) {
+      Line(text.substr(0, end));
+    } else {
+      partial_.append(text.substr(0, end));
+      const std::string line = std::move(partial_);
+      partial_.clear();
+      Line(line);
     }
-    DerivePatternFigures(*current);
-  };
-  while (lines.Next(line)) {
-    if (Contains(line, "FREQUENCY :") || Contains(line, "FREQUENCY=")) {
-      finishBlock();
-      const auto f = ValueAfter(line, Contains(line, "FREQUENCY :") ? ':' : '=');
-      if (!f) {
-        continue;
-      }
-      results.emplace_back();
-      current = &results.back();
-      current->frequency = *f;
-      haveEfficiency = false;
-    } else if (current == nullptr) {
-      continue;
-    } else if (Contains(line, "ANTENNA INPUT PARAMETERS")) {
-      // Two header lines, then one row per source.
-      std::string_view skipped;
-      lines.Next(skipped);
-      lines.Next(skipped);
-      while (lines.Next(line) && !IsBlank(line)) {
-        const auto n = LeadingNumbers(line, 11);
-        if (n.size() < 8) {
-          break;
-        }
-        TSourceResult source;
-        source.tag = static_cast<int>(n[0]);
-        source.segment = static_cast<int>(n[1]);
-        source.r = n[6];
-        source.x = n[7];
-        current->sources.push_back(source);
-      }
-    } else if (Contains(line, "INPUT POWER")) {
-      current->inputPower = ValueAfter(line, '=').value_or(0.0);
-    } else if (Contains(line, "RADIATED POWER")) {
-      current->radiatedPower = ValueAfter(line, '=').value_or(0.0);
-    } else if (Contains(line, "EFFICIENCY") && Contains(line, "=")) {
-      if (const auto e = ValueAfter(line, '=')) {
-        current->efficiency = *e;
-        haveEfficiency = true;
-      }
-    } else if (Contains(line, "RADIATION PATTERNS")) {
-      bool started = false;
-      while (lines.Next(line)) {
-        TPatternPoint point;
-        if (ParsePatternRow(line, point)) {
-          started = true;
-          current->pattern.push_back(point);
-        } else if (started) {
-          break;
-        }
-      }
-    }
+    text.remove_prefix(end + 1);
   }
-  finishBlock();
-  std::erase_if(results, [](const TFrequencyResult& r) { return r.sources.empty(); });
+}
+
+void TNecOutputReader::Finish() {
+  if (!partial_.empty()) {
+    const std::string line = std::move(partial_);
+    partial_.clear();
+    Line(line);
+  }
+}
+
+std::string TNecOutputReader::Reason(int lines) const {
+  return JoinLast(kept_, lines);
+}
+
+void TNecOutputReader::Keep(std::string_view line) {
+  if (IsBlank(line) || IsNumberRow(line)) {
+    return;
+  }
+  if (kept_.size() == kKeptLines) {
+    kept_.erase(kept_.begin());
+  }
+  kept_.push_back(Printable(line));
+}
+
+void TNecOutputReader::Line(std::string_view line) {
+  Keep(line);
+  TNecBlock* block = blocks_.empty() ? nullptr : &blocks_.back();
+  switch (state_) {
+  case State::SourceHeader:
+    state_ = --headerLines_ > 0 ? State::SourceHeader : State::Sources;
+    return;
+  case State::Sources:
+    if (const auto n = LeadingNumbers(line, 11); n.size() >= 8) {
+      block->result.sources.push_back({static_cast<int>(n[0]), static_cast<int>(n[1]), {}, n[6], n[7], 0.0});
+      return;
+    }
+    state_ = State::Free;
+    break;
+  case State::PatternHeader:
+  case State::Pattern:
+    if (TPatternPoint point; ParsePatternRow(line, point)) {
+      block->tables.back().push_back(point);
+      state_ = State::Pattern;
+      return;
+    }
+    if (state_ == State::PatternHeader) {
+      return;
+    }
+    state_ = State::Free;
+    break;
+  case State::Free:
+    break;
+  }
+
+  if (Contains(line, "FREQUENCY :") || Contains(line, "FREQUENCY=")) {
+    if (const auto f = ValueAfter(line, Contains(line, "FREQUENCY :") ? ':' : '=')) {
+      blocks_.emplace_back();
+      blocks_.back().result.frequency = *f;
+    }
+  } else if (block == nullptr) {
+    return;
+  } else if (Contains(line, "ANTENNA INPUT PARAMETERS")) {
+    state_ = State::SourceHeader;
+    headerLines_ = 2;
+  } else if (Contains(line, "INPUT POWER")) {
+    block->result.inputPower = ValueAfter(line, '=').value_or(0.0);
+  } else if (Contains(line, "RADIATED POWER")) {
+    block->result.radiatedPower = ValueAfter(line, '=').value_or(0.0);
+  } else if (Contains(line, "EFFICIENCY") && Contains(line, "=")) {
+    if (const auto e = ValueAfter(line, '=')) {
+      block->result.efficiency = *e;
+      block->efficiencyPrinted = true;
+    }
+  } else if (Contains(line, "RADIATION PATTERNS")) {
+    block->tables.emplace_back();
+    state_ = State::PatternHeader;
+  }
+}
+
+void SettleEfficiency(TNecBlock& block) {
+  TFrequencyResult& r = block.result;
+  if (!block.efficiencyPrinted && r.inputPower > 0) {
+    r.efficiency = 100.0 * r.radiatedPower / r.inputPower;
+  }
+}
+
+bool ParseNecOutput(std::string_view text, std::vector<TFrequencyResult>& results, std::string& error) {
+  results.clear();
+  TNecOutputReader reader;
+  reader.Feed(text);
+  reader.Finish();
+  for (TNecBlock& block : reader.Blocks()) {
+    if (block.result.sources.empty()) {
+      continue;
+    }
+    SettleEfficiency(block);
+    std::vector<TPatternPoint> probes;
+    if (!block.tables.empty()) {
+      block.result.pattern = std::move(block.tables.front());
+      for (std::size_t i = 1; i < block.tables.size(); ++i) {
+        probes.insert(probes.end(), block.tables[i].begin(), block.tables[i].end());
+      }
+    }
+    TPatternRules rules;
+    // A stored grid that ends at the horizon was computed over a ground.
+    rules.ground =
+        !block.result.pattern.empty() && std::all_of(block.result.pattern.begin(), block.result.pattern.end(),
+                                                     [](const TPatternPoint& p) { return p.theta <= 90.0; });
+    DerivePatternFigures(block.result, probes, rules);
+    results.push_back(std::move(block.result));
+  }
   if (results.empty()) {
     error = text::Tr("Analysis", "В выводе nec2c нет результатов расчёта");
     return false;
@@ -206,29 +284,11 @@ bool ParseNecOutput(std::string_view text, std::vector<TFrequencyResult>& result
   return true;
 }
 
-std::string NecErrorReason(std::string_view text, int count) {
-  std::vector<std::string_view> kept;
-  TLines lines(text);
-  std::string_view line;
-  while (lines.Next(line)) {
-    if (!IsBlank(line)) {
-      kept.push_back(line);
-    }
-  }
-  std::string reason;
-  const std::size_t from = kept.size() > static_cast<std::size_t>(count) ? kept.size() - count : 0;
-  for (std::size_t i = from; i < kept.size(); ++i) {
-    std::string_view l = kept[i];
-    l.remove_prefix(std::min(l.find_first_not_of(" \t"), l.size()));
-    while (!l.empty() && (l.back() == ' ' || l.back() == '\r' || l.back() == '\t')) {
-      l.remove_suffix(1);
-    }
-    if (!reason.empty()) {
-      reason += ' ';
-    }
-    reason += l;
-  }
-  return reason;
+std::string NecErrorReason(std::string_view text, int lines) {
+  TNecOutputReader reader;
+  reader.Feed(text);
+  reader.Finish();
+  return reader.Reason(lines);
 }
 
 double StandingWaveRatio(double r, double x, double r0, double x0) {
@@ -245,113 +305,31 @@ double StandingWaveRatio(double r, double x, double r0, double x0) {
   return (1.0 + gamma) / (1.0 - gamma);
 }
 
-std::optional<double> AverageGain(const std::vector<TPatternPoint>& grid) {
-  // The distinct angles of the grid, which must be even steps over the sphere or the upper half.
-  const auto distinct = [&](auto angle) {
-    std::vector<double> values;
-    for (const TPatternPoint& p : grid) {
-      values.push_back(angle(p));
-    }
-    std::sort(values.begin(), values.end());
-    values.erase(
-        std::unique(values.begin(), values.end(), [](double a, double b) { return std::fabs(a - b) < 1e-6; }),
-        values.end());
-    return values;
-  };
-  const auto even = [](const std::vector<double>& values) {
-    const double step = values[1] - values[0];
-    for (std::size_t i = 1; i < values.size(); ++i) {
-      if (std::fabs(values[i] - values[i - 1] - step) > 1e-6) {
-        return 0.0;
-      }
-    }
-    return step;
-  };
-  const auto thetas = distinct([](const TPatternPoint& p) { return p.theta; });
-  const auto phis =
-      distinct([](const TPatternPoint& p) { return std::fmod(std::fmod(p.phi, 360.0) + 360.0, 360.0); });
-  if (thetas.size() < 2 || phis.size() < 2 || thetas.size() * phis.size() != grid.size()) {
-    return std::nullopt;
-  }
-  const double top = thetas.back();
-  const double dTheta = even(thetas);
-  const double dPhi = even(phis);
-  if (std::fabs(thetas.front()) > 1e-6 || (std::fabs(top - 180.0) > 1e-6 && std::fabs(top - 90.0) > 1e-6) ||
-      dTheta <= 0 || dPhi <= 0 || std::fabs(dPhi * static_cast<double>(phis.size()) - 360.0) > 1e-6) {
-    return std::nullopt;
-  }
-  // Each point stands for its cell: half a step either side in θ, cut at the pole and at the top.
-  constexpr double kDegree = std::numbers::pi / 180.0;
-  double sum = 0.0;
-  for (const TPatternPoint& p : grid) {
-    if (p.gain <= kGainFloor) {
-      continue;
-    }
-    const double low = std::max(0.0, p.theta - dTheta / 2) * kDegree;
-    const double high = std::min(top, p.theta + dTheta / 2) * kDegree;
-    sum += dPhi * kDegree * (std::cos(low) - std::cos(high)) * std::pow(10.0, p.gain / 10.0);
-  }
-  return sum / (4.0 * std::numbers::pi);
-}
-
-std::optional<std::string> PowerBalanceWarning(const TFrequencyResult& result) {
-  if (!result.agt || (*result.agt >= kAgtLow && *result.agt <= kAgtHigh)) {
-    return std::nullopt;
-  }
-  char value[32];
-  const auto end = std::to_chars(value, value + sizeof value, *result.agt, std::chars_format::fixed, 2);
-  char low[16], high[16];
-  const auto lowEnd = std::to_chars(low, low + sizeof low, kAgtLow, std::chars_format::fixed, 1);
-  const auto highEnd = std::to_chars(high, high + sizeof high, kAgtHigh, std::chars_format::fixed, 1);
-  return text::Arg(
-      text::Tr("Analysis", "Баланс мощности нарушен: AGT = %1 (норма %2–%3), модель нарушает "
-                           "правила NEC-2, и её цифрам доверять нельзя"),
-      {std::string(value, end.ptr), std::string(low, lowEnd.ptr), std::string(high, highEnd.ptr)});
-}
-
-void DerivePatternFigures(TFrequencyResult& result) {
-  const auto& pattern = result.pattern;
-  if (pattern.empty()) {
-    return;
-  }
-  result.averageGain = AverageGain(pattern);
-  result.agt.reset();
-  if (result.averageGain && result.efficiency > 0) {
-    result.agt = *result.averageGain / (result.efficiency / 100.0);
-  }
-  // Of equal gains the one nearest the horizon: the direction a user looks for.
-  const auto best =
-      std::max_element(pattern.begin(), pattern.end(), [](const TPatternPoint& a, const TPatternPoint& b) {
-        if (a.gain != b.gain) {
-          return a.gain < b.gain;
-        }
-        return std::fabs(a.theta - 90.0) > std::fabs(b.theta - 90.0);
-      });
-  result.maxGain = best->gain;
-  result.maxTheta = best->theta;
-  result.maxPhi = best->phi;
-  result.frontToBack = 0.0;
-  for (const TPatternPoint& p : pattern) {
-    if (std::fabs(p.theta - best->theta) < 1e-6 && SameAngle(p.phi, best->phi + 180.0)) {
-      result.frontToBack = best->gain - p.gain;
-      break;
+std::optional<std::string> ImpossibleResult(const TFrequencyResult& result) {
+  const std::string frequency = Figure(result.frequency);
+  for (const TSourceResult& s : result.sources) {
+    if (s.r < 0) {
+      return text::Arg(text::Tr("Analysis", "Невозможный результат на частоте %1 МГц: отрицательное входное "
+                                            "сопротивление R = %2 Ом (источник %3). Модель нарушает правила "
+                                            "NEC-2, её цифры не показываются"),
+                       {frequency, Figure(s.r), s.position.empty() ? std::to_string(s.tag) : s.position});
     }
   }
-  result.horizontalCut.clear();
-  result.verticalCut.clear();
-  for (const TPatternPoint& p : pattern) {
-    if (std::fabs(p.theta - best->theta) < 1e-6) {
-      result.horizontalCut.push_back({p.phi, p.gain});
-    }
-    if (SameAngle(p.phi, best->phi)) {
-      result.verticalCut.push_back({p.theta, p.gain});
-    } else if (SameAngle(p.phi, best->phi + 180.0)) {
-      result.verticalCut.push_back({360.0 - p.theta, p.gain});
-    }
+  // nec2c prints the efficiency with two decimals: 100.00 for a lossless model.
+  if (result.efficiency < 0 || result.efficiency > 100.005 || !std::isfinite(result.efficiency)) {
+    return text::Arg(text::Tr("Analysis",
+                              "Невозможный результат на частоте %1 МГц: КПД %2 % (он лежит между "
+                              "0 и 100 %). Модель нарушает правила NEC-2, её цифры не показываются"),
+                     {frequency, Figure(result.efficiency)});
   }
-  const auto byAngle = [](const TCutPoint& a, const TCutPoint& b) { return a.angle < b.angle; };
-  std::sort(result.horizontalCut.begin(), result.horizontalCut.end(), byAngle);
-  std::sort(result.verticalCut.begin(), result.verticalCut.end(), byAngle);
+  if (!result.pattern.empty() && result.maxGain <= kGainFloor) {
+    return text::Arg(text::Tr("Analysis",
+                              "Невозможный результат на частоте %1 МГц: ни в одном направлении нет "
+                              "излучения (усиление −999.99 дБи). Модель нарушает правила NEC-2, её "
+                              "цифры не показываются"),
+                     {frequency});
+  }
+  return std::nullopt;
 }
 
 } // namespace zentrel::analysis

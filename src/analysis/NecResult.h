@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,9 +28,8 @@ struct TPatternPoint {
   double power = 0.0;
 };
 
-// The power balance tolerance: a sound model radiates what it takes in, so its AGT lies within these.
-inline constexpr double kAgtLow = 0.9;
-inline constexpr double kAgtHigh = 1.1;
+// nec2c prints this gain (-999.99) where a direction has no field at all.
+inline constexpr double kGainFloor = -999.0;
 
 // A point of a pattern cut for a polar plot: angle in degrees, gain in dBi.
 struct TCutPoint {
@@ -44,47 +44,79 @@ struct TFrequencyResult {
   double inputPower = 0.0;            // W
   double radiatedPower = 0.0;         // W
   double efficiency = 100.0;          // percent
-  std::vector<TPatternPoint> pattern; // empty without a pattern request
+  std::vector<TPatternPoint> pattern; // the even grid over the sphere; empty without a pattern request
+
+  // Derived from the pattern and the directions asked around it (left at 0 without a pattern); see
+  // DerivePatternFigures.
+  double maxGain = 0.0; // dBi
+  double maxTheta = 0.0;
+  double maxPhi = 0.0;
+  double frontToBack = 0.0; // dB; infinity when the opposite direction has no field
+  double frontToRear = 0.0; // dB
   // The pattern's power gain integrated over the sphere (over a ground, over the upper half-space, where
   // all the power goes) and divided by 4π: the fraction of the input power the pattern carries.
   std::optional<double> averageGain;
   // Average gain test: averageGain ÷ efficiency, about 1 for a sound model. Unset without a whole
   // pattern, and over real ground, which absorbs a part of the power.
   std::optional<double> agt;
-
-  // Derived from the pattern (left at 0 without one).
-  double maxGain = 0.0; // dBi
-  double maxTheta = 0.0;
-  double maxPhi = 0.0;
-  double frontToBack = 0.0; // dB: the maximum against the opposite azimuth at the same θ
   // The conical cut at the maximum's θ, over φ (angle = φ); and the vertical cut in the plane of the
   // maximum's φ, angle = θ on that side and 360 − θ on the opposite side, so a full circle.
   std::vector<TCutPoint> horizontalCut;
   std::vector<TCutPoint> verticalCut;
 };
 
-// Parses a nec2c output file into one entry per frequency block, in file order. False with a reason
-// when the text holds no complete result.
+// One frequency block of nec2c's output as it is read: the figures, and every pattern table printed
+// for it in order (the first is the even grid; more follow when more directions were asked).
+struct TNecBlock {
+  TFrequencyResult result;
+  std::vector<std::vector<TPatternPoint>> tables;
+  bool efficiencyPrinted = false; // else the efficiency comes from the power budget
+};
+
+// Reads nec2c's output as it comes, in pieces of any size: the frequency blocks with their input
+// parameters, power budget and pattern tables. Keeps the last lines that are neither blank nor pattern
+// rows, for nec2c's own reason of a failure.
+class TNecOutputReader {
+public:
+  void Feed(std::string_view text);
+  // The last line when the text did not end with a line break.
+  void Finish();
+
+  std::vector<TNecBlock>& Blocks() { return blocks_; }
+  const std::vector<TNecBlock>& Blocks() const { return blocks_; }
+
+  // The last `lines` kept lines, trimmed, as printable text (other bytes become '?'), joined by blanks.
+  std::string Reason(int lines = 2) const;
+
+private:
+  void Line(std::string_view line);
+  void Keep(std::string_view line);
+
+  std::vector<TNecBlock> blocks_;
+  std::string partial_;
+  std::vector<std::string> kept_;
+  // Where in a block the lines are.
+  enum class State { Free, SourceHeader, Sources, PatternHeader, Pattern } state_ = State::Free;
+  int headerLines_ = 0;
+};
+
+// The efficiency of a block: nec2c's own line, else radiated ÷ input power.
+void SettleEfficiency(TNecBlock& block);
+
+// Parses a whole nec2c output file into one entry per frequency block, in file order, with the pattern
+// figures derived under the default rules (free space or a ground by the grid, rear sector 120°). False
+// with a reason when the text holds no complete result.
 bool ParseNecOutput(std::string_view text, std::vector<TFrequencyResult>& results, std::string& error);
 
-// nec2c's own reason for an error (it writes it at the end of the output file): the last non-blank
-// lines, trimmed and joined.
+// nec2c's own reason for an error (it writes it at the end of the output file): the last lines that are
+// neither blank nor pattern rows, trimmed, printable and joined.
 std::string NecErrorReason(std::string_view text, int lines = 2);
 
 // The SWR of impedance r + jx against the reference r0 + jx0 (power waves: Γ = (Z − Z0*) ÷ (Z + Z0)).
 double StandingWaveRatio(double r, double x, double r0, double x0);
 
-// The average power gain of a whole pattern grid: θ evenly from 0 to 180° (or to 90° over a ground),
-// φ evenly over the full circle. Each point weighs the solid angle of its cell; nullopt for any other
-// set of points.
-std::optional<double> AverageGain(const std::vector<TPatternPoint>& grid);
-
-// The warning for a result whose power balance fails (AGT outside kAgtLow..kAgtHigh), naming the
-// value; nullopt when it holds or was not checked.
-std::optional<std::string> PowerBalanceWarning(const TFrequencyResult& result);
-
-// Fills maxGain and its direction (of equal gains the first nearest the horizon), frontToBack, the cuts,
-// the average gain and the AGT from the pattern.
-void DerivePatternFigures(TFrequencyResult& result);
+// Why a result cannot be physical, in the user's words: a negative input resistance, an efficiency
+// below 0 or above 100 %, a pattern with no field in any direction. nullopt when none of these.
+std::optional<std::string> ImpossibleResult(const TFrequencyResult& result);
 
 } // namespace zentrel::analysis

@@ -1,24 +1,18 @@
 #include "analysis/NecRunner.h"
+#include "analysis/NecJob.h"
+#include "analysis/NecSession.h"
 #include "text/Translate.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <memory>
 #include <thread>
 
-#include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace zentrel::analysis {
 
@@ -54,111 +48,6 @@ public:
 private:
   fs::path path_;
 };
-
-// The running children; any still running when this goes are killed and reaped.
-class TChildren {
-public:
-  TChildren() = default;
-  TChildren(const TChildren&) = delete;
-  TChildren& operator=(const TChildren&) = delete;
-  ~TChildren() { KillAll(); }
-
-  struct Child {
-    pid_t pid;
-    std::size_t deck;
-    int pidfd; // readable when the child ends; -1 where the kernel has none
-  };
-  std::vector<Child>& List() { return list_; }
-
-  void KillAll() {
-    for (const Child& c : list_) {
-      ::kill(c.pid, SIGKILL);
-    }
-    for (const Child& c : list_) {
-      int status = 0;
-      while (::waitpid(c.pid, &status, 0) < 0 && errno == EINTR) {
-      }
-      if (c.pidfd >= 0) {
-        ::close(c.pidfd);
-      }
-    }
-    list_.clear();
-  }
-
-private:
-  std::vector<Child> list_;
-};
-
-bool WriteFile(const fs::path& path, const std::string& text) {
-  std::ofstream file(path, std::ios::binary);
-  file.write(text.data(), static_cast<std::streamsize>(text.size()));
-  file.close();
-  return static_cast<bool>(file);
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-std::string DeckName(std::size_t i, const char* extension) {
-  return "part" + std::to_string(i) + extension;
-}
-
-// Starts nec2c on deck i inside folder; the child gets its own process group, no terminal streams
-// and the default signal actions.
-pid_t Spawn(const std::string& engine, const fs::path& folder, std::size_t i, std::string& error) {
-  posix_spawn_file_actions_t actions;
-  posix_spawnattr_t attributes;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawnattr_init(&attributes);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  const std::string dir = folder.string();
-  posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-  sigset_t none, defaults;
-  sigemptyset(&none);
-  sigemptyset(&defaults);
-  sigaddset(&defaults, SIGINT);
-  sigaddset(&defaults, SIGTERM);
-  sigaddset(&defaults, SIGPIPE);
-  posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setsigdefault(&attributes, &defaults);
-  posix_spawnattr_setpgroup(&attributes, 0);
-  posix_spawnattr_setflags(&attributes,
-                           POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-
-  std::string input = DeckName(i, ".nec");
-  std::string output = DeckName(i, ".out");
-  std::string program = engine;
-  std::string in = "-i", out = "-o";
-  char* argv[] = {program.data(), in.data(), input.data(), out.data(), output.data(), nullptr};
-  pid_t pid = -1;
-  const int rc = ::posix_spawn(&pid, engine.c_str(), &actions, &attributes, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  posix_spawnattr_destroy(&attributes);
-  if (rc != 0) {
-    error = text::Arg(text::Tr("Analysis", "Не удалось запустить nec2c: %1"), {std::strerror(rc)});
-    return -1;
-  }
-  return pid;
-}
-
-// Waits until a child may have ended, or a short while so the cancel flag is seen soon: on the
-// children's pidfds when the kernel gives them, else a short sleep.
-void WaitForAChild(const std::vector<TChildren::Child>& children) {
-  constexpr int kCancelCheckMs = 20;
-  std::vector<pollfd> fds;
-  for (const auto& c : children) {
-    if (c.pidfd < 0) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-      return;
-    }
-    fds.push_back({c.pidfd, POLLIN, 0});
-  }
-  ::poll(fds.data(), fds.size(), kCancelCheckMs);
-}
 
 bool Cancelled(const TRunControl& control) {
   return control.cancel != nullptr && control.cancel->load();
@@ -199,96 +88,130 @@ std::string MissingEngineMessage() {
       "Не найдена программа расчёта nec2c: установите пакет Debian «nec2c» (sudo apt-get install nec2c)");
 }
 
-TRunOutcome RunNecDecks(const std::vector<std::string>& decks, const TRunControl& control) {
-  TRunOutcome outcome;
-  const auto engine = FindNec2c(control.searchPath ? *control.searchPath : SearchPathOfProcess());
-  if (!engine) {
-    outcome.message = MissingEngineMessage();
-    return outcome;
+namespace {
+
+// What a run needs before it starts any engine: the engine, and a private folder.
+struct TRunSetUp {
+  std::optional<std::string> engine;
+  TTempFolder folder;
+};
+
+// Finds the engine and makes the folder; false with the outcome's status and message when the run
+// cannot start (no engine, cancelled already, no folder).
+bool SetUp(const TRunControl& control, TRunSetUp& setUp, RunStatus& status, std::string& message) {
+  setUp.engine = FindNec2c(control.searchPath ? *control.searchPath : SearchPathOfProcess());
+  status = RunStatus::Failed;
+  if (!setUp.engine) {
+    message = MissingEngineMessage();
+    return false;
   }
   if (Cancelled(control)) {
-    outcome.status = RunStatus::Cancelled;
-    outcome.message = text::Tr("Analysis", "Расчёт отменён");
-    return outcome;
+    status = RunStatus::Cancelled;
+    message = text::Tr("Analysis", "Расчёт отменён");
+    return false;
   }
+  if (!setUp.folder.Ok()) {
+    message = text::Arg(text::Tr("Analysis", "Не удалось создать временную папку для расчёта: %1"),
+                        {std::strerror(errno)});
+    return false;
+  }
+  return true;
+}
 
-  TTempFolder folder;
-  if (!folder.Ok()) {
-    outcome.message = text::Arg(text::Tr("Analysis", "Не удалось создать временную папку для расчёта: %1"),
-                                {std::strerror(errno)});
-    return outcome;
+// Waits until one of the sessions may have something, or a short while so the cancel flag is seen soon;
+// fds are then what the poll reported.
+template <class Sessions> void WaitForSessions(const Sessions& sessions, std::vector<pollfd>& fds) {
+  constexpr int kCancelCheckMs = 20;
+  fds.clear();
+  for (const auto& s : sessions) {
+    s->Session().AddPollFds(fds);
   }
-  for (std::size_t i = 0; i < decks.size(); ++i) {
-    if (!WriteFile(folder.Path() / DeckName(i, ".nec"), decks[i])) {
-      outcome.message = text::Tr("Analysis", "Не удалось записать входной файл nec2c во временную папку");
-      return outcome;
+  if (::poll(fds.data(), fds.size(), kCancelCheckMs) <= 0) {
+    for (pollfd& fd : fds) {
+      fd.revents = 0;
     }
   }
+}
 
-  // Declared after the folder, so the children are ended before the folder is removed.
-  TChildren children;
+constexpr std::size_t kStreamingRows = 100;
+
+std::string IdleMessage() {
+  return text::Tr("Analysis", "nec2c перестал отвечать: расчёт прерван, цифр нет");
+}
+
+// A whole deck sent at once and its whole output collected.
+class TDeckRun {
+public:
+  explicit TDeckRun(std::size_t deck) : deck_(deck) {}
+  TNecSession& Session() { return session_; }
+  std::size_t Deck() const { return deck_; }
+  std::string& Output() { return output_; }
+
+private:
+  std::size_t deck_;
+  TNecSession session_;
+  std::string output_;
+};
+
+} // namespace
+
+TRunOutcome RunNecDecks(const std::vector<std::string>& decks, const TRunControl& control) {
+  TRunOutcome outcome;
+  TRunSetUp setUp;
+  if (!SetUp(control, setUp, outcome.status, outcome.message)) {
+    return outcome;
+  }
   const std::size_t jobs = static_cast<std::size_t>(std::max(control.jobs, 1));
-  std::size_t next = 0;
-  std::size_t done = 0;
+  std::vector<std::unique_ptr<TDeckRun>> running;
+  std::vector<pollfd> fds;
+  std::size_t next = 0, done = 0;
   outcome.outputs.resize(decks.size());
   if (control.progress) {
     control.progress(0, decks.size());
   }
   while (done < decks.size()) {
-    while (next < decks.size() && children.List().size() < jobs) {
-      std::string error;
-      const pid_t pid = Spawn(*engine, folder.Path(), next, error);
-      if (pid < 0) {
-        outcome.message = error;
+    while (next < decks.size() && running.size() < jobs) {
+      auto run = std::make_unique<TDeckRun>(next);
+      if (!run->Session().Start(*setUp.engine, setUp.folder.Path(), outcome.message)) {
         outcome.outputs.clear();
         return outcome;
       }
-      children.List().push_back({pid, next, static_cast<int>(::syscall(SYS_pidfd_open, pid, 0))});
+      run->Session().Send(decks[next]);
+      run->Session().EndInput();
+      running.push_back(std::move(run));
       ++next;
     }
     if (Cancelled(control)) {
-      children.KillAll();
       outcome.status = RunStatus::Cancelled;
       outcome.message = text::Tr("Analysis", "Расчёт отменён");
       outcome.outputs.clear();
-      return outcome;
+      return outcome; // the sessions end their engines
     }
-    bool reaped = false;
-    auto& list = children.List();
-    for (std::size_t k = 0; k < list.size(); ++k) {
-      int status = 0;
-      const pid_t r = ::waitpid(list[k].pid, &status, WNOHANG);
-      if (r == 0 || (r < 0 && errno == EINTR)) {
+    WaitForSessions(running, fds);
+    for (std::size_t k = 0; k < running.size(); ++k) {
+      TDeckRun& run = *running[k];
+      run.Session().Service(run.Output(), &fds);
+      if (!run.Session().Ended()) {
         continue;
       }
-      const std::size_t deck = list[k].deck;
-      if (list[k].pidfd >= 0) {
-        ::close(list[k].pidfd);
+      if (run.Session().Signal() != 0) {
+        outcome.message = text::Arg(text::Tr("Analysis", "nec2c прерван сигналом %1"),
+                                    {std::to_string(run.Session().Signal())});
+      } else if (run.Session().ExitStatus() != 0) {
+        const std::string reason = NecErrorReason(run.Output());
+        outcome.message = reason.empty() ? text::Tr("Analysis", "Ошибка nec2c")
+                                         : text::Arg(text::Tr("Analysis", "Ошибка nec2c: %1"), {reason});
       }
-      list.erase(list.begin() + static_cast<std::ptrdiff_t>(k));
-      --k;
-      reaped = true;
-      std::string text = ReadFile(folder.Path() / DeckName(deck, ".out"));
-      if (r < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        if (r > 0 && WIFSIGNALED(status)) {
-          outcome.message = text::Arg(text::Tr("Analysis", "nec2c прерван сигналом %1"),
-                                      {std::to_string(WTERMSIG(status))});
-        } else {
-          const std::string reason = NecErrorReason(text);
-          outcome.message = reason.empty() ? text::Tr("Analysis", "Ошибка nec2c")
-                                           : text::Arg(text::Tr("Analysis", "Ошибка nec2c: %1"), {reason});
-        }
+      if (!outcome.message.empty()) {
         outcome.outputs.clear();
-        return outcome; // the others are ended by children's destructor
+        return outcome;
       }
-      outcome.outputs[deck] = std::move(text);
+      outcome.outputs[run.Deck()] = std::move(run.Output());
+      running.erase(running.begin() + static_cast<std::ptrdiff_t>(k--));
       ++done;
       if (control.progress) {
         control.progress(done, decks.size());
       }
-    }
-    if (!reaped) {
-      WaitForAChild(list);
     }
   }
   outcome.status = RunStatus::Done;
@@ -297,20 +220,87 @@ TRunOutcome RunNecDecks(const std::vector<std::string>& decks, const TRunControl
 
 TAnalysisOutcome RunAnalysis(const TAnalysisPlan& plan, const TRunControl& control) {
   TAnalysisOutcome outcome;
-  TRunControl run = control;
-  run.jobs = control.jobs > 0 ? control.jobs : plan.jobs;
-  TRunOutcome engine = RunNecDecks(plan.decks, run);
-  outcome.status = engine.status;
-  outcome.message = std::move(engine.message);
-  if (engine.status != RunStatus::Done) {
+  TRunSetUp setUp;
+  if (!SetUp(control, setUp, outcome.status, outcome.message)) {
     return outcome;
   }
-  std::string error;
-  if (!CollectResults(plan, engine.outputs, outcome.result, error)) {
-    outcome.status = RunStatus::Failed;
-    outcome.message = error;
-    outcome.result = {};
+  const std::size_t jobs = static_cast<std::size_t>(std::max(control.jobs > 0 ? control.jobs : plan.jobs, 1));
+  std::size_t total = 0;
+  for (const TFrequencyList& list : plan.lists) {
+    total += static_cast<std::size_t>(std::max(list.count, 0));
   }
+  if (control.progress) {
+    control.progress(0, total);
+  }
+  std::vector<std::vector<TFrequencyResult>> parts(plan.lists.size());
+  std::vector<std::unique_ptr<TNecJob>> running;
+  std::vector<std::size_t> lists; // the list of each running job
+  std::vector<pollfd> fds;
+  std::size_t next = 0, finished = 0, reported = 0;
+  const auto idleLimit = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<double>(std::max(control.idleSeconds, 0.0)));
+  auto lastIdleCheck = std::chrono::steady_clock::now();
+  const auto fail = [&](std::string message) {
+    outcome.status = RunStatus::Failed;
+    outcome.message = std::move(message);
+    return outcome; // the jobs end their engines as they go
+  };
+  while (next < plan.lists.size() || !running.empty()) {
+    while (next < plan.lists.size() && running.size() < jobs) {
+      auto job = std::make_unique<TNecJob>(plan, next);
+      std::string error;
+      if (!job->Start(*setUp.engine, setUp.folder.Path(), error)) {
+        return fail(error);
+      }
+      running.push_back(std::move(job));
+      lists.push_back(next++);
+    }
+    if (Cancelled(control)) {
+      outcome.status = RunStatus::Cancelled;
+      outcome.message = text::Tr("Analysis", "Расчёт отменён");
+      return outcome;
+    }
+    // While a long table comes, reading every millisecond takes it in big pieces (a pipe holds 64 KiB,
+    // some 500 rows) instead of a call per block of 4 KiB.
+    const bool streaming = std::all_of(running.begin(), running.end(),
+                                       [](const auto& job) { return job->RowsAwaited() >= kStreamingRows; });
+    if (streaming) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    WaitForSessions(running, fds);
+    const auto now = std::chrono::steady_clock::now();
+    const bool checkIdle = now - lastIdleCheck > std::chrono::milliseconds(250);
+    lastIdleCheck = checkIdle ? now : lastIdleCheck;
+    for (std::size_t k = 0; k < running.size(); ++k) {
+      std::string error;
+      if (!running[k]->Advance(error, &fds)) {
+        return fail(error);
+      }
+      if (checkIdle && running[k]->Session().Idle(idleLimit)) {
+        return fail(IdleMessage());
+      }
+      if (running[k]->Finished()) {
+        finished += running[k]->FrequenciesDone();
+        parts[lists[k]] = std::move(running[k]->Results());
+        running.erase(running.begin() + static_cast<std::ptrdiff_t>(k));
+        lists.erase(lists.begin() + static_cast<std::ptrdiff_t>(k--));
+      }
+    }
+    std::size_t done = finished;
+    for (const auto& job : running) {
+      done += job->FrequenciesDone();
+    }
+    if (control.progress && done != reported) {
+      reported = done;
+      control.progress(done, total);
+    }
+  }
+  std::string error;
+  if (!CollectResults(plan, std::move(parts), outcome.result, error)) {
+    outcome.result = {};
+    return fail(error);
+  }
+  outcome.status = RunStatus::Done;
   return outcome;
 }
 

@@ -12,7 +12,8 @@
 
 namespace zentrel::analysis {
 
-// Told how many nec2c runs have finished out of all; called on the thread that runs them.
+// Told how many frequencies (of a plan; decks, of RunNecDecks) have finished out of all; called on the
+// thread that runs them.
 using RunProgress = std::function<void(std::size_t done, std::size_t total)>;
 
 struct TRunControl {
@@ -22,6 +23,9 @@ struct TRunControl {
   RunProgress progress;
   // The directories to look for nec2c in, as PATH lists them; the process's PATH when unset.
   std::optional<std::string> searchPath;
+  // An engine that was asked for something and neither prints nor uses the processor for this long
+  // has stopped answering: the run fails instead of waiting for ever.
+  double idleSeconds = 30.0;
 };
 
 enum class RunStatus { Done, Cancelled, Failed };
@@ -41,10 +45,10 @@ std::optional<std::string> FindNec2c(std::string_view searchPath);
 // The message for a missing engine.
 std::string MissingEngineMessage();
 
-// Runs nec2c on each deck, at most control.jobs at once, each in its own process group (so a Ctrl+C
-// at the terminal reaches only this program, which then ends them). Everything happens in a private
-// temporary folder that is removed in every case, before the call returns. Blocks until done; a
-// window calls it on a worker thread.
+// Runs nec2c on each complete deck as it stands (an exported deck, say), at most control.jobs at once,
+// each in its own process group (so a Ctrl+C at the terminal reaches only this program, which then ends
+// them), in a private temporary folder that is removed in every case before the call returns. The
+// outputs are what nec2c printed. Blocks until done.
 TRunOutcome RunNecDecks(const std::vector<std::string>& decks, const TRunControl& control);
 
 struct TAnalysisOutcome {
@@ -53,7 +57,10 @@ struct TAnalysisOutcome {
   TAnalysisResult result; // valid only when Done
 };
 
-// Runs the plan's decks and collects the results.
+// Runs the plan: one nec2c process per frequency list (at most control.jobs at once, or the plan's
+// jobs when control.jobs is 0), each asked for the pattern survey of every frequency (TNecJob), in a
+// private temporary folder as above; then collects the results (CollectResults). Blocks until done; a
+// window calls it on a worker thread.
 TAnalysisOutcome RunAnalysis(const TAnalysisPlan& plan, const TRunControl& control);
 
 } // namespace zentrel::analysis

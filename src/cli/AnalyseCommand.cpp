@@ -3,6 +3,7 @@
 #include "cli/CommandArgs.h"
 #include "text/Translate.h"
 #include "workflow/Band.h"
+#include "workflow/Convergence.h"
 #include "workflow/Figures.h"
 #include "workflow/SweepRunner.h"
 
@@ -10,6 +11,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <ostream>
 
 namespace zentrel::cli {
@@ -88,7 +90,26 @@ std::string JsonFigure(const workflow::TFigure& figure, const TAnalysisResult& r
          ", \"phi\": " + JsonNumber(d.phi) + '}';
 }
 
-void WriteJson(const TAnalysisResult& r, std::ostream& out) {
+// The convergence check as a JSON member: the dense run's figures and the changes.
+std::string CheckJson(const TConvergence& c) {
+  return ", \"check\": {\"segments\": " + std::to_string(c.denseSegments) +
+         ", \"r\": " + JsonNumber(c.denseR) + ", \"x\": " + JsonNumber(c.denseX) +
+         ", \"gain\": " + JsonNumber(c.denseGain) +
+         ", \"agt\": " + (c.denseAgt ? JsonNumber(*c.denseAgt) : "null") +
+         ", \"impedance_change_percent\": " + JsonNumber(c.impedanceChange) +
+         ", \"gain_change_db\": " + JsonNumber(c.gainChange) +
+         ", \"converged\": " + (c.converged ? "true" : "false") + "}";
+}
+
+void WriteCheckTable(const TConvergence& c, std::ostream& out) {
+  out << '\n';
+  const std::vector<std::string> lines = workflow::ConvergenceLines(c);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    out << (i > 0 ? "  " : "") << lines[i] << '\n';
+  }
+}
+
+void WriteJson(const TAnalysisResult& r, std::ostream& out, const std::optional<TConvergence>& check) {
   out << "{\"frequency\": " << JsonNumber(r.workingFrequency) << ", \"segments\": " << r.segments
       << ", \"ground\": " << JsonString(r.groundCode) << ", \"results\": [";
   for (std::size_t i = 0; i < r.frequencies.size(); ++i) {
@@ -117,7 +138,7 @@ void WriteJson(const TAnalysisResult& r, std::ostream& out) {
       first = false;
     }
   }
-  out << "]}\n";
+  out << ']' << (check ? CheckJson(*check) : std::string()) << "}\n";
 }
 
 // A figure's line of the table, the value with the figure's decimals.
@@ -155,7 +176,8 @@ void WritePowerBalanceNotes(const TAnalysisResult& r, std::ostream& out) {
   }
 }
 
-void WriteTable(const std::string& page, const TAnalysisResult& r, std::ostream& out) {
+void WriteTable(const std::string& page, const TAnalysisResult& r, std::ostream& out,
+                const std::optional<TConvergence>& check) {
   using text::Arg;
   using text::Tr;
   out << Arg(Tr("Cli", "Расчёт NEC-2 (nec2c): %1, рабочая частота %2 МГц"),
@@ -181,7 +203,15 @@ void WriteTable(const std::string& page, const TAnalysisResult& r, std::ostream&
       out << "  " << FigureLine(figure, r) << '\n';
     }
   }
+  out << "  "
+      << text::Arg(text::Tr("Cli", "(вперёд/тыл — против сильнейшего направления тылового сектора %1° по "
+                                   "азимуту и %2° по углу места)"),
+                   {Number(r.rearAzimuth), Number(r.rearElevation)})
+      << '\n';
   WritePowerBalanceNotes(r, out);
+  if (check) {
+    WriteCheckTable(*check, out);
+  }
   out << '\n'
       << Tr("Cli", "Это результаты NEC-2; они немного отличаются от собственного метода MMANA, сильнее всего "
                    "вблизи земли.")
@@ -192,6 +222,7 @@ void WriteTable(const std::string& page, const TAnalysisResult& r, std::ostream&
 struct TAnalyseOptions {
   TAnalysisOptions analysis;
   bool json = false;
+  bool check = false; // --check: once more at twice the segment density
 };
 
 bool TakeAnalyseOption(const TArgReader& reader, TAnalyseOptions& options, std::ostream& err) {
@@ -212,6 +243,9 @@ bool TakeAnalyseOption(const TArgReader& reader, TAnalyseOptions& options, std::
   case OptionId::Json:
     options.json = true;
     return true;
+  case OptionId::Check:
+    options.check = true;
+    return true;
   default:
     reader.Refuse(err);
     return false;
@@ -225,19 +259,21 @@ int RunAnalyse(std::span<const std::string> args, std::ostream& out, std::ostrea
   TModelRequest request;
   TAnalyseOptions options;
   options.analysis.jobs = workflow::DefaultJobs();
+  options.analysis.cuts = false; // no plot here
   if (!ReadModelArguments("analyse", args, request, err, [&](const TArgReader& reader) {
         return TakeAnalyseOption(reader, options, err);
       })) {
     return kExitRefused;
   }
-  TAnalysisPlan plan;
+  // --check analyses the model once more at twice the segment density (the working frequency only).
+  workflow::TCheckedPlan plan;
   {
     const auto model = BuildRequestedModel(request, err);
     if (!model) {
       return kExitRefused;
     }
     std::string error;
-    if (!PrepareAnalysis(*model, options.analysis, plan, error)) {
+    if (!workflow::PrepareChecked(*model, options.analysis, options.check, plan, error)) {
       err << error << '\n';
       return kExitRefused;
     }
@@ -245,15 +281,17 @@ int RunAnalyse(std::span<const std::string> args, std::ostream& out, std::ostrea
   TRunControl control;
   control.jobs = options.analysis.jobs;
   control.cancel = context.interrupted;
-  const TAnalysisOutcome outcome = RunAnalysis(plan, control);
+  const workflow::TCheckedOutcome checked = workflow::RunChecked(plan, control);
+  const TAnalysisOutcome& outcome = checked.outcome;
   if (outcome.status != RunStatus::Done) {
     err << outcome.message << '\n';
     return kExitRefused;
   }
+  const std::optional<TConvergence>& convergence = checked.convergence;
   if (options.json) {
-    WriteJson(outcome.result, out);
+    WriteJson(outcome.result, out, convergence);
   } else {
-    WriteTable(request.page, outcome.result, out);
+    WriteTable(request.page, outcome.result, out, convergence);
   }
   out.flush();
   return out ? kExitOk : kExitRefused;

@@ -42,7 +42,14 @@ constexpr TEntry kGenerateEntries[] = {
     {"[--progress]", "--progress", OptionId::Progress},
 };
 constexpr TEntry kAnalyseEntries[] = {
-    kPage, kSet, kSettings, kLocale, kBand, kJobs, {"[--json]", "--json", OptionId::Json},
+    kPage,
+    kSet,
+    kSettings,
+    kLocale,
+    kBand,
+    kJobs,
+    {"[--json]", "--json", OptionId::Json},
+    {"[--check]", "--check", OptionId::Check},
 };
 constexpr TEntry kSweepEntries[] = {
     kPage,

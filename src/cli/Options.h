@@ -27,6 +27,7 @@ enum class OptionId {
   Band,
   Jobs,
   Json,
+  Check,
   Vary,
   Analyse,
   Shard,

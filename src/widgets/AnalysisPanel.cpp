@@ -9,6 +9,7 @@
 #include "workflow/SweepRunner.h"
 
 #include <QChartView>
+#include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -70,6 +71,9 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QWidget(parent) {
   auto* commands = new QHBoxLayout;
   calculate_ = new QPushButton(tr("Рассчитать"));
   calculate_->setToolTip(tr("Рассчитать модель программой nec2c (NEC-2) в полосе частот"));
+  check_ = new QCheckBox(tr("Проверка сходимости"));
+  check_->setToolTip(tr("Рассчитать модель ещё раз с вдвое большим числом сегментов и сравнить: сходится, "
+                        "когда Z меняется не больше чем на 5 %, а усиление — не больше чем на 0.3 дБ"));
   cancel_ = new QPushButton(tr("Отмена"));
   cancel_->setEnabled(false);
   progress_ = new QProgressBar;
@@ -79,6 +83,7 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QWidget(parent) {
   saveDeck_ = new QPushButton(tr("Сохранить NEC-2…"));
   saveDeck_->setToolTip(tr("Сохранить модель как входной файл NEC-2 для nec2c и xnec2c"));
   commands->addWidget(calculate_);
+  commands->addWidget(check_);
   commands->addWidget(progress_, 1);
   commands->addWidget(cancel_);
   commands->addWidget(saveDeck_);
@@ -300,11 +305,12 @@ void TAnalysisPanel::Calculate() {
   if (options.band->points > 1 && options.band->from == options.band->to) {
     options.band->points = 1;
   }
-  analysis::TAnalysisPlan plan;
-  if (!analysis::PrepareAnalysis(*model, options, plan, error)) {
+  workflow::TCheckedPlan checked;
+  if (!workflow::PrepareChecked(*model, options, check_->isChecked(), checked, error)) {
     Fail(QString::fromStdString(error));
     return;
   }
+  const analysis::TAnalysisPlan& plan = checked.plan;
   model.reset();
   std::size_t frequencies = 0;
   for (const auto& list : plan.lists) {
@@ -329,22 +335,24 @@ void TAnalysisPanel::Calculate() {
     QMetaObject::invokeMethod(
         this, [this, id, done, total] { Progress(id, done, total); }, Qt::QueuedConnection);
   };
-  work_.Start([this, id, plan = std::move(plan), control](const std::atomic<bool>& cancel) mutable {
+  work_.Start([this, id, checked = std::move(checked), control](const std::atomic<bool>& cancel) mutable {
     control.cancel = &cancel;
-    auto outcome = std::make_shared<analysis::TAnalysisOutcome>(analysis::RunAnalysis(plan, control));
+    auto outcome = std::make_shared<workflow::TCheckedOutcome>(workflow::RunChecked(checked, control));
     QMetaObject::invokeMethod(
         this, [this, id, outcome] { AnalysisDone(id, std::move(*outcome)); }, Qt::QueuedConnection);
   });
 }
 
-void TAnalysisPanel::AnalysisDone(std::uint64_t id, analysis::TAnalysisOutcome outcome) {
+void TAnalysisPanel::AnalysisDone(std::uint64_t id, workflow::TCheckedOutcome checked) {
   if (id != jobId_) {
     return;
   }
   EndJob();
+  analysis::TAnalysisOutcome& outcome = checked.outcome;
   switch (outcome.status) {
   case analysis::RunStatus::Done:
     result_ = std::move(outcome.result);
+    convergence_ = std::move(checked.convergence);
     outdated_ = changedWhileRunning_;
     ShowResult();
     break;
@@ -361,6 +369,7 @@ void TAnalysisPanel::AnalysisDone(std::uint64_t id, analysis::TAnalysisOutcome o
 
 void TAnalysisPanel::ClearFigures(const QString& status) {
   result_.reset();
+  convergence_.reset();
   outdated_ = false;
   results_->Clear();
   pattern_->Clear();
@@ -369,7 +378,7 @@ void TAnalysisPanel::ClearFigures(const QString& status) {
 }
 
 void TAnalysisPanel::ShowResult() {
-  results_->Show(*result_);
+  results_->Show(*result_, convergence_);
   pattern_->Show(result_->Working());
   band_->Show(*result_);
   status_->setText(outdated_ ? QString() : tr("Готово: результаты NEC-2 рассчитаны."));
@@ -565,6 +574,18 @@ bool TAnalysisPanel::SaveChartTo(QChartView* view, const QString& fileName) {
     ShowMessage(tr("Невозможно сохранить рисунок %1").arg(fileName));
   }
   return false;
+}
+
+void TAnalysisPanel::SetConvergenceCheck(bool on) {
+  check_->setChecked(on);
+}
+
+bool TAnalysisPanel::ConvergenceCheck() const {
+  return check_->isChecked();
+}
+
+QString TAnalysisPanel::WarningText() const {
+  return results_->WarningText();
 }
 
 QString TAnalysisPanel::FiguresText() const {

@@ -6,6 +6,7 @@
 #include "widgets/ParameterFields.h"
 #include "widgets/ParameterPlot.h"
 #include "workflow/Background.h"
+#include "workflow/Convergence.h"
 #include "workflow/SaveTarget.h"
 
 #include <QString>
@@ -20,6 +21,7 @@
 #include <vector>
 
 class QChartView;
+class QCheckBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -94,6 +96,13 @@ public:
   // The shown figures belong to a model that has changed since.
   bool Outdated() const { return outdated_; }
   const analysis::TAnalysisResult* Result() const { return result_ ? &*result_ : nullptr; }
+  // "Проверка сходимости": each analysis runs once more at twice the segment density and the results
+  // say how much the figures moved.
+  void SetConvergenceCheck(bool on);
+  bool ConvergenceCheck() const;
+  const analysis::TConvergence* Convergence() const { return convergence_ ? &*convergence_ : nullptr; }
+  // The power-balance warning under the figures; empty while the balance holds.
+  QString WarningText() const;
   QString FiguresText() const;
   QString StatusText() const;
   // The finished points of the parameter plot, in order of the value.
@@ -131,7 +140,7 @@ private:
   void StartJob();
   void EndJob();
   void Progress(std::uint64_t id, std::size_t done, std::size_t total);
-  void AnalysisDone(std::uint64_t id, analysis::TAnalysisOutcome outcome);
+  void AnalysisDone(std::uint64_t id, workflow::TCheckedOutcome checked);
   void PointDone(std::uint64_t id, TSweepPoint point);
   void SweepDone(std::uint64_t id, bool cancelled);
   void StartSweep(app::TMemorySettings settings, const workflow::TSweepAxis& axis);
@@ -157,6 +166,7 @@ private:
 
   // Analysis
   std::optional<analysis::TAnalysisResult> result_;
+  std::optional<analysis::TConvergence> convergence_;
   bool outdated_ = false;
   bool changedWhileRunning_ = false;
   double bandFrequency_ = 0.0;
@@ -165,6 +175,7 @@ private:
   QTabWidget* tabs_ = nullptr;
   QPushButton* saveDeck_ = nullptr;
   QPushButton* calculate_ = nullptr;
+  QCheckBox* check_ = nullptr;
   QPushButton* cancel_ = nullptr;
   QProgressBar* progress_ = nullptr;
   QLabel* status_ = nullptr;

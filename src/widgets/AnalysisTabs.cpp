@@ -2,10 +2,12 @@
 
 #include "text/Translate.h"
 #include "workflow/Band.h"
+#include "workflow/Convergence.h"
 #include "workflow/Figures.h"
 
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -55,6 +57,29 @@ QString FigureLine(const workflow::TFigure& figure, const analysis::TAnalysisRes
   const workflow::TDirection d = figure.direction(r);
   return QString::fromStdString(text::Arg(
       text::Tr("Figures", line), {value, Number(d.theta, 0).toStdString(), Number(d.phi, 0).toStdString()}));
+}
+
+// The working frequency's power-balance warning with its value, then the other frequencies of the band
+// whose balance fails.
+QStringList PowerBalanceWarnings(const analysis::TAnalysisResult& r) {
+  QStringList lines;
+  if (const auto warning = analysis::PowerBalanceWarning(r.Working())) {
+    lines << QCoreApplication::translate("zentrel::widgets::TResultsTab", "Внимание: %1")
+                 .arg(QString::fromStdString(*warning));
+  }
+  QStringList others;
+  for (std::size_t i = 0; i < r.frequencies.size(); ++i) {
+    if (i != r.working && r.frequencies[i].agt && analysis::PowerBalanceWarning(r.frequencies[i])) {
+      others << QStringLiteral("%1 (AGT %2)")
+                    .arg(QString::number(r.frequencies[i].frequency, 'g', 6), Number(*r.frequencies[i].agt));
+    }
+  }
+  if (!others.isEmpty()) {
+    lines << QCoreApplication::translate("zentrel::widgets::TResultsTab",
+                                         "Баланс мощности нарушен на частотах полосы, МГц: %1")
+                 .arg(others.join(QStringLiteral(", ")));
+  }
+  return lines;
 }
 
 QPolarChart* MakePolarChart(const QString& title, QLineSeries*& series, QValueAxis*& radial) {
@@ -133,7 +158,14 @@ TResultsTab::TResultsTab(QWidget* parent) : QWidget(parent) {
   figures_->setWordWrap(true);
   figures_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   figures_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-  layout->addWidget(figures_, 1);
+  layout->addWidget(figures_);
+  warning_ = new QLabel;
+  warning_->setWordWrap(true);
+  warning_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  warning_->setStyleSheet(QStringLiteral("QLabel { color: #b00000; font-weight: bold; }"));
+  warning_->setVisible(false);
+  layout->addWidget(warning_);
+  layout->addStretch(1);
   auto* note = new QLabel(tr("Модель рассчитана методом NEC-2 (программа nec2c), а не собственным методом "
                              "MMANA: результаты немного отличаются от MMANA, сильнее всего у земли."));
   note->setWordWrap(true);
@@ -181,7 +213,8 @@ analysis::TBand TResultsTab::Band() const {
   return {bandFrom_->value(), bandTo_->value(), bandPoints_->value()};
 }
 
-void TResultsTab::Show(const analysis::TAnalysisResult& r) {
+void TResultsTab::Show(const analysis::TAnalysisResult& r,
+                       const std::optional<analysis::TConvergence>& convergence) {
   const analysis::TFrequencyResult& w = r.Working();
   QStringList lines;
   lines << tr("Частота %1 МГц; сегментов: %2; %3")
@@ -198,11 +231,22 @@ void TResultsTab::Show(const analysis::TAnalysisResult& r) {
       lines << FigureLine(figure, r);
     }
   }
+  if (convergence) {
+    lines << QString();
+    for (const std::string& line : workflow::ConvergenceLines(*convergence)) {
+      lines << QString::fromStdString(line);
+    }
+  }
   figures_->setText(lines.join('\n'));
+  const QStringList warnings = PowerBalanceWarnings(r);
+  warning_->setText(warnings.join('\n'));
+  warning_->setVisible(!warnings.isEmpty());
 }
 
 void TResultsTab::Clear() {
   figures_->clear();
+  warning_->clear();
+  warning_->setVisible(false);
 }
 
 void TResultsTab::MarkOutdated() {
@@ -213,7 +257,11 @@ void TResultsTab::MarkOutdated() {
 }
 
 QString TResultsTab::Text() const {
-  return figures_->text();
+  return warning_->text().isEmpty() ? figures_->text() : figures_->text() + '\n' + warning_->text();
+}
+
+QString TResultsTab::WarningText() const {
+  return warning_->text();
 }
 
 // ---- Pattern ----

@@ -3,7 +3,10 @@
 #include "analysis/Analysis.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+
+#include <optional>
 
 class QChart;
 class QChartView;
@@ -52,10 +55,14 @@ public:
   bool BandSet() const { return bandSet_; }
   void ClearBandSet() { bandSet_ = false; }
 
-  void Show(const analysis::TAnalysisResult& result);
+  // The figures, the power-balance warning where it fails and, when it ran, the convergence check.
+  void Show(const analysis::TAnalysisResult& result,
+            const std::optional<analysis::TConvergence>& convergence = std::nullopt);
   void Clear();
   void MarkOutdated();
+  // The figures and the warning, as shown.
   QString Text() const;
+  QString WarningText() const;
 
 signals:
   // "±5 %": back to the default band around the working frequency.
@@ -63,6 +70,7 @@ signals:
 
 private:
   QLabel* figures_ = nullptr;
+  QLabel* warning_ = nullptr; // red, under the figures; hidden while the power balance holds
   QDoubleSpinBox* bandFrom_ = nullptr;
   QDoubleSpinBox* bandTo_ = nullptr;
   QSpinBox* bandPoints_ = nullptr;

@@ -44,6 +44,10 @@ std::optional<double> FrontToBack(const TAnalysisResult& r) {
   return r.Working().frontToBack;
 }
 
+std::optional<double> FrontToRear(const TAnalysisResult& r) {
+  return r.Working().frontToRear;
+}
+
 std::optional<double> Efficiency(const TAnalysisResult& r) {
   return r.Working().efficiency;
 }
@@ -107,6 +111,15 @@ const TFigure kFigures[] = {
      .scope = FigureScope::Working,
      .value = FrontToBack,
      .plotOrder = 5},
+    {.name = "front_to_rear",
+     .jsonKey = "front_to_rear",
+     .column = "front_to_rear_db",
+     .caption = ZT_NOOP("Figures", "Отношение вперёд/тыл, дБ"),
+     .line = ZT_NOOP("Figures", "Отношение вперёд/тыл: %1 дБ"),
+     .decimals = 2,
+     .scope = FigureScope::Working,
+     .value = FrontToRear,
+     .plotOrder = 6},
     {.name = "efficiency",
      .jsonKey = "efficiency",
      .column = "efficiency_percent",

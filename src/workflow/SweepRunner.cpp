@@ -29,7 +29,9 @@ double AnalysisCost(const TSweepPoint& point, const TPointModel& model,
   return std::pow(static_cast<double>(analysis::SegmentModel(*built, highest).total), 3.0);
 }
 
-void Analyse(TPointResult& result, const analysis::TAnalysisOptions& options, const TSweepRun& run) {
+// An impossible or incomplete result fails the point like any other failure: the reason goes to messages.
+void Analyse(TPointResult& result, analysis::TAnalysisOptions options, const TSweepRun& run) {
+  options.cuts = false; // a point is never drawn as a polar plot
   analysis::TAnalysisPlan plan;
   std::string error;
   if (!analysis::PrepareAnalysis(*result.model, options, plan, error)) {

@@ -5,6 +5,7 @@
 
 #include <ostream>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -34,7 +35,6 @@ TEST(NecDeck, HalfWaveDipoleInFreeSpace) {
                             "GW 1 11 0 -5.1 10 0 5.1 10 8e-04\n"
                             "GE 0\n"
                             "EX 0 1 6 0 1 0\n"
-                            "PT -1 0 0 0\n"
                             "FR 0 1 0 0 14.5 0\n"
                             "RP 0 37 72 1000 0 0 5 5\n"
                             "XQ\n"
@@ -67,7 +67,6 @@ TEST(NecDeck, LoadsOfBothTypesMaterialAndPerfectGroundWithHeight) {
                                      "LD 4 1 1 1 50 -25\n"
                                      "LD 0 1 11 11 0 1e-05 0\n"
                                      "LD 0 1 6 6 0 0 1e-10\n"
-                                     "PT -1 0 0 0\n"
                                      "FR 0 1 0 0 14.5 0\n"
                                      "RP 0 10 36 1000 0 0 10 10\n"
                                      "XQ\n"
@@ -191,7 +190,7 @@ TEST_P(Refusal, SaysWhy) {
   std::string error;
   EXPECT_FALSE(PrepareAnalysis(model, options, plan, error));
   EXPECT_NE(error.find(c.message), std::string::npos) << error;
-  EXPECT_TRUE(plan.decks.empty());
+  EXPECT_TRUE(plan.structure.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -265,8 +264,8 @@ TEST(NecDeck, WireEndingOnTheGroundIsAccepted) {
   TAnalysisPlan plan;
   std::string error;
   EXPECT_TRUE(PrepareAnalysis(model, {}, plan, error)) << error;
-  ASSERT_EQ(plan.decks.size(), 1U);
-  EXPECT_NE(plan.decks[0].find("GW 1 "), std::string::npos);
+  ASSERT_EQ(plan.lists.size(), 1U);
+  EXPECT_NE(plan.structure.find("GW 1 "), std::string::npos);
 }
 
 TEST(NecDeck, PlanSplitsTheBandAndAddsAMissedWorkingFrequency) {
@@ -277,10 +276,13 @@ TEST(NecDeck, PlanSplitsTheBandAndAddsAMissedWorkingFrequency) {
   TAnalysisPlan plan;
   std::string error;
   ASSERT_TRUE(PrepareAnalysis(*model, options, plan, error)) << error;
-  ASSERT_EQ(plan.decks.size(), 3U);
-  EXPECT_NE(plan.decks[0].find("\nFR 0 3 0 0 14 0.1"), std::string::npos) << plan.decks[0];
-  EXPECT_NE(plan.decks[1].find("\nFR 0 2 0 0 14.3 0.1"), std::string::npos) << plan.decks[1];
-  EXPECT_NE(plan.decks[2].find("\nFR 0 1 0 0 14.5 0\n"), std::string::npos) << plan.decks[2];
+  ASSERT_EQ(plan.lists.size(), 3U);
+  const auto same = [](const TFrequencyList& a, const TFrequencyList& b) {
+    return std::fabs(a.first - b.first) < 1e-12 && std::fabs(a.step - b.step) < 1e-12 && a.count == b.count;
+  };
+  EXPECT_TRUE(same(plan.lists[0], {14.0, 0.1, 3}));
+  EXPECT_TRUE(same(plan.lists[1], {14.3, 0.1, 2}));
+  EXPECT_TRUE(same(plan.lists[2], {14.5, 0.0, 1}));
   // Segmented for the highest frequency of the plan: 14.5 MHz.
   EXPECT_EQ(plan.segmentation.total, 11U);
   ASSERT_EQ(plan.sources.size(), 1U);

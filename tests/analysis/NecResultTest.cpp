@@ -1,4 +1,5 @@
 #include "analysis/NecResult.h"
+#include "analysis/PatternFigures.h"
 
 #include "RowName.h"
 
@@ -47,8 +48,9 @@ TEST(NecResult, ReadsTheHalfWaveDipole) {
   ASSERT_EQ(f.horizontalCut.size(), 12U);
   EXPECT_DOUBLE_EQ(f.horizontalCut[3].angle, 90.0);
   EXPECT_DOUBLE_EQ(f.horizontalCut[3].gain, -999.99);
-  // The vertical cut in the plane φ 0°/180°: θ 0..180 on one side, 360 − θ on the other.
-  ASSERT_EQ(f.verticalCut.size(), 14U);
+  // The vertical cut in the plane φ 0°/180°: θ 0..180 on one side, 360 − θ on the other (the pole at
+  // θ 180° once).
+  ASSERT_EQ(f.verticalCut.size(), 13U);
   EXPECT_DOUBLE_EQ(f.verticalCut.front().angle, 0.0);
   EXPECT_DOUBLE_EQ(f.verticalCut.back().angle, 360.0);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -92,19 +93,21 @@ TEST_F(NecRunner, BandOverTwoProcessesEqualsOneProcess) {
     TAnalysisPlan plan;
     std::string error;
     ASSERT_TRUE(PrepareAnalysis(model, options, plan, error)) << error;
-    EXPECT_EQ(plan.decks.size(), static_cast<std::size_t>(jobs));
+    EXPECT_EQ(plan.lists.size(), static_cast<std::size_t>(jobs));
+    // Progress counts frequencies, from none to all, never backwards.
     std::size_t lastDone = 0, calls = 0;
     TRunControl control;
     control.progress = [&](std::size_t done, std::size_t total) {
-      EXPECT_EQ(total, plan.decks.size());
+      EXPECT_EQ(total, 5U);
       EXPECT_GE(done, lastDone);
+      EXPECT_EQ(calls == 0, done == 0);
       lastDone = done;
       ++calls;
     };
     TAnalysisOutcome outcome = RunAnalysis(plan, control);
     ASSERT_EQ(outcome.status, RunStatus::Done) << outcome.message;
-    EXPECT_EQ(lastDone, plan.decks.size());
-    EXPECT_EQ(calls, plan.decks.size() + 1);
+    EXPECT_EQ(lastDone, 5U);
+    EXPECT_GE(calls, 2U);
     (jobs == 1 ? one : two) = std::move(outcome.result);
   }
   ASSERT_EQ(one.frequencies.size(), 5U);
@@ -187,6 +190,141 @@ TEST_F(NecRunner, Nec2cErrorGivesItsOwnReason) {
   EXPECT_EQ(run.message,
             "Ошибка nec2c: WHERE WIRE ENDS TOUCH GROUND, CURRENT WILL BE INTERPOLATED TO IMAGE IN "
             "GROUND PLANE. GEOMETRY DATA ERROR -- SEGMENT 1 LIES IN GROUND PLANE");
+  EXPECT_TRUE(LeftNothing());
+}
+
+// A plan for the half-wave dipole at 14.5 MHz.
+TAnalysisPlan DipolePlan() {
+  TMAAFile model;
+  model.Frequency = 14.5;
+  model.AddWire(-1, 0, -5.1, 10, 0, 5.1, 10, 0.0008);
+  model.AddSource(0, plCentre, 1.0, 0.0, 0);
+  TAnalysisPlan plan;
+  std::string error;
+  EXPECT_TRUE(PrepareAnalysis(model, {}, plan, error)) << error;
+  return plan;
+}
+
+// An engine that is not nec2c: a shell script named nec2c in a folder of the test's own, given as the
+// runner's search path. It gets nec2c's arguments (-i INPUT -o OUTPUT) and does what `body` says.
+class FakeEngine : public NecRunner {
+protected:
+  TRunControl Engine(const std::string& body) {
+    const fs::path bin = dir_ / "bin";
+    fs::create_directories(bin);
+    {
+      std::ofstream script(bin / "nec2c");
+      script << "#!/bin/sh\n" << body << "\n";
+    }
+    fs::permissions(bin / "nec2c", fs::perms::owner_all);
+    TRunControl control;
+    control.searchPath = bin.string();
+    return control;
+  }
+  // Everything but the engine's folder must be gone after the run.
+  bool LeftOnlyTheEngine() const {
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+      if (entry.path().filename() != "bin") {
+        return false;
+      }
+    }
+    return true;
+  }
+};
+
+// Printable text only: no control byte, nothing beyond ASCII but the program's own Russian words.
+bool Printable(const std::string& text) {
+  return std::none_of(text.begin(), text.end(), [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x20 || u == 0x7F;
+  });
+}
+
+struct IncompleteCase {
+  const char* name;
+  std::string body;
+  const char* message; // a part of the failure's message
+};
+
+class IncompleteOutput : public FakeEngine, public ::testing::WithParamInterface<IncompleteCase> {};
+
+// An engine that exits 0 without writing all it was asked for (nec2c does so when it cannot write its
+// output) gives a failure with its last words, never a figure.
+TEST_P(IncompleteOutput, IsAFailureWithPrintableReason) {
+  const IncompleteCase& c = GetParam();
+  TRunControl control = Engine(c.body);
+  const TAnalysisOutcome outcome = RunAnalysis(DipolePlan(), control);
+  EXPECT_EQ(outcome.status, RunStatus::Failed);
+  EXPECT_NE(outcome.message.find(c.message), std::string::npos) << outcome.message;
+  EXPECT_TRUE(Printable(outcome.message)) << outcome.message;
+  EXPECT_EQ(outcome.message.find("-999.99"), std::string::npos) << outcome.message;
+  EXPECT_LT(outcome.message.size(), 600U) << outcome.message;
+  EXPECT_TRUE(outcome.result.frequencies.empty());
+  EXPECT_TRUE(LeftOnlyTheEngine());
+}
+
+const std::string kDipoleOutput = std::string(ZENTREL_TEST_DATA) + "/nec-dipole.out";
+
+INSTANTIATE_TEST_SUITE_P(
+    NecRunner, IncompleteOutput,
+    ::testing::Values(
+        // Cut in the middle of the pattern table, after the impedance and the power budget.
+        IncompleteCase{"CutInThePattern", "head -n 130 '" + kDipoleOutput + "' > \"$4\"; exit 0",
+                       "не выдал результат целиком"},
+        // Cut before any result: the banner only.
+        IncompleteCase{"CutBeforeTheResult", "head -n 20 '" + kDipoleOutput + "' > \"$4\"; exit 0",
+                       "не выдал результат целиком"},
+        // A whole result, but of another request (a 30° grid where 5° was asked).
+        IncompleteCase{"AnotherRequest", "cat '" + kDipoleOutput + "' > \"$4\"; exit 0",
+                       "не выдал результат целиком"},
+        // Raw bytes and pattern rows, then a failure of its own.
+        IncompleteCase{"BinaryAndAnError",
+                       "printf 'FILE ERROR \\001\\033[2J\\377\\376 NO SPACE\\n"
+                       "   90.00      0.00   -999.99     2.15     2.15      0.0000     90.00 LINEAR  "
+                       "0.0000E+00      0.00  7.6971E-01    -109.41\\n' > \"$4\"; exit 1",
+                       "Ошибка nec2c: FILE ERROR"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An engine that stops answering (and does not end) is given up on; the run does not wait for ever.
+TEST_F(FakeEngine, SilentEngineIsGivenUp) {
+  TRunControl control = Engine("head -n 60 '" + kDipoleOutput + "' > \"$4\"; exec sleep 600");
+  control.idleSeconds = 0.5;
+  const auto start = std::chrono::steady_clock::now();
+  const TAnalysisOutcome outcome = RunAnalysis(DipolePlan(), control);
+  EXPECT_EQ(outcome.status, RunStatus::Failed);
+  EXPECT_NE(outcome.message.find("перестал отвечать"), std::string::npos) << outcome.message;
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
+  // The engine was ended and reaped.
+  int status = 0;
+  EXPECT_EQ(::waitpid(-1, &status, WNOHANG), -1);
+  EXPECT_TRUE(LeftOnlyTheEngine());
+}
+
+// A long analysis is cancelled from another thread: its engines end, its folder goes.
+TEST_F(NecRunner, CancelEndsAnAnalysis) {
+  TMAAFile model;
+  model.Frequency = 14.0;
+  model.AddWire(-1, 0, -53.5, 10, 0, 53.5, 10, 0.001); // 1001 segments of λ/20
+  model.AddSource(0, plCentre, 1.0, 0.0, 0);
+  TAnalysisOptions options;
+  options.band = TBand{13.0, 14.0, 40};
+  options.jobs = 2;
+  TAnalysisPlan plan;
+  std::string error;
+  ASSERT_TRUE(PrepareAnalysis(model, options, plan, error)) << error;
+  std::atomic<bool> cancel{false};
+  TRunControl control;
+  control.cancel = &cancel;
+  std::thread canceller([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    cancel = true;
+  });
+  const TAnalysisOutcome outcome = RunAnalysis(plan, control);
+  canceller.join();
+  EXPECT_EQ(outcome.status, RunStatus::Cancelled);
+  EXPECT_TRUE(outcome.result.frequencies.empty());
+  int status = 0;
+  EXPECT_EQ(::waitpid(-1, &status, WNOHANG), -1);
   EXPECT_TRUE(LeftNothing());
 }
 

@@ -1,4 +1,6 @@
 #include "analysis/Analysis.h"
+#include "analysis/NecDeck.h"
+#include "analysis/NecRunner.h"
 #include "cli/Cli.h"
 #include "cli/ModelRequest.h"
 
@@ -8,8 +10,10 @@
 
 #include <ostream>
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -39,15 +43,19 @@ CliRun RunCommand(const std::vector<std::string>& args, const CliContext& contex
   return {status, out.str(), err.str()};
 }
 
-// A strict reader of the JSON the command prints: objects, arrays, strings, numbers and null.
+// A strict reader of the JSON the command prints: objects, arrays, strings, numbers, true, false and
+// null.
 struct Json {
-  std::variant<std::nullptr_t, double, std::string, std::vector<Json>, std::map<std::string, Json>> value;
+  std::variant<std::nullptr_t, double, std::string, std::vector<Json>, std::map<std::string, Json>, bool>
+      value;
 
   const Json& operator[](const std::string& key) const { return std::get<4>(value).at(key); }
   const Json& operator[](std::size_t i) const { return std::get<3>(value).at(i); }
   std::size_t Size() const { return std::get<3>(value).size(); }
   double Number() const { return std::get<1>(value); }
   const std::string& Text() const { return std::get<2>(value); }
+  bool Flag() const { return std::get<5>(value); }
+  bool Has(const std::string& key) const { return std::get<4>(value).count(key) != 0; }
 };
 
 class JsonReader {
@@ -128,6 +136,13 @@ private:
       pos_ += 4;
       return {nullptr};
     }
+    for (const bool flag : {true, false}) {
+      const std::string_view word = flag ? "true" : "false";
+      if (text_.substr(pos_, word.size()) == word) {
+        pos_ += word.size();
+        return {flag};
+      }
+    }
     double v = 0;
     const auto result = std::from_chars(text_.data() + pos_, text_.data() + text_.size(), v);
     if (result.ec != std::errc()) {
@@ -152,7 +167,12 @@ std::string PlannedDeck(const std::string& page) {
   analysis::TAnalysisPlan plan;
   std::string error;
   EXPECT_TRUE(analysis::PrepareAnalysis(*model, {}, plan, error)) << error;
-  return plan.decks.empty() ? std::string() : plan.decks[0];
+  if (plan.lists.size() != 1) {
+    return {};
+  }
+  analysis::TDeckOptions deck;
+  deck.frequencies = plan.lists[0];
+  return plan.structure + analysis::NecCommandCards(*model, deck);
 }
 
 class EveryPage : public ::testing::TestWithParam<std::string> {};
@@ -165,6 +185,10 @@ TEST_P(EveryPage, ExportedDeckIsAnalysedAndTheJsonParses) {
   ASSERT_EQ(deck.status, kExitOk) << deck.err;
   EXPECT_EQ(deck.out, PlannedDeck(page));
   EXPECT_EQ(deck.out.substr(deck.out.size() - 6), "XQ\nEN\n");
+  // No PT or PQ card: xnec2c stops on them with a dialog.
+  for (const char* card : {"\nPT", "\nPQ", "\npt", "\npq"}) {
+    EXPECT_EQ(deck.out.find(card), std::string::npos) << card;
+  }
 
   const CliRun run = RunCommand({"analyse", page, "--json"});
   ASSERT_EQ(run.status, kExitOk) << run.err;
@@ -193,6 +217,8 @@ TEST_P(EveryPage, ExportedDeckIsAnalysedAndTheJsonParses) {
   EXPECT_LE(json["gain"]["theta"].Number(), 180.0);
   EXPECT_LT(json["gain"]["phi"].Number(), 360.0);
   EXPECT_GE(json["front_to_back"].Number(), 0.0);
+  // The rear sector holds the opposite direction: the front-to-rear ratio is never the larger.
+  EXPECT_LE(json["front_to_rear"].Number(), json["front_to_back"].Number() + 1e-9);
   EXPECT_GT(json["efficiency"].Number(), 0.0);
   EXPECT_LE(json["efficiency"].Number(), 100.0);
 }
@@ -232,6 +258,82 @@ TEST(Analyse, PlainOutputIsATable) {
   EXPECT_NE(run.out.find("они немного отличаются от собственного метода MMANA"), std::string::npos);
 }
 
+// The maximum reported lies between the points of the 5° grid, and no direction of a 1° grid over the
+// whole sphere beats it: nec2c itself, run on the exported deck with that grid, says so; and nec2c gives
+// the reported gain in the reported direction. (The 5° grid alone gives 8.47 dBi for this variant
+// against a true 8.80.)
+TEST(Analyse, ReportedMaximumIsTheTrueMaximum) {
+  const std::vector<std::string> model{"Rhombic",        "-s", "RPhiEdit=40",    "-s",
+                                       "RLengthGroup=2", "-s", "RLengthEdit=2.3"};
+  std::vector<std::string> args{"analyse"};
+  args.insert(args.end(), model.begin(), model.end());
+  args.push_back("--json");
+  const CliRun run = RunCommand(args);
+  ASSERT_EQ(run.status, kExitOk) << run.err;
+  const Json json = JsonReader(run.out).Document();
+  const double gain = json["gain"]["dbi"].Number();
+  const double theta = json["gain"]["theta"].Number();
+  const double phi = json["gain"]["phi"].Number();
+
+  args[0] = "generate";
+  args.back() = "--format";
+  args.push_back("nec");
+  const CliRun deck = RunCommand(args);
+  ASSERT_EQ(deck.status, kExitOk) << deck.err;
+  const auto rp = deck.out.find("\nRP ");
+  ASSERT_NE(rp, std::string::npos);
+  const std::string head = deck.out.substr(0, rp + 1);
+  const std::string fine = head + "RP 0 181 360 1000 0 0 1 1\nEN\n";
+  const std::string there =
+      head + "RP 0 1 1 1000 " + std::to_string(theta) + " " + std::to_string(phi) + " 0 0\nEN\n";
+  const analysis::TRunOutcome byHand = analysis::RunNecDecks({fine, there}, {});
+  ASSERT_EQ(byHand.status, analysis::RunStatus::Done) << byHand.message;
+  std::vector<analysis::TFrequencyResult> grid, point;
+  std::string error;
+  ASSERT_TRUE(analysis::ParseNecOutput(byHand.outputs[0], grid, error)) << error;
+  ASSERT_TRUE(analysis::ParseNecOutput(byHand.outputs[1], point, error)) << error;
+  double best = -1000.0;
+  for (const auto& p : grid[0].pattern) {
+    best = std::max(best, p.gain);
+  }
+  EXPECT_GE(gain + 0.01, best);
+  EXPECT_GT(gain, 8.47 + 0.2);
+  ASSERT_EQ(point[0].pattern.size(), 1U);
+  EXPECT_EQ(point[0].pattern[0].gain, gain);
+}
+
+// Rhombic at its designed values: the exactly opposite point lies in a null, the rear sector does not.
+TEST(Analyse, FrontToRearSeesTheRearLobeThatTheOppositePointMisses) {
+  const CliRun run = RunCommand({"analyse", "Rhombic", "--json"});
+  ASSERT_EQ(run.status, kExitOk) << run.err;
+  const Json json = JsonReader(run.out).Document();
+  EXPECT_LT(json["front_to_rear"].Number(), json["front_to_back"].Number() - 6.0) << run.out;
+}
+
+// --check analyses the model again at twice the segment density and compares.
+TEST(Analyse, ConvergenceCheck) {
+  const CliRun run = RunCommand({"analyse", "Zigzag", "--check", "--json"});
+  ASSERT_EQ(run.status, kExitOk) << run.err;
+  const Json json = JsonReader(run.out).Document();
+  ASSERT_TRUE(json.Has("check"));
+  const Json& check = json["check"];
+  EXPECT_GT(check["segments"].Number(), 1.5 * json["segments"].Number());
+  EXPECT_GT(check["r"].Number(), 0.0);
+  EXPECT_GT(check["agt"].Number(), 0.0);
+  const bool converged =
+      check["impedance_change_percent"].Number() <= 5.0 && std::abs(check["gain_change_db"].Number()) <= 0.3;
+  EXPECT_EQ(check["converged"].Flag(), converged);
+  EXPECT_NEAR(check["gain_change_db"].Number(), check["gain"].Number() - json["gain"]["dbi"].Number(), 1e-9);
+
+  const CliRun table = RunCommand({"analyse", "Zigzag", "--check"});
+  ASSERT_EQ(table.status, kExitOk) << table.err;
+  EXPECT_NE(table.out.find("Проверка сходимости: вдвое больше сегментов ("), std::string::npos) << table.out;
+  EXPECT_NE(table.out.find(converged ? "Сходится: " : "Не сходится: "), std::string::npos) << table.out;
+  // Without --check, no check.
+  const CliRun plain = RunCommand({"analyse", "Zigzag", "--json"});
+  EXPECT_FALSE(JsonReader(plain.out).Document().Has("check"));
+}
+
 struct RefusedCase {
   std::vector<std::string> args;
   const char* message;
@@ -249,6 +351,7 @@ TEST_P(RefusedAnalyse, ExitTwoWithAMessage) {
   const CliRun run = RunCommand(GetParam().args);
   EXPECT_EQ(run.status, kExitRefused);
   EXPECT_EQ(run.out, "");
+  EXPECT_GT(run.err.size(), 10U);
   EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
 }
 
@@ -263,6 +366,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{{"analyse", "Rhombic", "--jobs", "two"}, "--jobs"},
         RefusedCase{{"analyse", "Rhombic", "--frobnicate"}, "Неизвестный аргумент: --frobnicate"},
         RefusedCase{{"analyse", "Rhombic", "-s", "NoSuchEdit=1"}, "Неизвестный параметр: NoSuchEdit"},
+        // Impossible figures (an efficiency of −118.5 %; R −1498 Ω, 256 %, no field) are no result.
+        RefusedCase{{"analyse", "TWA", "-s", "RadiusEdit=10", "--json"}, ""},
+        RefusedCase{{"analyse", "Rhombic", "-s", "RadiusEdit=10", "-s", "FrequencyEdit=100000"}, ""},
         RefusedCase{{"generate", "Rhombic", "--format", "nec2"}, "Неизвестный формат: nec2"},
         RefusedCase{{"generate", "Rhombic", "--format"}, "После --format ожидается значение"}),
     zentrel_test::RowName{});

@@ -177,7 +177,7 @@ TEST(Cli, UsageOfEveryCommand) {
             "  zentrel-cli generate PAGE [-s NAME=VALUE]... [--settings FILE] [--locale NAME]\n"
             "                       [--format maa|nec] [-o FILE|-] [--summary] [--progress]\n"
             "  zentrel-cli analyse PAGE [-s NAME=VALUE]... [--settings FILE] [--locale NAME]\n"
-            "                      [--band FROM:TO:POINTS] [--jobs N] [--json]\n"
+            "                      [--band FROM:TO:POINTS] [--jobs N] [--json] [--check]\n"
             "  zentrel-cli sweep PAGE [-s NAME=VALUE]... [--settings FILE] --vary NAME=FROM:TO:POINTS\n"
             "                    [--vary ...] -o PATTERN [--analyse] [--band FROM:TO:POINTS] [--jobs N]\n"
             "                    [--shard K/M]\n"

@@ -170,7 +170,7 @@ TEST_F(SweepCli, AnalysedPointsCarryTheFiguresOfAnalyseAndDecksEqualTheExport) {
   const auto manifest = Lines(ReadFile(dir_ / "sweep.csv"));
   ASSERT_EQ(manifest.size(), 3U);
   EXPECT_EQ(manifest[0], "n,RPhiEdit,file,wires,sources,loads,segments,r,x,swr,gain_dbi,front_to_back_db,"
-                         "efficiency_percent,agt,min_swr");
+                         "front_to_rear_db,efficiency_percent,agt,min_swr");
   for (int n = 1; n <= 2; ++n) {
     const std::string phi = n == 1 ? "RPhiEdit=40" : "RPhiEdit=60";
     const SweepRun deck = RunArgs({"generate", "Rhombic", "-s", phi, "--format", "nec"});
@@ -184,12 +184,19 @@ TEST_F(SweepCli, AnalysedPointsCarryTheFiguresOfAnalyseAndDecksEqualTheExport) {
     for (std::string field; std::getline(row, field, ',');) {
       fields.push_back(field);
     }
-    ASSERT_EQ(fields.size(), 15U);
-    const auto at = alone.out.find("\"r\": ", alone.out.find("{\"frequency\": 2450, \"sources\""));
-    ASSERT_NE(at, std::string::npos);
-    EXPECT_NEAR(std::stod(fields[7]), std::stod(alone.out.substr(at + 5)),
-                1e-3 * std::abs(std::stod(fields[7])));
-    EXPECT_LE(std::stod(fields[14]),
+    ASSERT_EQ(fields.size(), 16U);
+    // The figures of the row are those analyse reports at the working frequency.
+    const auto figure = [&](const std::string& key, std::size_t from = 0) {
+      const auto at = alone.out.find("\"" + key + "\": ", from);
+      EXPECT_NE(at, std::string::npos) << key;
+      return std::stod(alone.out.substr(at + key.size() + 4));
+    };
+    const auto working = alone.out.find("{\"frequency\": 2450, \"sources\"");
+    EXPECT_NEAR(std::stod(fields[7]), figure("r", working), 1e-3 * std::abs(std::stod(fields[7])));
+    EXPECT_NEAR(std::stod(fields[11]), figure("front_to_back"), 1e-9);
+    EXPECT_NEAR(std::stod(fields[12]), figure("front_to_rear"), 1e-9);
+    EXPECT_NEAR(std::stod(fields[14]), figure("agt", working), 1e-4);
+    EXPECT_LE(std::stod(fields[15]),
               std::stod(fields[9]) + 1e-9); // the band's minimum is at most the working SWR
   }
 }

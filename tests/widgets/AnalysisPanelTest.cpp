@@ -4,6 +4,7 @@
 #include "analysis/NecRunner.h"
 #include "app/Sweep.h"
 #include "forms/Pages.h"
+#include "widgets/AnalysisTabs.h"
 #include "workflow/SweepGrid.h"
 
 #include <QChartView>
@@ -21,6 +22,7 @@
 
 #include <ostream>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -159,6 +161,78 @@ TEST_F(AnalysisPanelTest, DipoleFiguresAsTheCommandLineComputesThem) {
   EXPECT_EQ(panel_.FiguresText().indexOf("Прежняя модель"), 0);
   EXPECT_TRUE(panel_.StatusText().contains("Модель изменилась"));
   EXPECT_TRUE(panel_.HorizontalCutView()->chart()->title().startsWith("Прежняя модель"));
+}
+
+// The polar cuts go through the true maximum: each cut's strongest point is the maximum gain, and the
+// titles name its direction.
+TEST_F(AnalysisPanelTest, CutsPassThroughTheMaximum) {
+  ASSERT_NO_FATAL_FAILURE(Calculate());
+  ASSERT_TRUE(panel_.HasFigures()) << panel_.StatusText().toStdString();
+  const analysis::TFrequencyResult& w = panel_.Result()->Working();
+  for (const auto* cut : {&w.horizontalCut, &w.verticalCut}) {
+    ASSERT_FALSE(cut->empty());
+    double best = -1000.0;
+    for (const analysis::TCutPoint& p : *cut) {
+      best = std::max(best, p.gain);
+    }
+    EXPECT_NEAR(best, w.maxGain, 0.011);
+  }
+  EXPECT_TRUE(panel_.HorizontalCutView()->chart()->title().contains(
+      QStringLiteral("θ = %1°").arg(QString::number(w.maxTheta, 'f', 0))));
+  EXPECT_TRUE(panel_.VerticalCutView()->chart()->title().contains(
+      QStringLiteral("φ = %1°").arg(QString::number(w.maxPhi, 'f', 0))));
+}
+
+// "Проверка сходимости": the model once more at twice the segments, and the outcome under the figures.
+TEST_F(AnalysisPanelTest, ConvergenceCheckRunsTwiceTheSegmentsAndSaysSo) {
+  ASSERT_NO_FATAL_FAILURE(Calculate());
+  EXPECT_EQ(panel_.Convergence(), nullptr);
+  EXPECT_FALSE(panel_.FiguresText().contains("Проверка сходимости"));
+
+  panel_.SetConvergenceCheck(true);
+  ASSERT_NO_FATAL_FAILURE(Calculate());
+  ASSERT_TRUE(panel_.HasFigures()) << panel_.StatusText().toStdString();
+  const analysis::TConvergence* check = panel_.Convergence();
+  ASSERT_NE(check, nullptr);
+  EXPECT_GT(check->denseSegments, panel_.Result()->segments);
+  EXPECT_EQ(check->segments, panel_.Result()->segments);
+  EXPECT_TRUE(check->converged); // a half-wave dipole of 11 segments
+  const QString text = panel_.FiguresText();
+  EXPECT_TRUE(text.contains(
+      QStringLiteral("Проверка сходимости: вдвое больше сегментов (%1)").arg(check->denseSegments)))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains("Сходится")) << text.toStdString();
+  EXPECT_TRUE(panel_.WarningText().isEmpty()) << panel_.WarningText().toStdString();
+}
+
+// A failed power balance is shown under the figures with its value, and for the band's frequencies.
+TEST(ResultsTab, PowerBalanceWarningWithItsValue) {
+  analysis::TAnalysisResult result;
+  result.workingFrequency = 14.5;
+  analysis::TFrequencyResult f;
+  f.frequency = 14.0;
+  f.sources.push_back({1, 11, "w1c", 70.0, 10.0, 1.5});
+  f.agt = 0.8;
+  result.frequencies = {f, f};
+  result.frequencies[1].frequency = 14.5;
+  result.frequencies[1].agt = 1.32;
+  result.working = 1;
+
+  TResultsTab tab;
+  tab.Show(result);
+  const QString warning = tab.WarningText();
+  EXPECT_TRUE(warning.contains("1.32")) << warning.toStdString();
+  EXPECT_TRUE(warning.contains("14 (AGT 0.80)")) << warning.toStdString();
+  EXPECT_TRUE(tab.Text().contains("Баланс мощности (AGT): 1.32")) << tab.Text().toStdString();
+
+  result.frequencies[0].agt = 1.05;
+  result.frequencies[1].agt = 0.95;
+  tab.Show(result);
+  EXPECT_TRUE(tab.WarningText().isEmpty()) << tab.WarningText().toStdString();
+  // Over real ground there is no balance to check, and no warning.
+  result.frequencies[1].agt.reset();
+  tab.Show(result);
+  EXPECT_TRUE(tab.WarningText().isEmpty());
 }
 
 // After a successful run, every way a later run can end without figures clears the old ones.

@@ -341,14 +341,15 @@ TEST_F(WindowLanguageTest, TheFiguresOfAnAnalysisInEnglish) {
   ASSERT_TRUE(panel.HasFigures()) << Str(panel.StatusText()) << (messages.empty() ? "" : messages[0]);
   EXPECT_EQ(Str(panel.StatusText()), "Done: NEC-2 results computed.");
   const QStringList lines = panel.FiguresText().split(u'\n');
-  ASSERT_GE(lines.size(), 5);
+  ASSERT_GE(lines.size(), 6);
   EXPECT_TRUE(lines[0].startsWith("Frequency 14.5000 MHz; segments: ")) << Str(lines[0]);
   EXPECT_TRUE(lines[1].startsWith("Source w1c: Z = ")) << Str(lines[1]);
   EXPECT_TRUE(lines[1].contains(", SWR ")) << Str(lines[1]);
   EXPECT_TRUE(lines[2].startsWith("Maximum gain: ")) << Str(lines[2]);
   EXPECT_TRUE(lines[2].contains(" dBi (θ = ")) << Str(lines[2]);
   EXPECT_TRUE(lines[3].startsWith("Front-to-back ratio: ")) << Str(lines[3]);
-  EXPECT_TRUE(lines[4].startsWith("Efficiency: ")) << Str(lines[4]);
+  EXPECT_TRUE(lines[4].startsWith("Front-to-rear ratio: ")) << Str(lines[4]);
+  EXPECT_TRUE(lines[5].startsWith("Efficiency: ")) << Str(lines[5]);
 
   // A change marks the figures and the charts as the earlier model's, once.
   const QString horizontal = panel.HorizontalCutView()->chart()->title();

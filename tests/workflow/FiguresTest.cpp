@@ -24,6 +24,7 @@ analysis::TAnalysisResult TwoFrequencies() {
   working.maxTheta = 90;
   working.maxPhi = 45;
   working.frontToBack = -0.0;
+  working.frontToRear = 12.5;
   working.efficiency = 99.5;
   working.agt = 0.98;
   result.frequencies = {low, working};
@@ -55,31 +56,31 @@ TEST(Figures, ManifestColumnsOfAnAnalysedSweep) {
   EXPECT_EQ(ManifestHeader(axes, false, false), "n,RPhiEdit,RCountEdit,file,wires,sources,loads,segments");
   EXPECT_EQ(ManifestHeader(axes, true, false),
             "n,RPhiEdit,RCountEdit,file,wires,sources,loads,segments,r,x,swr,"
-            "gain_dbi,front_to_back_db,efficiency_percent,agt");
+            "gain_dbi,front_to_back_db,front_to_rear_db,efficiency_percent,agt");
   EXPECT_EQ(ManifestHeader(axes, true, true),
             "n,RPhiEdit,RCountEdit,file,wires,sources,loads,segments,r,x,swr,"
-            "gain_dbi,front_to_back_db,efficiency_percent,agt,min_swr");
+            "gain_dbi,front_to_back_db,front_to_rear_db,efficiency_percent,agt,min_swr");
 }
 
 TEST(Figures, FieldsOfAPoint) {
   const analysis::TAnalysisResult result = TwoFrequencies();
-  EXPECT_EQ(FigureFields(&result, false), ",75.53,23.79,1.75,2.15,0,99.5,0.98");
-  EXPECT_EQ(FigureFields(&result, true), ",75.53,23.79,1.75,2.15,0,99.5,0.98,1.5");
+  EXPECT_EQ(FigureFields(&result, false), ",75.53,23.79,1.75,2.15,0,12.5,99.5,0.98");
+  EXPECT_EQ(FigureFields(&result, true), ",75.53,23.79,1.75,2.15,0,12.5,99.5,0.98,1.5");
   // Not analysed: as many empty fields as columns.
-  EXPECT_EQ(FigureFields(nullptr, true), ",,,,,,,,");
+  EXPECT_EQ(FigureFields(nullptr, true), ",,,,,,,,,");
   // Without a source there are no impedance figures; the lowest SWR of no source is a total mismatch.
   analysis::TAnalysisResult silent = result;
   for (auto& f : silent.frequencies) {
     f.sources.clear();
   }
-  EXPECT_EQ(FigureFields(&silent, true), ",,,,2.15,0,99.5,0.98,inf");
+  EXPECT_EQ(FigureFields(&silent, true), ",,,,2.15,0,12.5,99.5,0.98,inf");
   // A power balance that could not be taken leaves its field empty.
   analysis::TAnalysisResult unbalanced = result;
   unbalanced.frequencies[1].agt.reset();
-  EXPECT_EQ(FigureFields(&unbalanced, false), ",75.53,23.79,1.75,2.15,0,99.5,");
+  EXPECT_EQ(FigureFields(&unbalanced, false), ",75.53,23.79,1.75,2.15,0,12.5,99.5,");
   analysis::TAnalysisResult mismatch = result;
   mismatch.frequencies[1].sources[0].swr = std::numeric_limits<double>::infinity();
-  EXPECT_EQ(FigureFields(&mismatch, false), ",75.53,23.79,inf,2.15,0,99.5,0.98");
+  EXPECT_EQ(FigureFields(&mismatch, false), ",75.53,23.79,inf,2.15,0,12.5,99.5,0.98");
 }
 
 TEST(Figures, ThePlotOffersItsFiguresInItsOrder) {
@@ -87,7 +88,8 @@ TEST(Figures, ThePlotOffersItsFiguresInItsOrder) {
   for (const TFigure* figure : PlotFigures()) {
     offered.push_back(figure->name);
   }
-  EXPECT_EQ(offered, (std::vector<std::string_view>{"gain", "swr", "r", "x", "front_to_back"}));
+  EXPECT_EQ(offered,
+            (std::vector<std::string_view>{"gain", "swr", "r", "x", "front_to_back", "front_to_rear"}));
   EXPECT_EQ(FindFigure("gain")->direction(TwoFrequencies()).phi, 45);
   EXPECT_EQ(FindFigure("swr")->plotCeiling, 20.0);
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <string>
@@ -159,6 +160,35 @@ TEST(SweepRunner, AMissingEngineIsThePointsMessage) {
   EXPECT_FALSE(collected.results.at(1).analysis);
   EXPECT_NE(collected.results.at(1).messages.find("nec2c"), std::string::npos)
       << collected.results.at(1).messages;
+}
+
+// An engine that exits 0 with its output cut short (nec2c does so on a full disk): the point has no
+// figures, and the reason is its message, as for any failed point. The engine is a shell script named
+// nec2c in a folder of the test's own.
+TEST(SweepRunner, AnIncompleteResultIsThePointsReason) {
+  namespace fs = std::filesystem;
+  const fs::path bin = fs::temp_directory_path() / "zentrel-sweep-fake-engine";
+  fs::remove_all(bin);
+  fs::create_directories(bin);
+  {
+    std::ofstream script(bin / "nec2c");
+    script << "#!/bin/sh\nhead -n 130 '" << ZENTREL_TEST_DATA << "/nec-dipole.out' > \"$4\"; exit 0\n";
+  }
+  fs::permissions(bin / "nec2c", fs::perms::owner_all);
+  const auto points = Points({10.2});
+  TCollected collected;
+  TSweepRun run;
+  run.analysis = analysis::TAnalysisOptions{};
+  run.searchPath = bin.string();
+  run.finished = collected.Finished();
+  RunSweep(points, Dipole, run);
+  fs::remove_all(bin);
+  ASSERT_EQ(collected.reports, 1);
+  const TPointResult& result = collected.results.at(1);
+  EXPECT_TRUE(result.model);
+  EXPECT_FALSE(result.analysis);
+  EXPECT_FALSE(result.cancelled);
+  EXPECT_NE(result.messages.find("не выдал результат целиком"), std::string::npos) << result.messages;
 }
 
 } // namespace
