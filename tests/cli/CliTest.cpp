@@ -657,10 +657,13 @@ TEST(Cli, HangUpAndTerminationInterruptLikeCtrlC) {
     interrupted = false;
     ASSERT_EQ(std::raise(signal), 0);
     EXPECT_TRUE(interrupted.load()) << signal;
-    // The second one ends the program: the handler has stepped aside.
+    // A second one waits for the clean-up like the first: the handler stays.
+    interrupted = false;
+    ASSERT_EQ(std::raise(signal), 0);
+    EXPECT_TRUE(interrupted.load()) << signal;
     struct sigaction now {};
     sigaction(signal, nullptr, &now);
-    EXPECT_EQ(now.sa_handler, SIG_DFL) << signal;
+    EXPECT_NE(now.sa_handler, SIG_DFL) << signal;
   }
   for (int signal : {SIGINT, SIGHUP, SIGTERM}) {
     std::signal(signal, SIG_DFL);
