@@ -230,18 +230,8 @@ int RunSweep(std::span<const std::string> args, std::ostream& out, std::ostream&
   }
 
   // The settings file is read once; each point then starts from the same stored values.
-  if (request.haveSettings) {
-    app::TMemorySettings file;
-    std::string error;
-    if (!LoadSettingsFile(request.settingsFile, file, error)) {
-      err << error << '\n';
-      return kExitRefused;
-    }
-    for (const auto& [name, value] : request.assignments.Values()) {
-      file.Write(name, value);
-    }
-    request.assignments = std::move(file);
-    request.haveSettings = false;
+  if (!ReadRequestSettings(request, err)) {
+    return kExitRefused;
   }
 
   const bool necDecks = EndsWithNoCase(fileName, ".nec");
@@ -263,7 +253,7 @@ int RunSweep(std::span<const std::string> args, std::ostream& out, std::ostream&
 
   const std::vector<std::uint64_t> points = app::ShardPoints(total, shardK, shardM);
   // The settings of point n on top of the -s values; false with the reason in error.
-  auto pointSettings = [&](std::uint64_t n, app::TMemorySettings& own, std::string& error) {
+  auto pointSettings = [&](std::uint64_t n, design::TAssignments& own, std::string& error) {
     const std::vector<double> values = app::SweepPointValues(axes, n);
     for (std::size_t a = 0; a < axes.size(); ++a) {
       const forms::ControlDesign& control = *forms::FindControl(axes[a].name);
@@ -284,7 +274,7 @@ int RunSweep(std::span<const std::string> args, std::ostream& out, std::ostream&
   if (analyse && jobs > 1 && points.size() > 1) {
     std::vector<double> cost(points.size(), 0.0);
     for (std::size_t slot = 0; slot < points.size(); ++slot) {
-      app::TMemorySettings own;
+      design::TAssignments own;
       std::string error;
       std::ostringstream quiet;
       if (pointSettings(points[slot], own, error)) {
@@ -308,10 +298,10 @@ int RunSweep(std::span<const std::string> args, std::ostream& out, std::ostream&
       const std::uint64_t n = points[slot];
       TPointResult& result = results[slot];
       std::ostringstream messages;
-      app::TMemorySettings own;
+      design::TAssignments own;
       std::string error;
       const bool assigned = pointSettings(n, own, error);
-      forms::TValueSnapshot applied;
+      design::TValues applied;
       const auto model = assigned ? BuildRequestedModel(request, messages, &own, &applied) : nullptr;
       if (!assigned) {
         messages << error << '\n';

@@ -3,6 +3,7 @@
 #include "analysis/Analysis.h"
 #include "analysis/NecDeck.h"
 #include "analysis/NecRunner.h"
+#include "app/Generate.h"
 #include "app/ModelFile.h"
 #include "app/Sweep.h"
 #include "forms/Pages.h"
@@ -85,7 +86,7 @@ QString FigureName(TSweepFigure figure) {
 
 // One point of the parameter plot, on a worker thread: the point's model from the settings, then
 // nec2c at its working frequency. Cancelled points come back empty.
-std::optional<TSweepPoint> ComputePoint(const app::TMemorySettings& settings, const std::string& name,
+std::optional<TSweepPoint> ComputePoint(const design::TAssignments& settings, const std::string& name,
                                         double value, char separator, const TRunControl& control) {
   TSweepPoint point;
   point.value = value;
@@ -814,7 +815,7 @@ void TAnalysisPanel::PlotParameter() {
     Fail(tr("Начало и конец диапазона совпадают."));
     return;
   }
-  app::TMemorySettings settings;
+  design::TAssignments settings;
   std::string error;
   if (!SettingsSource || !SettingsSource(settings, error)) {
     Fail(error.empty() ? tr("Нет значений страницы.") : QString::fromStdString(error));

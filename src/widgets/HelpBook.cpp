@@ -22,31 +22,13 @@ constexpr std::string_view kBookPrefix = "/help/";
 constexpr std::string_view kEnglishBookPrefix = "/help/en/";
 constexpr std::string_view kParametersMark = "<!--parameters-->";
 
-// The book's file of each antenna page; the contexts come from the page tables.
-struct PageFile {
-  std::string_view page;
-  std::string_view file;
-};
-constexpr PageFile kPageFiles[] = {
-    {"SpaceRhombic", "space-rhombic.html"},
-    {"Rhombic", "rhombic.html"},
-    {"CGD", "cgd.html"},
-    {"LinearLattice", "linear-lattice.html"},
-    {"Elliptic", "elliptic.html"},
-    {"RhombOnScreen", "rhomb-on-screen.html"},
-    {"Zigzag", "zigzag.html"},
-    {"Helix", "helix.html"},
-    {"TWA", "twa.html"},
-};
-
 const std::vector<HelpTopic>& Topics() {
   static const std::vector<HelpTopic> topics = [] {
     std::vector<HelpTopic> out = {{kWindowHelpContext, "window.html", "", true},
                                   {kModelTextHelpContext, "model-text.html", "", false}};
-    for (const PageFile& entry : kPageFiles) {
-      if (const forms::PageDesign* page = forms::FindPage(entry.page)) {
-        out.push_back({page->helpContext, entry.file, entry.page, false});
-      }
+    // Each antenna type brings its topic.
+    for (const forms::TAntennaType* type : forms::AntennaTypes()) {
+      out.push_back({type->page.helpContext, type->helpFile, type->page.name, false});
     }
     return out;
   }();

@@ -10,7 +10,6 @@
 #include "app/WindowPlacement.h"
 #include "forms/MainLists.h"
 #include "forms/Pages.h"
-#include "generators/Generators.h"
 #include "widgets/AboutDialog.h"
 #include "widgets/CalculatorDialog.h"
 #include "widgets/FloatEdit.h"
@@ -432,22 +431,21 @@ void TZentrelForm::GenerateBtnClick() {
   }
   model_.AutoCaptionUpdate();
   const std::string page(model_.ActivePageName());
-  const GeneratorEntry* generator = FindGenerator(page);
-  if (generator == nullptr) {
+  // Built from a copy of the values, so the window may change while a big model is built.
+  auto values = std::make_shared<const design::TValues>(model_.Design().Values());
+  const std::optional<std::uint64_t> wires = app::CountModelWires(page, *values);
+  if (!wires) {
     // The model-text page saves the shown text unchanged.
     SaveShownText();
     return;
   }
-
-  // Built from a copy of the values, so the window may change while a big model is built.
-  auto values = std::make_shared<const forms::TValueSnapshot>(model_.Snapshot());
   struct TBuilt {
     std::shared_ptr<const app::TModelText> text;
     app::TModelSummary summary;
     std::string error;
   };
   auto built = std::make_shared<TBuilt>();
-  const bool background = generator->wireCount(*values) > BackgroundWires;
+  const bool background = *wires > BackgroundWires;
   RunStep(
       background, tr("Построение модели…"),
       [page, values, built](TBackgroundTask::TControl& control) {

@@ -50,14 +50,8 @@ using forms::ControlKind;
 
 // The label of a field: the table's label name, else its name with "Label" for the last word "Edit".
 std::string LabelName(std::string_view field) {
-  if (const ControlDesign* c = forms::FindControl(field); c != nullptr && !c->label.empty()) {
-    return std::string(c->label);
-  }
-  std::string name(field);
-  if (name.size() > 4 && name.compare(name.size() - 4, 4, "Edit") == 0) {
-    name.replace(name.size() - 4, 4, "Label");
-  }
-  return name;
+  const ControlDesign* c = forms::FindControl(field);
+  return c != nullptr ? forms::LabelName(*c) : std::string(field);
 }
 
 const forms::CalculateButton* CalculateButtonFor(std::string_view field) {

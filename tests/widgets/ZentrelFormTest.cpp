@@ -577,7 +577,8 @@ TEST_F(MainWindowTest, WarnsAboutModelNameCharactersTheFileCannotHold) {
 
 std::string ExpectedSummary(TZentrelForm& window) {
   std::string error;
-  const auto model = app::GenerateModel(window.Model().ActivePageName(), window.Model().Snapshot(), error);
+  const auto model =
+      app::GenerateModel(window.Model().ActivePageName(), window.Model().Design().Values(), error);
   if (!model) {
     return error;
   }

@@ -1,0 +1,39 @@
+#include "antennas/spacerhombic/SpaceRhombic.h"
+
+namespace zentrel::antennas::spacerhombic {
+
+namespace {
+
+void Name(std::string& s, const design::TNameParts<Page>& n) {
+  s += ": " + n.P(SRAPhiEdit) + "; ";
+  s += n.OnLast(SRALengthGroup) ? n.P(SRALengthEdit) : n.I(SRALengthGroup);
+  if (n.OnLast(SRABetaGroup)) {
+    s += "; " + n.P(SRABetaEdit);
+  }
+  if (n.Count(SRACountEdit) > 1) {
+    s += "; " + n.P(SRACountEdit) + "; ";
+    s += n.OnLast(SRADistanceGroup) ? n.P(SRADistanceEdit)
+                                    : n.Tag(SRADistanceEdit) + "=" + n.I(SRADistanceGroup);
+  }
+  if (n.Checked(SRAUsePowerLineBox)) {
+    s += "; " + n.Tag(SRAUsePowerLineBox);
+  }
+  if (n.Checked(SRAModifiedBox)) {
+    s += "; " + n.Tag(SRAModifiedBox);
+  }
+}
+
+} // namespace
+
+// The page has no rules of its own: its value pairs follow the common rule.
+constinit const forms::TAntennaType kType{
+    .page = kPage,
+    .helpFile = "space-rhombic.html",
+    .rules = {},
+    .startUp = {},
+    .name = design::NameProc<&Name>,
+    .wireCount = design::WireCountProc<&CountWires>,
+    .generate = design::GenerateProc<&Generate>,
+};
+
+} // namespace zentrel::antennas::spacerhombic

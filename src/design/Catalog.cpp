@@ -1,0 +1,136 @@
+#include "design/Catalog.h"
+
+#include "design/NumberFields.h"
+#include "forms/MainLists.h"
+#include "forms/Pages.h"
+
+#include <stdexcept>
+
+namespace zentrel::design {
+
+namespace {
+
+using forms::ControlDesign;
+using forms::ControlKind;
+
+// The designed state of a control, read from a field built as the window builds its own.
+TNumberState DesignedState(const ControlDesign& c) {
+  TNumberState state;
+  if (c.kind == ControlKind::Float) {
+    const auto field = MakeFloatField(c, u'.');
+    state = {field->Value(),
+             field->Min(),
+             field->Max(),
+             field->Limited(),
+             field->Signed(),
+             false,
+             ParseFixedPattern(field->FloatFormat())};
+  } else if (c.kind == ControlKind::Int) {
+    const auto field = MakeIntField(c);
+    state = {static_cast<double>(field->Value()),
+             static_cast<double>(field->Min()),
+             static_cast<double>(field->Max()),
+             field->Limited(),
+             field->Signed(),
+             true,
+             {}};
+  } else if (c.kind == ControlKind::CheckBox) {
+    state.value = c.value != 0 ? 1 : 0;
+  } else if (c.kind == ControlKind::RadioGroup) {
+    state.value = static_cast<int>(c.value);
+  }
+  return state;
+}
+
+} // namespace
+
+const TCatalog& TCatalog::Get() {
+  static const TCatalog catalog;
+  return catalog;
+}
+
+TCatalog::TCatalog() {
+  auto add = [this](const ControlDesign& c, std::size_t page) {
+    const auto id = static_cast<TControlId>(controls_.size());
+    controls_.push_back(&c);
+    ids_.emplace(c.name, id);
+    pageOf_.push_back(page);
+    textSlots_.push_back(c.kind == ControlKind::Text ? static_cast<int>(texts_.size()) : -1);
+    if (c.kind == ControlKind::Text) {
+      texts_.push_back(id);
+    }
+    if (c.length && c.kind == ControlKind::Float) {
+      lengths_.push_back(id);
+    }
+    designed_.push_back(DesignedState(c));
+    handlers_.emplace_back();
+  };
+  for (const ControlDesign& c : forms::HeaderControls()) {
+    add(c, 0);
+  }
+  for (const forms::TAntennaType* type : forms::AntennaTypes()) {
+    types_.push_back(type);
+    blocks_.push_back(controls_.size());
+    for (const ControlDesign& c : type->page.controls) {
+      add(c, types_.size());
+    }
+  }
+  for (const forms::SettingEntry& entry : forms::SettingsOrder()) {
+    if (const auto id = Find(entry.name)) {
+      stored_.push_back(*id);
+    }
+  }
+  for (const forms::ValuePair& pair : forms::ValuePairs()) {
+    pairs_.emplace_back(*Find(pair.group), *Find(pair.field));
+  }
+
+  // The handlers: the header's own, the value pairs', then the rules of each page.
+  handlers_[*Find("InLambdaBox")].kind = THandler::Kind::InLambda;
+  handlers_[*Find("AutoCaptionBox")].kind = THandler::Kind::AutoCaption;
+  handlers_[*Find("FrequencyEdit")].kind = THandler::Kind::Frequency;
+  for (std::size_t page = 1; page <= types_.size(); ++page) {
+    for (const forms::TAntennaType::Rule& rule : Type(page).rules) {
+      if (rule.row >= Type(page).page.controls.size()) {
+        throw std::logic_error("a rule of page " + std::string(Type(page).page.name) + " has no control");
+      }
+      handlers_[Block(page) + rule.row] = {THandler::Kind::Page, rule.handler, Block(page)};
+    }
+  }
+  for (const auto& [group, field] : pairs_) {
+    handlers_[group] = {THandler::Kind::ValuePair, nullptr, 0};
+  }
+}
+
+std::optional<TControlId> TCatalog::Find(std::string_view name) const {
+  const auto it = ids_.find(name);
+  return it == ids_.end() ? std::nullopt : std::optional<TControlId>(it->second);
+}
+
+std::optional<std::size_t> TCatalog::FindPage(std::string_view name) const {
+  for (std::size_t page = 1; page <= types_.size(); ++page) {
+    if (Type(page).page.name == name) {
+      return page;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<TControlId> TCatalog::PairFieldOf(TControlId group) const {
+  for (const auto& [g, f] : pairs_) {
+    if (g == group) {
+      return f;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<TControlId> TCatalog::PairGroupOf(TControlId field) const {
+  for (const auto& [g, f] : pairs_) {
+    if (f == field) {
+      return g;
+    }
+  }
+  return std::nullopt;
+}
+
+} // namespace zentrel::design
