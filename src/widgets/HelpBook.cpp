@@ -21,6 +21,7 @@ using forms::ControlKind;
 constexpr std::string_view kBookPrefix = "/help/";
 constexpr std::string_view kEnglishBookPrefix = "/help/en/";
 constexpr std::string_view kParametersMark = "<!--parameters-->";
+constexpr std::string_view kAntennaTypesMark = "<!--antenna-types-->";
 
 const std::vector<HelpTopic>& Topics() {
   static const std::vector<HelpTopic> topics = [] {
@@ -236,6 +237,26 @@ QString ParameterTable(std::span<const ControlDesign> controls) {
   return html;
 }
 
+// The title of a document of the book.
+QString TitleOf(const QString& path) {
+  QFile file(QLatin1Char(':') + path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    return {};
+  }
+  static const QRegularExpression kTitle(QStringLiteral("<title>([^<]*)</title>"));
+  return kTitle.match(QString::fromUtf8(file.readAll())).captured(1);
+}
+
+// The contents' list of the antenna types: a link to each type's topic, titled as the topic is.
+QString AntennaTypeList(std::string_view prefix) {
+  QString html;
+  for (const forms::TAntennaType* type : forms::AntennaTypes()) {
+    const QString file = Utf8(type->helpFile);
+    html += QStringLiteral("<li><a href=\"%1\">%2</a></li>\n").arg(file, TitleOf(Utf8(prefix) + file));
+  }
+  return html;
+}
+
 } // namespace
 
 QString HelpDocumentHtml(const QUrl& url) {
@@ -251,6 +272,9 @@ QString HelpDocumentHtml(const QUrl& url) {
   }
   QString html = QString::fromUtf8(file.readAll());
   const QString fileName = url.path().mid(static_cast<qsizetype>(prefix.size()));
+  if (fileName == QLatin1String("contents.html")) {
+    html.replace(Utf8(kAntennaTypesMark) + QLatin1Char('\n'), AntennaTypeList(prefix));
+  }
   for (const HelpTopic& topic : Topics()) {
     if (Utf8(topic.file) != fileName) {
       continue;

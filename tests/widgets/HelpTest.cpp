@@ -212,6 +212,31 @@ TEST(HelpBook, LinksAndPicturesOfTheBookResolve) {
   }
 }
 
+TEST(HelpBook, ContentsListEveryAntennaTypeInTabOrderByItsTitle) {
+  for (const text::Language language : {text::Language::Russian, text::Language::English}) {
+    SCOPED_TRACE(LanguageLabel(language));
+    const LanguageScope scope(language);
+    ASSERT_TRUE(scope.Installed());
+    const QString contents = HelpDocumentHtml(HelpContentsUrl());
+    EXPECT_FALSE(contents.contains(QStringLiteral("<!--antenna-types-->"))) << "a generated part is missing";
+    qsizetype previous = -1;
+    for (const forms::TAntennaType* type : forms::AntennaTypes()) {
+      const HelpTopic* topic = FindHelpTopic(type->page.helpContext);
+      ASSERT_NE(topic, nullptr) << type->page.name;
+      EXPECT_EQ(topic->file, type->helpFile);
+      const QString title = Title(HelpDocumentHtml(HelpTopicUrl(*topic)));
+      ASSERT_FALSE(title.isEmpty()) << type->page.name;
+      const QString item =
+          QStringLiteral("<li><a href=\"%1\">%2</a></li>\n")
+              .arg(QString::fromUtf8(type->helpFile.data(), static_cast<qsizetype>(type->helpFile.size())),
+                   title);
+      const qsizetype at = contents.indexOf(item);
+      EXPECT_GT(at, previous) << Std(item);
+      previous = at;
+    }
+  }
+}
+
 TEST(HelpBook, EveryHelpContextHasAnEnglishTopic) {
   const LanguageScope scope(text::Language::English);
   ASSERT_TRUE(scope.Installed());
