@@ -1,9 +1,10 @@
 // The design of one point of a sweep or an optimisation: the window's values of a page with one
-// number field changed, restored with every rule as the window restores its settings. The points of
-// a family differ in that field only, so a point costs what this costs (plus its geometry).
+// number field changed, restored with every rule as the window restores its settings (plus, in
+// BM_PointModel, its geometry).
 #include "app/Generate.h"
 #include "app/MainFormModel.h"
 #include "design/Design.h"
+#include "design/Family.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,22 +33,36 @@ double PointValue(const PointCase& c, std::int64_t k) {
   return c.from + static_cast<double>(k % 40) / 8.0;
 }
 
-// The design of a point: its values after every rule, its automatic name included.
+// The design of a point: its values after every rule, its automatic name included, as the generators
+// read them.
 void BM_PointDesign(benchmark::State& state) {
   const PointCase& c = kCases[state.range(0)];
   const design::TAssignments window = WindowValues(c);
+  const design::TControlId field = *design::TCatalog::Get().Find(c.field);
   std::int64_t k = 0;
   for (auto _ : state) {
-    design::TAssignments point = window;
-    app::WriteFieldValue(point, c.field, PointValue(c, k++));
+    const design::TOverride point{field, PointValue(c, k++)};
     design::TDesign design;
-    design.Restore(point);
-    design::TValues values = design.Values();
-    benchmark::DoNotOptimize(values);
+    design.Restore(window, {&point, 1});
+    benchmark::DoNotOptimize(design.Values());
   }
   state.SetLabel(c.field);
 }
 BENCHMARK(BM_PointDesign)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// The same design from the family of the points: what the points share is worked out once, so a
+// point repeats only its page's part of the start-up and its name. The design is the one above.
+void BM_FamilyPoint(benchmark::State& state) {
+  const PointCase& c = kCases[state.range(0)];
+  const design::TDesignFamily family(WindowValues(c), *design::TCatalog::Get().Find(c.field));
+  std::int64_t k = 0;
+  for (auto _ : state) {
+    const design::TDesign design = family.Point(PointValue(c, k++));
+    benchmark::DoNotOptimize(design.Values());
+  }
+  state.SetLabel(c.field);
+}
+BENCHMARK(BM_FamilyPoint)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 // The same point up to its model (the design and the geometry, not the file).
 void BM_PointModel(benchmark::State& state) {

@@ -134,15 +134,19 @@ bool WriteFieldValue(design::TAssignments& values, std::string_view name, double
 
 std::unique_ptr<TMAAFile> BuildPointModel(const design::TAssignments& values, std::string_view name,
                                           double value, char separator, std::string& error, double* applied) {
-  design::TAssignments point = values;
-  if (!WriteFieldValue(point, name, value)) {
+  const auto id = design::TCatalog::Get().Find(name);
+  const auto kind = id ? design::TCatalog::Get().Control(*id).kind : forms::ControlKind::Text;
+  if ((kind != forms::ControlKind::Float && kind != forms::ControlKind::Int) || !std::isfinite(value)) {
     error = text::Arg(text::Tr("Sweep", "Не числовое поле: %1"), {name});
     return nullptr;
   }
+  // An integer field takes the nearest integer, as the written value would be.
+  const design::TOverride point{
+      *id, kind == forms::ControlKind::Int ? static_cast<double>(std::llround(value)) : value};
   design::TDesign design(separator);
-  design.Restore(point);
+  design.Restore(values, {&point, 1});
   if (applied != nullptr) {
-    *applied = design.Values().Number(*design::TCatalog::Get().Find(name));
+    *applied = design.Number(*id);
   }
   return GenerateModel(design, error);
 }

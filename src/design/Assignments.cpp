@@ -48,10 +48,6 @@ bool TAssignments::IsSet(std::string_view name) const {
   return id && IsSet(*id);
 }
 
-std::optional<double> TAssignments::Number(TControlId id) const {
-  return state_[id] == kNumber ? std::optional<double>(numbers_[id]) : std::nullopt;
-}
-
 const std::string* TAssignments::Text(TControlId id) const {
   if (state_[id] != kText) {
     return nullptr;

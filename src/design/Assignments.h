@@ -32,7 +32,13 @@ public:
 
   bool IsSet(TControlId id) const { return state_[id] != kUnset; }
   bool IsSet(std::string_view name) const;
-  std::optional<double> Number(TControlId id) const;
+  std::optional<double> Number(TControlId id) const {
+    return state_[id] == kNumber ? std::optional<double>(numbers_[id]) : std::nullopt;
+  }
+  bool HoldsText(TControlId id) const { return state_[id] == kText; }
+  bool HoldsNumber(TControlId id) const { return state_[id] == kNumber; }
+  // The number of a control that holds one (HoldsNumber).
+  double NumberAt(TControlId id) const { return numbers_[id]; }
   const std::string* Text(TControlId id) const;
 
   // The values of later on top of these.
@@ -48,6 +54,8 @@ public:
   }
 
 private:
+  friend class TDesign; // applies the values in one pass
+
   static constexpr std::uint8_t kUnset = 0;
   static constexpr std::uint8_t kNumber = 1;
   static constexpr std::uint8_t kText = 2;

@@ -4,6 +4,7 @@
 #include "forms/MainLists.h"
 #include "forms/Pages.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace zentrel::design {
@@ -44,11 +45,6 @@ TNumberState DesignedState(const ControlDesign& c) {
 
 } // namespace
 
-const TCatalog& TCatalog::Get() {
-  static const TCatalog catalog;
-  return catalog;
-}
-
 TCatalog::TCatalog() {
   auto add = [this](const ControlDesign& c, std::size_t page) {
     const auto id = static_cast<TControlId>(controls_.size());
@@ -75,10 +71,28 @@ TCatalog::TCatalog() {
       add(c, types_.size());
     }
   }
+  storedPosition_.assign(controls_.size(), 0);
   for (const forms::SettingEntry& entry : forms::SettingsOrder()) {
     if (const auto id = Find(entry.name)) {
+      storedPosition_[*id] = stored_.size();
       stored_.push_back(*id);
     }
+  }
+  // Each page's values are stored together (the header counts as page 0).
+  for (std::size_t page = 0; page <= types_.size(); ++page) {
+    const std::size_t first = page == 0 ? 0 : blocks_[page - 1];
+    const std::size_t size = page == 0 ? (blocks_.empty() ? controls_.size() : blocks_.front())
+                                       : types_[page - 1]->page.controls.size();
+    std::size_t start = stored_.size();
+    for (std::size_t id = first; id < first + size; ++id) {
+      start = std::min(start, storedPosition_[id]);
+    }
+    for (std::size_t id = first; id < first + size; ++id) {
+      if (storedPosition_[id] >= start + size) {
+        throw std::logic_error("the values of a page are not stored together");
+      }
+    }
+    storedStart_.push_back(start);
   }
   for (const forms::ValuePair& pair : forms::ValuePairs()) {
     pairs_.emplace_back(*Find(pair.group), *Find(pair.field));
@@ -113,6 +127,12 @@ std::optional<std::size_t> TCatalog::FindPage(std::string_view name) const {
     }
   }
   return std::nullopt;
+}
+
+std::span<const TControlId> TCatalog::StoredOrderOf(std::size_t page) const {
+  const std::size_t size =
+      page == 0 ? (blocks_.empty() ? controls_.size() : blocks_.front()) : Type(page).page.controls.size();
+  return std::span<const TControlId>(stored_).subspan(storedStart_[page], size);
 }
 
 std::optional<TControlId> TCatalog::PairFieldOf(TControlId group) const {

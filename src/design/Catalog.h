@@ -50,7 +50,10 @@ struct TNumberState {
 // design tables and the registry of antenna types.
 class TCatalog {
 public:
-  static const TCatalog& Get();
+  static const TCatalog& Get() {
+    static const TCatalog catalog;
+    return catalog;
+  }
 
   std::size_t Size() const { return controls_.size(); }
   const forms::ControlDesign& Control(TControlId id) const { return *controls_[id]; }
@@ -73,6 +76,11 @@ public:
   // The controls in the order their values are stored (forms::SettingsOrder without the page and the
   // calculator).
   std::span<const TControlId> StoredOrder() const { return stored_; }
+  // A control's place in StoredOrder.
+  std::size_t StoredPosition(TControlId id) const { return storedPosition_[id]; }
+  // The part of StoredOrder that holds the header's controls (page 0) or a page's: the values of each
+  // are stored together.
+  std::span<const TControlId> StoredOrderOf(std::size_t page) const;
   // The length fields, in tab order.
   std::span<const TControlId> Lengths() const { return lengths_; }
   const THandler& HandlerOf(TControlId id) const { return handlers_[id]; }
@@ -94,6 +102,8 @@ private:
   std::vector<int> textSlots_;
   std::vector<TControlId> texts_;
   std::vector<TControlId> stored_;
+  std::vector<std::size_t> storedPosition_;
+  std::vector<std::size_t> storedStart_; // by page, 0 the header
   std::vector<TControlId> lengths_;
   std::vector<THandler> handlers_;
   std::vector<std::pair<TControlId, TControlId>> pairs_; // group, field

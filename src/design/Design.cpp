@@ -1,10 +1,12 @@
 #include "design/Design.h"
 
+#include "design/FieldText.h"
 #include "design/Header.h"
 #include "design/Name.h"
 #include "design/Wavelength.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -30,22 +32,13 @@ std::optional<double> Wavelength(double frequency) {
   return lambda;
 }
 
-// What a float field reads back from the text it shows: the value rounded to its display pattern.
-double ShownValue(double value, const FixedPattern& pattern) {
-  char text[kFixedBufferSize];
-  const std::size_t size = FormatFixed(value, pattern, '.', text);
-  double shown = 0;
-  const auto [end, ec] = std::from_chars(text, text + size, shown, std::chars_format::fixed);
-  return ec == std::errc{} && end == text + size && std::isfinite(shown) ? shown : 0.0;
-}
-
 } // namespace
 
 const std::vector<TDesign::TLimits>& TDesign::DesignedLimits() {
   static const std::vector<TLimits> limits = [] {
     std::vector<TLimits> out;
     for (const TNumberState& state : TCatalog::Get().Designed()) {
-      out.push_back({state.min, state.max});
+      out.push_back({state.min, state.max, false});
     }
     return out;
   }();
@@ -53,8 +46,8 @@ const std::vector<TDesign::TLimits>& TDesign::DesignedLimits() {
 }
 
 TDesign::TDesign(char separator)
-    : values_(DesignedValues()), numbers_(DesignedLimits()), hidden_(TCatalog::Get().Size(), 0),
-      separator_(separator), lastFrequency_(values_[header::FrequencyEdit]) {}
+    : values_(DesignedValues()), state_(DesignedLimits()), separator_(separator),
+      lastFrequency_(values_[header::FrequencyEdit]) {}
 
 std::string_view TDesign::PageName() const {
   if (page_ == 0) {
@@ -65,42 +58,81 @@ std::string_view TDesign::PageName() const {
 
 // ---- Start-up ----
 
-void TDesign::Restore(const TAssignments& values) {
+void TDesign::Restore(const TAssignments& values, std::span<const TOverride> overrides) {
   SetActivePage(1);
-  Load(values);
+  Load(values, overrides);
   StartUp();
 }
 
-void TDesign::Load(const TAssignments& values) {
+void TDesign::Load(const TAssignments& values, std::span<const TOverride> overrides) {
+  const TCatalog& catalog = TCatalog::Get();
   if (const std::optional<int> page = values.Page()) {
-    const auto count = static_cast<int>(TCatalog::Get().PageCount());
+    const auto count = static_cast<int>(catalog.PageCount());
     SetActivePage(*page < 0 || *page > count ? 0 : *page);
   }
-  values.ForEachInStoredOrder([&](TControlId id) { ApplyStored(id, values); });
+  LoadStored(catalog.StoredOrder(), values, overrides);
 }
 
-void TDesign::ApplyStored(TControlId id, const TAssignments& values) {
+void TDesign::LoadStored(std::span<const TControlId> order, const TAssignments& values,
+                         std::span<const TOverride> overrides) {
+  const TCatalog& catalog = TCatalog::Get();
+  // The overrides in the settings order, each taken where its control comes (a point has a few).
+  std::array<TOverride, 8> few{};
+  std::vector<TOverride> many;
+  std::span<TOverride> given = few;
+  if (overrides.size() > few.size()) {
+    many.assign(overrides.begin(), overrides.end());
+    given = many;
+  } else {
+    std::copy(overrides.begin(), overrides.end(), few.begin());
+    given = given.first(overrides.size());
+  }
+  std::stable_sort(given.begin(), given.end(), [&](const TOverride& a, const TOverride& b) {
+    return catalog.StoredPosition(a.id) < catalog.StoredPosition(b.id);
+  });
+  auto next = given.begin();
+  while (next != given.end() && catalog.StoredPosition(next->id) < catalog.StoredPosition(order.front())) {
+    ++next; // an override of a control before the part of the order given
+  }
+  const std::uint8_t* held = values.state_.data();
+  const double* assigned = values.numbers_.data();
+  for (const TControlId id : order) {
+    double number = 0;
+    if (next != given.end() && next->id == id) {
+      // The last override of a control counts, as a later assignment would.
+      for (; next != given.end() && next->id == id; ++next) {
+        number = next->number;
+      }
+    } else if (held[id] == TAssignments::kNumber) {
+      number = assigned[id];
+    } else {
+      if (held[id] == TAssignments::kText) {
+        SetText(id, *values.Text(id));
+      }
+      continue;
+    }
+    // A field, box or group that is given the value it holds does nothing: most values a window stores
+    // are the designed ones.
+    if (number != values_.Number(id)) {
+      ApplyStored(id, number);
+    }
+  }
+}
+
+void TDesign::ApplyStored(TControlId id, double number) {
   const forms::ControlDesign& c = TCatalog::Get().Control(id);
-  if (const std::string* text = values.Text(id)) {
-    SetText(id, *text);
-    return;
-  }
-  const std::optional<double> number = values.Number(id);
-  if (!number) {
-    return;
-  }
   switch (c.kind) {
   case ControlKind::Float:
   case ControlKind::Int:
-    SetNumber(id, *number);
+    SetNumber(id, number);
     break;
   case ControlKind::CheckBox:
-    SetChecked(id, *number != 0);
+    SetChecked(id, number != 0);
     break;
   case ControlKind::RadioGroup: {
     // An item beyond the group is its nearest item.
     const double last = static_cast<double>(c.items.size()) - 1;
-    SetItemIndex(id, static_cast<int>(std::clamp(std::round(*number), 0.0, std::max(last, 0.0))));
+    SetItemIndex(id, static_cast<int>(std::clamp(std::round(number), 0.0, std::max(last, 0.0))));
     break;
   }
   case ControlKind::Text:
@@ -108,13 +140,18 @@ void TDesign::ApplyStored(TControlId id, const TAssignments& values) {
   }
 }
 
+void TDesign::AlignPage(std::size_t page) {
+  const TCatalog& catalog = TCatalog::Get();
+  for (const forms::TAntennaType::RuleProc rule : catalog.Type(page).startUp) {
+    rule(*this, catalog.Block(page));
+  }
+}
+
 void TDesign::StartUp() {
   loading_ = false;
   const TCatalog& catalog = TCatalog::Get();
   for (std::size_t page = 1; page <= catalog.PageCount(); ++page) {
-    for (const forms::TAntennaType::RuleProc rule : catalog.Type(page).startUp) {
-      rule(*this, catalog.Block(page));
-    }
+    AlignPage(page);
   }
   AutoCaptionBoxClick();
   ready_ = true;
@@ -146,11 +183,11 @@ double TDesign::WithSign(TControlId id, double value) const {
 
 double TDesign::Corrected(TControlId id, double value) const {
   if (TCatalog::Get().Designed()[id].limited) {
-    if (value < numbers_[id].min) {
-      value = numbers_[id].min;
+    if (value < state_[id].min) {
+      value = state_[id].min;
     }
-    if (value > numbers_[id].max) {
-      value = numbers_[id].max;
+    if (value > state_[id].max) {
+      value = state_[id].max;
     }
     return value;
   }
@@ -205,8 +242,8 @@ void TDesign::CorrectIfRequired(TControlId id) {
 
 void TDesign::SetMin(TControlId id, double min) {
   min = WithSign(id, min);
-  if (min != numbers_[id].min && min <= numbers_[id].max) {
-    numbers_[id].min = min;
+  if (min != state_[id].min && min <= state_[id].max) {
+    state_[id].min = min;
     if (observer_.observer != nullptr) {
       observer_->LimitsChanged(id);
     }
@@ -219,7 +256,8 @@ void TDesign::SetLimitedValue(TControlId id, double value, double min, double ma
   min = WithSign(id, min);
   max = WithSign(id, max);
   if (min <= value && value <= max) {
-    numbers_[id] = {min, max};
+    state_[id].min = min;
+    state_[id].max = max;
     if (observer_.observer != nullptr) {
       observer_->LimitsChanged(id);
     }
@@ -250,9 +288,8 @@ void TDesign::SetText(TControlId id, std::string text) {
 }
 
 void TDesign::Show(TControlId id, bool visible) {
-  const std::uint8_t hidden = visible ? 0 : 1;
-  if (hidden_[id] != hidden) {
-    hidden_[id] = hidden;
+  if (state_[id].hidden == visible) {
+    state_[id].hidden = !visible;
     if (observer_.observer != nullptr) {
       observer_->VisibilityChanged(id, visible);
     }
@@ -363,7 +400,7 @@ void TDesign::ScaleLengths(double factor) {
   scaling_ = true;
   const auto lengths = TCatalog::Get().Lengths();
   for (auto it = lengths.rbegin(); it != lengths.rend(); ++it) {
-    const TLimits limits = numbers_[*it];
+    const TLimits limits = state_[*it];
     SetLimitedValue(*it, values_.Number(*it) * factor, limits.min * factor, limits.max * factor);
   }
   if (outer) {

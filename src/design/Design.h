@@ -5,11 +5,18 @@
 #include "design/Values.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace zentrel::design {
+
+// A number given to one control on top of a list of values: a point of a sweep, a step of an optimiser.
+struct TOverride {
+  TControlId id;
+  double number;
+};
 
 // What a design tells whoever shows it (the window); every call has an empty default.
 class TDesignObserver {
@@ -49,10 +56,11 @@ public:
   // nullptr: nobody is told anything.
   void SetObserver(TDesignObserver* observer) { observer_.observer = observer; }
 
-  // Start-up as the window's: page 1 active, the values applied while loading, then StartUp.
-  void Restore(const TAssignments& values);
+  // Start-up as the window's: page 1 active, the values applied while loading, then StartUp. The
+  // overrides replace the values of their controls, as if they were assigned among the values.
+  void Restore(const TAssignments& values, std::span<const TOverride> overrides = {});
   // The values applied in the settings order while loading (the first part of Restore).
-  void Load(const TAssignments& values);
+  void Load(const TAssignments& values, std::span<const TOverride> overrides = {});
   // The end of loading: the pages align their dependent values, the design becomes ready and composes
   // its name.
   void StartUp();
@@ -65,12 +73,12 @@ public:
   // The active page's tab sheet name: "MAAFile" for the model-text page.
   std::string_view PageName() const;
   double Number(TControlId id) const { return values_.Number(id); }
-  double Min(TControlId id) const { return numbers_[id].min; }
-  double Max(TControlId id) const { return numbers_[id].max; }
+  double Min(TControlId id) const { return state_[id].min; }
+  double Max(TControlId id) const { return state_[id].max; }
   bool Checked(TControlId id) const { return values_.Number(id) != 0; }
   int ItemIndex(TControlId id) const { return static_cast<int>(values_.Number(id)); }
   const std::string& Text(TControlId id) const { return values_.Text(id); }
-  bool Visible(TControlId id) const { return hidden_[id] == 0; }
+  bool Visible(TControlId id) const { return !state_[id].hidden; }
   bool Loading() const { return loading_; }
   bool Ready() const { return ready_; }
   bool Scaling() const { return scaling_; }
@@ -104,9 +112,13 @@ public:
   void Focus(TControlId id);
 
 private:
+  friend class TDesignFamily;
+
+  // What the rules keep of a control beside its value.
   struct TLimits {
     double min = 0;
     double max = 0;
+    bool hidden = false;
   };
   void Fire(TControlId id);
   void Store(TControlId id, double value, bool fire);
@@ -119,11 +131,15 @@ private:
   void AutoCaptionBoxClick();
   void FrequencyEditChangeValue();
   void ValueGroupClick(TControlId group);
-  void ApplyStored(TControlId id, const TAssignments& values);
+  void ApplyStored(TControlId id, double number);
+  // The values of a part of the settings order (not empty), applied while loading.
+  void LoadStored(std::span<const TControlId> order, const TAssignments& values,
+                  std::span<const TOverride> overrides);
+  // The start-up rules of a page.
+  void AlignPage(std::size_t page);
 
   TValues values_;
-  std::vector<TLimits> numbers_;     // by control
-  std::vector<std::uint8_t> hidden_; // by control
+  std::vector<TLimits> state_; // by control
   // A copy of a design tells nobody anything: the observer stays with the original.
   struct TObserverSlot {
     TDesignObserver* observer = nullptr;

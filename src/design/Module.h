@@ -19,14 +19,16 @@ namespace zentrel::design {
 namespace detail {
 
 template <class Proc> struct ProcPage;
-template <class Page> struct ProcPage<void (*)(std::string&, const TNameParts<Page>&)> { using type = Page; };
+template <class Page> struct ProcPage<void (*)(TName&, const TNameParts<Page>&)> { using type = Page; };
 template <class Page> struct ProcPage<std::uint64_t (*)(const TPageValues<Page>&)> { using type = Page; };
 template <class Page> struct ProcPage<void (*)(TMAAFile&, const TPageValues<Page>&)> { using type = Page; };
 
 template <auto Name>
 void RunName(std::string& text, const TValues& values, std::size_t block, char separator) {
   using Page = typename ProcPage<decltype(Name)>::type;
-  Name(text, TNameParts<Page>(values, block, separator));
+  const TNameParts<Page> parts(values, block, separator);
+  TName name(text, parts);
+  Name(name, parts);
 }
 
 template <auto Count> std::uint64_t RunWireCount(const TValues& values, std::size_t block) {

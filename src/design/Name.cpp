@@ -1,8 +1,10 @@
 #include "design/Name.h"
 
+#include "design/FieldText.h"
 #include "model/NumberFormat.h"
 #include "text/Translate.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -12,10 +14,10 @@ namespace zentrel::design {
 std::string StripAmpersands(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (char ch : text) {
-    if (ch != '&') {
-      out += ch;
-    }
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t mark = std::min(text.find('&', at), text.size());
+    out.append(text, at, mark - at);
+    at = mark + 1;
   }
   return out;
 }
@@ -152,37 +154,90 @@ std::string TNameText::Say(const char* context, std::string_view source) const {
   return russian_ ? std::string(source) : AsciiText(text::Tr(context, source));
 }
 
-std::string TNameText::Tag(const forms::ControlDesign& c) const {
+void TNameText::AppendSaid(std::string& out, const char* context, std::string_view source) const {
+  if (russian_) {
+    out += source;
+  } else {
+    out += AsciiText(text::Tr(context, source));
+  }
+}
+
+void TNameText::AppendSaidStripped(std::string& out, std::string_view source) const {
+  const std::string translated = russian_ ? std::string() : AsciiText(text::Tr("Pages", source));
+  const std::string_view said = russian_ ? source : std::string_view(translated);
+  for (std::size_t at = 0; at < said.size();) {
+    const std::size_t mark = std::min(said.find('&', at), said.size());
+    out.append(said, at, mark - at);
+    at = mark + 1;
+  }
+}
+
+void TNameText::AppendTag(std::string& out, const forms::ControlDesign& c) const {
   if (russian_) {
     const auto bar = c.hint.find('|');
-    return std::string(bar == std::string_view::npos ? c.hint : c.hint.substr(bar + 1));
+    out += bar == std::string_view::npos ? c.hint : c.hint.substr(bar + 1);
+    return;
   }
-  return AsciiText(c.hint.find('|') == std::string_view::npos ? forms::HintText(c) : forms::ShortNameText(c));
+  out += AsciiText(c.hint.find('|') == std::string_view::npos ? forms::HintText(c) : forms::ShortNameText(c));
 }
 
-std::string TNameText::Unit(const forms::ControlDesign& c) const {
+void TNameText::AppendUnit(std::string& out, const forms::ControlDesign& c) const {
   if (c.length) {
-    return values_[header::InLambdaBox] ? " wl" : " " + Say("ModelName", ZT_NOOP("ModelName", "м"));
+    if (values_[header::InLambdaBox]) {
+      out += " wl";
+    } else {
+      out += ' ';
+      AppendSaid(out, "ModelName", ZT_NOOP("ModelName", "м"));
+    }
+  } else if (!c.unit.empty()) {
+    out += ' ';
+    AppendSaid(out, "ModelName", c.unit);
   }
-  return c.unit.empty() ? std::string() : " " + Say("ModelName", c.unit);
 }
 
-std::string TNameText::FieldText(const forms::ControlDesign& c, double value) const {
+void TNameText::AppendField(std::string& out, const forms::ControlDesign& c, double value,
+                            const FixedPattern* pattern) const {
   if (c.kind == forms::ControlKind::Float) {
-    return FormatFixed(value, ParseFixedPattern(c.floatFormat), separator_);
+    AppendFieldText(out, value, pattern != nullptr ? *pattern : ParseFixedPattern(c.floatFormat), separator_);
+  } else {
+    out += std::to_string(static_cast<int>(std::lround(value)));
   }
-  return std::to_string(static_cast<int>(std::lround(value)));
 }
 
-std::string TNameText::Item(const forms::ControlDesign& group, int index) const {
+void TNameText::AppendItem(std::string& out, const forms::ControlDesign& group, int index) const {
   if (index < 0 || static_cast<std::size_t>(index) >= group.items.size()) {
-    return {};
+    return;
   }
-  return StripAmpersands(Say("Pages", group.items[static_cast<std::size_t>(index)]));
+  AppendSaidStripped(out, group.items[static_cast<std::size_t>(index)]);
 }
 
-std::string TNameText::Caption(const forms::ControlDesign& c) const {
-  return StripAmpersands(Say("Pages", c.caption));
+void TNameText::Append(std::string& out, const TNamePiece& piece) const {
+  switch (piece.kind) {
+  case TNamePiece::Kind::Value:
+    AppendTag(out, *piece.control);
+    out += '=';
+    AppendField(out, *piece.control, piece.value, piece.pattern);
+    AppendUnit(out, *piece.control);
+    break;
+  case TNamePiece::Kind::Item:
+    AppendItem(out, *piece.control, piece.index);
+    break;
+  case TNamePiece::Kind::Caption:
+    AppendSaidStripped(out, piece.control->caption);
+    break;
+  case TNamePiece::Kind::Tag:
+    AppendTag(out, *piece.control);
+    break;
+  case TNamePiece::Kind::Unit:
+    AppendUnit(out, *piece.control);
+    break;
+  }
+}
+
+std::string TNameText::Text(const TNamePiece& piece) const {
+  std::string out;
+  Append(out, piece);
+  return out;
 }
 
 std::optional<std::string> ComposeModelName(std::size_t page, const TValues& values, char decimalSeparator) {
@@ -193,6 +248,7 @@ std::optional<std::string> ComposeModelName(std::size_t page, const TValues& val
   const forms::TAntennaType& type = catalog.Type(page);
   const TNameText parts(values, decimalSeparator);
   std::string name = StripAmpersands(parts.Say("Pages", type.page.caption));
+  name.reserve(256);
   type.name(name, values, catalog.Block(page), decimalSeparator);
   return name;
 }

@@ -3,6 +3,7 @@
 #include "app/Generate.h"
 #include "app/ModelFile.h"
 #include "design/Catalog.h"
+#include "design/Family.h"
 #include "design/NumberFields.h"
 #include "forms/MainLists.h"
 #include "forms/Pages.h"
@@ -295,6 +296,68 @@ TEST(Design, PointsBuiltOnSeveralThreadsAreThePointsBuiltInTurn) {
     EXPECT_EQ(worker.get(), inTurn);
   }
   EXPECT_NE(inTurn.front(), inTurn.back());
+}
+
+// ---- Families of points ----
+
+// Everything a design holds, compared: values, texts, limits, what is shown, the page and the phase.
+void ExpectSameDesign(const TDesign& a, const TDesign& b, const std::string& label) {
+  const TCatalog& catalog = TCatalog::Get();
+  EXPECT_EQ(a.Page(), b.Page()) << label;
+  EXPECT_EQ(a.Ready(), b.Ready()) << label;
+  EXPECT_EQ(a.CaptionReadOnly(), b.CaptionReadOnly()) << label;
+  EXPECT_EQ(a.LastFrequency(), b.LastFrequency()) << label;
+  for (std::size_t i = 0; i < catalog.Size(); ++i) {
+    const auto id = static_cast<TControlId>(i);
+    const std::string name(catalog.Control(id).name);
+    if (catalog.TextSlot(id) >= 0) {
+      EXPECT_EQ(a.Text(id), b.Text(id)) << label << " " << name;
+      continue;
+    }
+    EXPECT_EQ(a.Number(id), b.Number(id)) << label << " " << name;
+    EXPECT_EQ(a.Min(id), b.Min(id)) << label << " " << name;
+    EXPECT_EQ(a.Max(id), b.Max(id)) << label << " " << name;
+    EXPECT_EQ(a.Visible(id), b.Visible(id)) << label << " " << name;
+  }
+}
+
+// A point of a family is the design restored with the field set, for every number field of every page
+// and of the header, from the window's values and from values that convert the lengths to metres.
+TEST(DesignFamily, APointIsTheRestoredDesign) {
+  const TCatalog& catalog = TCatalog::Get();
+  for (const bool metres : {false, true}) {
+    for (std::size_t page = 1; page <= catalog.PageCount(); ++page) {
+      TDesign window(',');
+      TAssignments start;
+      start.SetPage(static_cast<int>(page));
+      if (metres) {
+        start.SetNumber("InLambdaBox", 0.0);
+      }
+      window.Restore(start);
+      const TAssignments values = window.Assignments();
+      std::vector<TControlId> fields = {IdOf("FrequencyEdit"), IdOf("RadiusEdit")};
+      for (std::size_t row = 0; row < catalog.Type(page).page.controls.size(); ++row) {
+        const auto id = static_cast<TControlId>(catalog.Block(page) + row);
+        const auto kind = catalog.Control(id).kind;
+        if (kind == forms::ControlKind::Float || kind == forms::ControlKind::Int) {
+          fields.push_back(id);
+        }
+      }
+      for (const TControlId field : fields) {
+        const TDesignFamily family(values, field, ',');
+        const double value = window.Number(field);
+        for (const double number : {value * 0.5, value * 1.25 + 1.0, 1.0e9, -3.0}) {
+          const std::string label = std::string(catalog.Type(page).page.name) + " " +
+                                    std::string(catalog.Control(field).name) + "=" + std::to_string(number) +
+                                    (metres ? " in metres" : "");
+          const TOverride point{field, number};
+          TDesign restored(',');
+          restored.Restore(values, {&point, 1});
+          ExpectSameDesign(family.Point(number), restored, label);
+        }
+      }
+    }
+  }
 }
 
 } // namespace

@@ -24,28 +24,28 @@ void CGDScreenGroupClick(TRules& r) {
 constexpr forms::TAntennaType::Rule kRules[] = {design::On<&CGDScreenGroupClick>(CGDScreenGroup)};
 constexpr forms::TAntennaType::RuleProc kStartUp[] = {design::AtStartUp<&CGDScreenGroupClick>()};
 
-void Name(std::string& s, const design::TNameParts<Page>& n) {
-  s += ": " + n.I(CGDTypeGroup);
+void Name(design::TName& s, const design::TNameParts<Page>& n) {
+  s << ": " << n.I(CGDTypeGroup);
   // The whole dipole under the arm's tag.
-  s += "; " + n.Tag(CGDLengthEdit) + "=" + design::FormatGeneral(2 * n.Value(CGDLengthEdit), n.Separator()) +
-       n.Unit(CGDLengthEdit);
+  s << "; " << n.Tag(CGDLengthEdit) << "=" << design::FormatGeneral(2 * n.Value(CGDLengthEdit), n.Separator())
+    << n.Unit(CGDLengthEdit);
   if (n.Count(CGDDipoleCountEdit) > 1) {
-    s += "; " + n.P(CGDDipoleCountEdit) + "; " + n.P(CGDDipoleDistanceEdit);
+    s << "; " << n.P(CGDDipoleCountEdit) << "; " << n.P(CGDDipoleDistanceEdit);
   }
   if (n.Count(CGDStageCountEdit) > 1) {
-    s += "; " + n.P(CGDStageCountEdit) + "; " + n.P(CGDStageDistanceEdit);
+    s << "; " << n.P(CGDStageCountEdit) << "; " << n.P(CGDStageDistanceEdit);
   }
   const int screen = n.Index(CGDScreenGroup);
   if (screen != 0) {
-    s += "; " + n.I(CGDScreenGroup) + " " + n.Tag(CGDScreenGroup);
+    s << "; " << n.I(CGDScreenGroup) << " " << n.Tag(CGDScreenGroup);
   }
   if (screen == 1) {
-    s += "; " + n.P(CGDScreenStepEdit) + "; " + n.P(CGDScreenOutEdit);
+    s << "; " << n.P(CGDScreenStepEdit) << "; " << n.P(CGDScreenOutEdit);
   } else if (screen == 3) {
-    s += "; " + n.P(CGDScreenPhaseEdit);
+    s << "; " << n.P(CGDScreenPhaseEdit);
   }
   if (screen != 0) {
-    s += "; " + n.P(CGDScreenDistanceEdit);
+    s << "; " << n.P(CGDScreenDistanceEdit);
   }
 }
 

@@ -40,8 +40,8 @@ constexpr forms::TAntennaType::Rule kRules[] = {
 };
 constexpr forms::TAntennaType::RuleProc kStartUp[] = {design::AtStartUp<&ERadiusABEditChangeValue>()};
 
-void Name(std::string& s, const design::TNameParts<Page>& n) {
-  s += ": " + n.P(ECurrencyEdit) + "; " + n.P(EPhiEdit) + "; " + n.P(ELengthEdit);
+void Name(design::TName& s, const design::TNameParts<Page>& n) {
+  s << ": " << n.P(ECurrencyEdit) << "; " << n.P(EPhiEdit) << "; " << n.P(ELengthEdit);
 }
 
 } // namespace

@@ -81,25 +81,25 @@ constexpr forms::TAntennaType::RuleProc kStartUp[] = {
     design::AtStartUp<&HXArrayGroupClick>(),
 };
 
-void Name(std::string& s, const design::TNameParts<Page>& n) {
-  s += ": " + n.P(HXCurrencyEdit) + "; " + n.P(HXRadiusEdit);
+void Name(design::TName& s, const design::TNameParts<Page>& n) {
+  s << ": " << n.P(HXCurrencyEdit) << "; " << n.P(HXRadiusEdit);
   if (n.Checked(HXVaryRadiusBox)) {
-    s += "; " + n.P(HXEndRadiusEdit);
+    s << "; " << n.P(HXEndRadiusEdit);
   }
-  s += "; " + n.P(HXStepEdit);
+  s << "; " << n.P(HXStepEdit);
   if (n.Checked(HXVaryStepBox)) {
-    s += "; " + n.P(HXEndStepEdit);
+    s << "; " << n.P(HXEndStepEdit);
   }
-  s += "; " + n.P(HXLengthEdit) + "; " + n.P(HXCountEdit) + "; " + n.P(HXScreenStepEdit) + "; " +
-       n.P(HXScreenOutEdit) + "; " + n.P(HXScreenDistanceEdit);
+  s << "; " << n.P(HXLengthEdit) << "; " << n.P(HXCountEdit) << "; " << n.P(HXScreenStepEdit) << "; "
+    << n.P(HXScreenOutEdit) << "; " << n.P(HXScreenDistanceEdit);
   const int array = n.Index(HXArrayGroup);
   if (array == 1 || array == 2) {
-    s += "; " + n.I(HXArrayGroup);
+    s << "; " << n.I(HXArrayGroup);
   }
   if (array == 1) {
-    s += " " + n.P(HXTDistanceEdit);
+    s << " " << n.P(HXTDistanceEdit);
   } else if (array == 2) {
-    s += " " + n.P(HXSDistanceEdit) + "; " + n.P(HXSCountEdit);
+    s << " " << n.P(HXSDistanceEdit) << "; " << n.P(HXSCountEdit);
   }
 }
 

@@ -47,25 +47,25 @@ constexpr forms::TAntennaType::RuleProc kStartUp[] = {
     design::AtStartUp<&LLScreenBoxClick>(),
 };
 
-void Name(std::string& s, const design::TNameParts<Page>& n) {
+void Name(design::TName& s, const design::TNameParts<Page>& n) {
   if (n.Checked(LLFoldedDipoleBox)) {
-    s += " (" + n.Tag(LLFoldedDipoleBox) + ")";
+    s << " (" << n.Tag(LLFoldedDipoleBox) << ")";
   }
-  s += ": " + n.I(LLTypeGroup) + "; " + n.P(LLLengthEdit);
+  s << ": " << n.I(LLTypeGroup) << "; " << n.P(LLLengthEdit);
   if (n.Count(LLCountEdit) > 1) {
-    s += "; " + n.P(LLCountEdit);
+    s << "; " << n.P(LLCountEdit);
     const int dipoles = n.Index(LLDipoleGroup);
     if (dipoles == 0) {
-      s += "; " + n.P(LLDirectorLengthEdit) + "; " + n.P(LLFirstDistanceEdit) + "; " +
-           n.P(LLDirectorDistanceEdit);
+      s << "; " << n.P(LLDirectorLengthEdit) << "; " << n.P(LLFirstDistanceEdit) << "; "
+        << n.P(LLDirectorDistanceEdit);
     } else if (dipoles == 1) {
-      s += "; " + n.P(LLDistanceEdit) + "; " + n.P(LLPhaseEdit);
+      s << "; " << n.P(LLDistanceEdit) << "; " << n.P(LLPhaseEdit);
     }
   }
   if (n.Checked(LLScreenBox)) {
-    s += "; " + n.C(LLScreenBox) + " " + n.P(LLScreenDistanceEdit) + "; " + n.P(LLScreenLengthEdit);
+    s << "; " << n.C(LLScreenBox) << " " << n.P(LLScreenDistanceEdit) << "; " << n.P(LLScreenLengthEdit);
     if (n.Count(LLScreenCountEdit) > 1) {
-      s += "; " + n.P(LLScreenCountEdit) + "; " + n.P(LLScreenSizeEdit);
+      s << "; " << n.P(LLScreenCountEdit) << "; " << n.P(LLScreenSizeEdit);
     }
   }
 }

@@ -36,29 +36,30 @@ constexpr forms::TAntennaType::RuleProc kStartUp[] = {
     design::AtStartUp<&RModifiedGroupClick>(),
 };
 
-void Name(std::string& s, const design::TNameParts<Page>& n) {
+void Name(design::TName& s, const design::TNameParts<Page>& n) {
   const int modification = n.Index(RModifiedGroup);
   if (modification != 0) {
-    s = n.I(RModifiedGroup);
+    s.Text() = n.Text(n.I(RModifiedGroup));
   }
-  s += ": " + n.P(RPhiEdit) + "; ";
-  s += n.OnLast(RLengthGroup) ? n.P(RLengthEdit) : n.I(RLengthGroup);
+  s << ": " << n.P(RPhiEdit) << "; ";
+  s << (n.OnLast(RLengthGroup) ? n.P(RLengthEdit) : n.I(RLengthGroup));
   if (modification == 1) {
     if (n.Checked(RInvertPowerBox)) {
-      const auto colon = s.find(':');
-      s.insert(colon == std::string::npos ? s.size() : colon, " " + n.Tag(RInvertPowerBox));
+      std::string& text = s.Text();
+      const auto colon = text.find(':');
+      text.insert(colon == std::string::npos ? text.size() : colon, " " + n.Text(n.Tag(RInvertPowerBox)));
     }
-    s += "; " + n.Tag(RCascadeCountEdit) + "=" + std::to_string(n.Count(RCascadeCountEdit) + 1);
-    s += "; " + n.P(RCascadeDistanceEdit);
+    s << "; " << n.Tag(RCascadeCountEdit) << "=" << n.Count(RCascadeCountEdit) + 1;
+    s << "; " << n.P(RCascadeDistanceEdit);
   }
   if (modification == 2) {
-    s += "; " + n.P(RRombDeltaEdit) + "; " + n.P(RHeightDeltaEdit);
+    s << "; " << n.P(RRombDeltaEdit) << "; " << n.P(RHeightDeltaEdit);
   }
   if (n.Count(RCountEdit) > 1) {
-    s += "; " + n.P(RCountEdit) + "; " + n.P(RDistanceEdit);
+    s << "; " << n.P(RCountEdit) << "; " << n.P(RDistanceEdit);
   }
   if (n.Checked(RAdditionBox)) {
-    s += "; " + n.C(RAdditionBox) + " " + n.P(RHorOffsetEdit) + "; " + n.P(RVertOffsetEdit);
+    s << "; " << n.C(RAdditionBox) << " " << n.P(RHorOffsetEdit) << "; " << n.P(RVertOffsetEdit);
   }
 }
 

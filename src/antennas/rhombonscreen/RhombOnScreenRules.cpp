@@ -16,23 +16,23 @@ void ROSTypeGroupClick(TRules& r) {
 constexpr forms::TAntennaType::Rule kRules[] = {design::On<&ROSTypeGroupClick>(ROSTypeGroup)};
 constexpr forms::TAntennaType::RuleProc kStartUp[] = {design::AtStartUp<&ROSTypeGroupClick>()};
 
-void Name(std::string& s, const design::TNameParts<Page>& n) {
+void Name(design::TName& s, const design::TNameParts<Page>& n) {
   const int type = n.Index(ROSTypeGroup);
   if (type == 0 || type == 1) {
-    s += ": " + n.I(ROSTypeGroup) + "; ";
+    s << ": " << n.I(ROSTypeGroup) << "; ";
   } else {
-    s = n.I(ROSTypeGroup) + ": ";
+    s.Text() = n.Text(n.I(ROSTypeGroup)) + ": ";
   }
-  s += n.P(ROSPhiEdit) + "; " + n.P(ROSDeltaEdit);
+  s << n.P(ROSPhiEdit) << "; " << n.P(ROSDeltaEdit);
   if (n.OnLast(ROSLengthGroup)) {
-    s += "; " + n.P(ROSLengthEdit);
+    s << "; " << n.P(ROSLengthEdit);
   }
   if (type == 3) {
-    s += "; " + n.P(ROSScreenShiftEdit);
+    s << "; " << n.P(ROSScreenShiftEdit);
   } else if (n.OnLast(ROSHeightGroup)) {
-    s += "; " + n.P(ROSHeightEdit);
+    s << "; " << n.P(ROSHeightEdit);
   }
-  s += "; " + n.P(ROSScreenStepEdit) + "; " + n.P(ROSScreenOutEdit);
+  s << "; " << n.P(ROSScreenStepEdit) << "; " << n.P(ROSScreenOutEdit);
 }
 
 } // namespace

@@ -4,22 +4,25 @@ namespace zentrel::antennas::spacerhombic {
 
 namespace {
 
-void Name(std::string& s, const design::TNameParts<Page>& n) {
-  s += ": " + n.P(SRAPhiEdit) + "; ";
-  s += n.OnLast(SRALengthGroup) ? n.P(SRALengthEdit) : n.I(SRALengthGroup);
+void Name(design::TName& s, const design::TNameParts<Page>& n) {
+  s << ": " << n.P(SRAPhiEdit) << "; ";
+  s << (n.OnLast(SRALengthGroup) ? n.P(SRALengthEdit) : n.I(SRALengthGroup));
   if (n.OnLast(SRABetaGroup)) {
-    s += "; " + n.P(SRABetaEdit);
+    s << "; " << n.P(SRABetaEdit);
   }
   if (n.Count(SRACountEdit) > 1) {
-    s += "; " + n.P(SRACountEdit) + "; ";
-    s += n.OnLast(SRADistanceGroup) ? n.P(SRADistanceEdit)
-                                    : n.Tag(SRADistanceEdit) + "=" + n.I(SRADistanceGroup);
+    s << "; " << n.P(SRACountEdit) << "; ";
+    if (n.OnLast(SRADistanceGroup)) {
+      s << n.P(SRADistanceEdit);
+    } else {
+      s << n.Tag(SRADistanceEdit) << "=" << n.I(SRADistanceGroup);
+    }
   }
   if (n.Checked(SRAUsePowerLineBox)) {
-    s += "; " + n.Tag(SRAUsePowerLineBox);
+    s << "; " << n.Tag(SRAUsePowerLineBox);
   }
   if (n.Checked(SRAModifiedBox)) {
-    s += "; " + n.Tag(SRAModifiedBox);
+    s << "; " << n.Tag(SRAModifiedBox);
   }
 }
 

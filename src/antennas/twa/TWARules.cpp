@@ -66,37 +66,37 @@ constexpr forms::TAntennaType::RuleProc kStartUp[] = {
     design::AtStartUp<&TWAWidthChanged>(),
 };
 
-void Name(std::string& s, const design::TNameParts<Page>& n) {
-  s += ": ";
+void Name(design::TName& s, const design::TNameParts<Page>& n) {
+  s << ": ";
   const int cascades = n.Count(TWACascadeCountEdit);
   const int parallel = n.Count(TWAParallelCountEdit);
   const int load = n.Index(TWALoadGroup);
   if (cascades > 1) {
-    s += std::to_string(cascades);
+    s << cascades;
   }
   // The letters of the antenna's type: the coupling load (resistance, capacitance, inductance), then
   // the vertical placement.
   static constexpr std::string_view kLoadLetters[] = {ZT_NOOP("ModelName", "БС"), ZT_NOOP("ModelName", "БЕ"),
                                                       ZT_NOOP("ModelName", "БИ")};
   if (load >= 0 && load < 3) {
-    s += n.Say("ModelName", kLoadLetters[load]);
+    s << n.Say("ModelName", kLoadLetters[load]);
   }
   if (n.Index(TWATypeGroup) == 1) {
-    s += n.Say("ModelName", ZT_NOOP("ModelName", "ВН"));
+    s << n.Say("ModelName", ZT_NOOP("ModelName", "ВН"));
   }
   if (parallel > 1) {
-    s += std::to_string(parallel);
+    s << parallel;
   }
-  s += " " + n.P(TWACountEdit) + "; " + n.P(TWALengthEdit) + "; ";
+  s << " " << n.P(TWACountEdit) << "; " << n.P(TWALengthEdit) << "; ";
   if (load >= 0 && load < 3) {
-    s += n.P(kLoadFields[load]);
+    s << n.P(kLoadFields[load]);
   }
-  s += "; " + n.P(TWADistanceEdit);
+  s << "; " << n.P(TWADistanceEdit);
   if (cascades > 1) {
-    s += "; " + n.P(TWACascadeDistanceEdit) + "; " + n.P(TWACascadePhaseEdit);
+    s << "; " << n.P(TWACascadeDistanceEdit) << "; " << n.P(TWACascadePhaseEdit);
   }
   if (parallel > 1) {
-    s += "; " + n.P(TWAParallelDistanceEdit);
+    s << "; " << n.P(TWAParallelDistanceEdit);
   }
 }
 

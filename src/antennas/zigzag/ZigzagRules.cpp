@@ -36,42 +36,42 @@ constexpr forms::TAntennaType::RuleProc kStartUp[] = {
     design::AtStartUp<&ZZArrayGroupClick>(),
 };
 
-void Name(std::string& s, const design::TNameParts<Page>& n) {
-  s += ": " + n.P(ZZWindCountEdit) + "; " + n.P(ZZLengthEdit) + "; " + n.P(ZZPhiEdit) + "; " +
-       n.P(ZZLineWidthEdit);
+void Name(design::TName& s, const design::TNameParts<Page>& n) {
+  s << ": " << n.P(ZZWindCountEdit) << "; " << n.P(ZZLengthEdit) << "; " << n.P(ZZPhiEdit) << "; "
+    << n.P(ZZLineWidthEdit);
   if (n.Value(ZZOffsetEdit) > 0) {
-    s += "; " + n.P(ZZOffsetEdit);
+    s << "; " << n.P(ZZOffsetEdit);
   }
   if (n.Checked(ZZOpenEndedBox)) {
-    s += "; " + n.C(ZZOpenEndedBox);
+    s << "; " << n.C(ZZOpenEndedBox);
   }
   if (n.Checked(ZZExtendedBox)) {
-    s += "; " + n.C(ZZExtendedBox);
+    s << "; " << n.C(ZZExtendedBox);
   }
   const int array = n.Index(ZZArrayGroup);
   const int stages = n.Count(ZZStageCountEdit);
   const int elements = n.Count(ZZElementCountEdit);
   if (array == 0 && (stages > 1 || elements > 1)) {
-    s += "; " + n.I(ZZArrayGroup) + " ";
+    s << "; " << n.I(ZZArrayGroup) << " ";
     if (elements > 1) {
-      s += n.P(ZZElementCountEdit) + "; " + n.P(ZZElementDistanceEdit);
+      s << n.P(ZZElementCountEdit) << "; " << n.P(ZZElementDistanceEdit);
     }
     if (stages > 1) {
-      if (s.back() != ' ') {
-        s += "; ";
+      if (s.Text().back() != ' ') {
+        s << "; ";
       }
-      s += n.P(ZZStageCountEdit) + "; " + n.P(ZZStageDistanceEdit);
+      s << n.P(ZZStageCountEdit) << "; " << n.P(ZZStageDistanceEdit);
     }
   }
   if (array == 1 && n.Count(ZZCountEdit) > 1) {
-    s += "; " + n.I(ZZArrayGroup) + " " + n.P(ZZCountEdit) + "; " + n.P(ZZDistanceEdit);
+    s << "; " << n.I(ZZArrayGroup) << " " << n.P(ZZCountEdit) << "; " << n.P(ZZDistanceEdit);
     if (n.Checked(ZZUsePowerLineBox)) {
-      s += "; " + n.Tag(ZZUsePowerLineBox);
+      s << "; " << n.Tag(ZZUsePowerLineBox);
     }
   }
   if (n.Checked(ZZScreenBox)) {
-    s += "; " + n.C(ZZScreenBox) + " " + n.P(ZZScreenDistanceEdit) + "; " + n.P(ZZScreenStepEdit) + "; " +
-         n.P(ZZScreenOutEdit);
+    s << "; " << n.C(ZZScreenBox) << " " << n.P(ZZScreenDistanceEdit) << "; " << n.P(ZZScreenStepEdit) << "; "
+      << n.P(ZZScreenOutEdit);
   }
 }
 
