@@ -17,7 +17,7 @@ namespace zentrel::forms {
 namespace {
 
 // In tab order.
-constinit const TAntennaType* const kTypes[] = {
+constinit const AntennaType* const kTypes[] = {
     &antennas::spacerhombic::kType,  &antennas::rhombic::kType,  &antennas::cgd::kType,
     &antennas::linearlattice::kType, &antennas::elliptic::kType, &antennas::rhombonscreen::kType,
     &antennas::zigzag::kType,        &antennas::helix::kType,    &antennas::twa::kType,
@@ -25,7 +25,7 @@ constinit const TAntennaType* const kTypes[] = {
 
 } // namespace
 
-std::span<const TAntennaType* const> AntennaTypes() {
+std::span<const AntennaType* const> AntennaTypes() {
   return kTypes;
 }
 

@@ -73,7 +73,7 @@ std::unique_ptr<TMAAFile> GenerateModel(std::string_view page, const design::TVa
     error = text::Arg(text::Tr("ModelFile", "Неизвестная страница: %1"), {page});
     return nullptr;
   }
-  const forms::TAntennaType& type = catalog.Type(*index);
+  const forms::AntennaType& type = catalog.Type(*index);
   const std::size_t block = catalog.Block(*index);
   const double frequency = values[design::header::FrequencyEdit];
   if (!(frequency > 0) || !std::isfinite(kLightSpeed / frequency)) {

@@ -49,7 +49,10 @@ TCatalog::TCatalog() {
   auto add = [this](const ControlDesign& c, std::size_t page) {
     const auto id = static_cast<TControlId>(controls_.size());
     controls_.push_back(&c);
-    ids_.emplace(c.name, id);
+    if (!ids_.emplace(c.name, id).second) {
+      // A name is the key of the settings and of the command line: it names one control.
+      throw std::logic_error("two controls are named " + std::string(c.name));
+    }
     pageOf_.push_back(page);
     textSlots_.push_back(c.kind == ControlKind::Text ? static_cast<int>(texts_.size()) : -1);
     if (c.kind == ControlKind::Text) {
@@ -64,7 +67,14 @@ TCatalog::TCatalog() {
   for (const ControlDesign& c : forms::HeaderControls()) {
     add(c, 0);
   }
-  for (const forms::TAntennaType* type : forms::AntennaTypes()) {
+  for (const forms::AntennaType* type : forms::AntennaTypes()) {
+    for (const forms::AntennaType* other : types_) {
+      if (other->page.name == type->page.name || other->page.helpContext == type->page.helpContext ||
+          other->helpFile == type->helpFile) {
+        throw std::logic_error("two antenna types share the page, help context or help topic of " +
+                               std::string(type->page.name));
+      }
+    }
     types_.push_back(type);
     blocks_.push_back(controls_.size());
     for (const ControlDesign& c : type->page.controls) {
@@ -103,7 +113,7 @@ TCatalog::TCatalog() {
   handlers_[*Find("AutoCaptionBox")].kind = THandler::Kind::AutoCaption;
   handlers_[*Find("FrequencyEdit")].kind = THandler::Kind::Frequency;
   for (std::size_t page = 1; page <= types_.size(); ++page) {
-    for (const forms::TAntennaType::Rule& rule : Type(page).rules) {
+    for (const forms::AntennaType::Rule& rule : Type(page).rules) {
       if (rule.row >= Type(page).page.controls.size()) {
         throw std::logic_error("a rule of page " + std::string(Type(page).page.name) + " has no control");
       }

@@ -31,8 +31,8 @@ struct THandler {
     Page,        // a rule of the page's module
   };
   Kind kind = Kind::Name;
-  forms::TAntennaType::RuleProc proc = nullptr; // Page: the rule
-  std::size_t block = 0;                        // Page: the page's first control
+  forms::AntennaType::RuleProc proc = nullptr; // Page: the rule
+  std::size_t block = 0;                       // Page: the page's first control
 };
 
 // The number state of a field as the window's fields keep it.
@@ -61,7 +61,7 @@ public:
 
   // Antenna pages are numbered from 1, as the window's tabs (0 is the model-text page).
   std::size_t PageCount() const { return types_.size(); }
-  const forms::TAntennaType& Type(std::size_t page) const { return *types_[page - 1]; }
+  const forms::AntennaType& Type(std::size_t page) const { return *types_[page - 1]; }
   std::size_t Block(std::size_t page) const { return blocks_[page - 1]; }
   // The number of the page of this tab sheet name; nothing for the model-text page or an unknown one.
   std::optional<std::size_t> FindPage(std::string_view name) const;
@@ -96,7 +96,7 @@ private:
 
   std::vector<const forms::ControlDesign*> controls_;
   std::unordered_map<std::string_view, TControlId> ids_;
-  std::vector<const forms::TAntennaType*> types_;
+  std::vector<const forms::AntennaType*> types_;
   std::vector<std::size_t> blocks_;
   std::vector<std::size_t> pageOf_;
   std::vector<int> textSlots_;

@@ -142,7 +142,7 @@ void TDesign::ApplyStored(TControlId id, double number) {
 
 void TDesign::AlignPage(std::size_t page) {
   const TCatalog& catalog = TCatalog::Get();
-  for (const forms::TAntennaType::RuleProc rule : catalog.Type(page).startUp) {
+  for (const forms::AntennaType::RuleProc rule : catalog.Type(page).startUp) {
     rule(*this, catalog.Block(page));
   }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // What an antenna module needs: typed fields and values, rules, the pieces of the name, and the
-// adapters that put its procedures into its registry row (forms::TAntennaType).
+// adapters that put its procedures into its registry row (forms::AntennaType).
 
 #include "design/Field.h"
 #include "design/Header.h"

@@ -245,7 +245,7 @@ std::optional<std::string> ComposeModelName(std::size_t page, const TValues& val
   if (page < 1 || page > catalog.PageCount()) {
     return std::nullopt;
   }
-  const forms::TAntennaType& type = catalog.Type(page);
+  const forms::AntennaType& type = catalog.Type(page);
   const TNameText parts(values, decimalSeparator);
   std::string name = StripAmpersands(parts.Say("Pages", type.page.caption));
   name.reserve(256);

@@ -65,14 +65,14 @@ template <auto Handler> void RunRule(TDesign& design, std::size_t block) {
 
 // A row of a page's rules: Handler runs when the field's value changes.
 template <auto Handler, class Page, ControlKind Kind>
-constexpr forms::TAntennaType::Rule On(TField<Page, Kind> field) {
+constexpr forms::AntennaType::Rule On(TField<Page, Kind> field) {
   static_assert(std::is_same_v<typename detail::RulePage<decltype(Handler)>::type, Page>,
                 "the rule is written for another page");
   return {field.row, &detail::RunRule<Handler>};
 }
 
 // A rule that aligns the page once the stored values are in.
-template <auto Handler> constexpr forms::TAntennaType::RuleProc AtStartUp() {
+template <auto Handler> constexpr forms::AntennaType::RuleProc AtStartUp() {
   return &detail::RunRule<Handler>;
 }
 

@@ -24,7 +24,7 @@ namespace zentrel::forms {
 // and everything else (the window, the command line, the settings, the help book) takes the types
 // from there. The procedures get the page's values as the block of the values that starts at `block`;
 // a module writes them over its own typed fields (design::TPageValues), never by name.
-struct TAntennaType {
+struct AntennaType {
   using RuleProc = void (*)(design::TDesign& design, std::size_t block);
   // The handler of one control of the page: run when the control's value changes.
   struct Rule {
@@ -45,6 +45,6 @@ struct TAntennaType {
 };
 
 // The antenna types in tab order: the registry (src/antennas/Registry.cpp) is the only list of them.
-std::span<const TAntennaType* const> AntennaTypes();
+std::span<const AntennaType* const> AntennaTypes();
 
 } // namespace zentrel::forms

@@ -35,7 +35,7 @@ std::span<const ControlDesign> HeaderControls() {
 std::span<const PageDesign> AntennaPages() {
   static const std::vector<PageDesign> pages = [] {
     std::vector<PageDesign> out;
-    for (const TAntennaType* type : AntennaTypes()) {
+    for (const AntennaType* type : AntennaTypes()) {
       out.push_back(type->page);
     }
     return out;
@@ -52,8 +52,8 @@ const PageDesign* FindPage(std::string_view name) {
   return nullptr;
 }
 
-const TAntennaType* FindAntennaType(std::string_view page) {
-  for (const TAntennaType* type : AntennaTypes()) {
+const AntennaType* FindAntennaType(std::string_view page) {
+  for (const AntennaType* type : AntennaTypes()) {
     if (type->page.name == page) {
       return type;
     }

@@ -18,7 +18,7 @@ std::span<const PageDesign> AntennaPages();
 // Page by tab sheet name, nullptr when there is none.
 const PageDesign* FindPage(std::string_view name);
 // Antenna type by its page's tab sheet name, nullptr when there is none.
-const TAntennaType* FindAntennaType(std::string_view page);
+const AntennaType* FindAntennaType(std::string_view page);
 
 // Control of the header or of any page by component name, nullptr when there is none.
 const ControlDesign* FindControl(std::string_view name);

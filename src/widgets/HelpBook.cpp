@@ -28,7 +28,7 @@ const std::vector<HelpTopic>& Topics() {
     std::vector<HelpTopic> out = {{kWindowHelpContext, "window.html", "", true},
                                   {kModelTextHelpContext, "model-text.html", "", false}};
     // Each antenna type brings its topic.
-    for (const forms::TAntennaType* type : forms::AntennaTypes()) {
+    for (const forms::AntennaType* type : forms::AntennaTypes()) {
       out.push_back({type->page.helpContext, type->helpFile, type->page.name, false});
     }
     return out;
@@ -250,7 +250,7 @@ QString TitleOf(const QString& path) {
 // The contents' list of the antenna types: a link to each type's topic, titled as the topic is.
 QString AntennaTypeList(std::string_view prefix) {
   QString html;
-  for (const forms::TAntennaType* type : forms::AntennaTypes()) {
+  for (const forms::AntennaType* type : forms::AntennaTypes()) {
     const QString file = Utf8(type->helpFile);
     html += QStringLiteral("<li><a href=\"%1\">%2</a></li>\n").arg(file, TitleOf(Utf8(prefix) + file));
   }

@@ -20,7 +20,7 @@ using app::ComputePreview;
 using app::kPreviewWireLimit;
 
 TEST(ComputePreview, DesignedModelGivesItsSceneAndSummary) {
-  for (const forms::TAntennaType* type : forms::AntennaTypes()) {
+  for (const forms::AntennaType* type : forms::AntennaTypes()) {
     const std::string_view page = type->page.name;
     const design::TValues values;
     const app::TPreviewContent result = ComputePreview(page, values, ',', Grouped);

@@ -220,7 +220,7 @@ TEST(HelpBook, ContentsListEveryAntennaTypeInTabOrderByItsTitle) {
     const QString contents = HelpDocumentHtml(HelpContentsUrl());
     EXPECT_FALSE(contents.contains(QStringLiteral("<!--antenna-types-->"))) << "a generated part is missing";
     qsizetype previous = -1;
-    for (const forms::TAntennaType* type : forms::AntennaTypes()) {
+    for (const forms::AntennaType* type : forms::AntennaTypes()) {
       const HelpTopic* topic = FindHelpTopic(type->page.helpContext);
       ASSERT_NE(topic, nullptr) << type->page.name;
       EXPECT_EQ(topic->file, type->helpFile);

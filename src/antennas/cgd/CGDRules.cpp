@@ -21,8 +21,8 @@ void CGDScreenGroupClick(TRules& r) {
   r.UpdateName();
 }
 
-constexpr forms::TAntennaType::Rule kRules[] = {design::On<&CGDScreenGroupClick>(CGDScreenGroup)};
-constexpr forms::TAntennaType::RuleProc kStartUp[] = {design::AtStartUp<&CGDScreenGroupClick>()};
+constexpr forms::AntennaType::Rule kRules[] = {design::On<&CGDScreenGroupClick>(CGDScreenGroup)};
+constexpr forms::AntennaType::RuleProc kStartUp[] = {design::AtStartUp<&CGDScreenGroupClick>()};
 
 void Name(design::TName& s, const design::TNameParts<Page>& n) {
   s << ": " << n.I(CGDTypeGroup);
@@ -51,7 +51,7 @@ void Name(design::TName& s, const design::TNameParts<Page>& n) {
 
 } // namespace
 
-constinit const forms::TAntennaType kType{
+constinit const forms::AntennaType kType{
     .page = kPage,
     .helpFile = "cgd.html",
     .rules = kRules,

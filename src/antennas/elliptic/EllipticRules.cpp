@@ -32,13 +32,13 @@ void EPhiLengthEditChangeValue(TRules& r) {
   r.UpdateName();
 }
 
-constexpr forms::TAntennaType::Rule kRules[] = {
+constexpr forms::AntennaType::Rule kRules[] = {
     design::On<&ERadiusABEditChangeValue>(ERadiusAEdit),
     design::On<&ERadiusABEditChangeValue>(ERadiusBEdit),
     design::On<&EPhiLengthEditChangeValue>(EPhiEdit),
     design::On<&EPhiLengthEditChangeValue>(ELengthEdit),
 };
-constexpr forms::TAntennaType::RuleProc kStartUp[] = {design::AtStartUp<&ERadiusABEditChangeValue>()};
+constexpr forms::AntennaType::RuleProc kStartUp[] = {design::AtStartUp<&ERadiusABEditChangeValue>()};
 
 void Name(design::TName& s, const design::TNameParts<Page>& n) {
   s << ": " << n.P(ECurrencyEdit) << "; " << n.P(EPhiEdit) << "; " << n.P(ELengthEdit);
@@ -46,7 +46,7 @@ void Name(design::TName& s, const design::TNameParts<Page>& n) {
 
 } // namespace
 
-constinit const forms::TAntennaType kType{
+constinit const forms::AntennaType kType{
     .page = kPage,
     .helpFile = "elliptic.html",
     .rules = kRules,

@@ -248,6 +248,6 @@ void Generate(TMAAFile& model, const TPageValues& values);
 
 // The registry row of the type (HelixRules.cpp): the page, its rules, its name, its geometry and its
 // help topic.
-extern const forms::TAntennaType kType;
+extern const forms::AntennaType kType;
 
 } // namespace zentrel::antennas::helix

@@ -69,12 +69,12 @@ void HXLengthEditChangeValue(TRules& r) {
   HXRadiusEditChangeValue(r);
 }
 
-constexpr forms::TAntennaType::Rule kRules[] = {
+constexpr forms::AntennaType::Rule kRules[] = {
     design::On<&HXVaryRadiusBoxClick>(HXVaryRadiusBox), design::On<&HXVaryStepBoxClick>(HXVaryStepBox),
     design::On<&HXArrayGroupClick>(HXArrayGroup),       design::On<&HXRadiusEditChangeValue>(HXRadiusEdit),
     design::On<&HXRadiusEditChangeValue>(HXStepEdit),   design::On<&HXLengthEditChangeValue>(HXLengthEdit),
 };
-constexpr forms::TAntennaType::RuleProc kStartUp[] = {
+constexpr forms::AntennaType::RuleProc kStartUp[] = {
     design::AtStartUp<&HXRadiusEditChangeValue>(),
     design::AtStartUp<&HXVaryRadiusBoxClick>(),
     design::AtStartUp<&HXVaryStepBoxClick>(),
@@ -105,7 +105,7 @@ void Name(design::TName& s, const design::TNameParts<Page>& n) {
 
 } // namespace
 
-constinit const forms::TAntennaType kType{
+constinit const forms::AntennaType kType{
     .page = kPage,
     .helpFile = "helix.html",
     .rules = kRules,

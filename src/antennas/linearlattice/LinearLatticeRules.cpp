@@ -36,12 +36,12 @@ void LLScreenBoxClick(TRules& r) {
   r.UpdateName();
 }
 
-constexpr forms::TAntennaType::Rule kRules[] = {
+constexpr forms::AntennaType::Rule kRules[] = {
     design::On<&LLFoldedDipoleBoxClick>(LLFoldedDipoleBox),
     design::On<&LLDipoleGroupClick>(LLDipoleGroup),
     design::On<&LLScreenBoxClick>(LLScreenBox),
 };
-constexpr forms::TAntennaType::RuleProc kStartUp[] = {
+constexpr forms::AntennaType::RuleProc kStartUp[] = {
     design::AtStartUp<&LLFoldedDipoleBoxClick>(),
     design::AtStartUp<&LLDipoleGroupClick>(),
     design::AtStartUp<&LLScreenBoxClick>(),
@@ -72,7 +72,7 @@ void Name(design::TName& s, const design::TNameParts<Page>& n) {
 
 } // namespace
 
-constinit const forms::TAntennaType kType{
+constinit const forms::AntennaType kType{
     .page = kPage,
     .helpFile = "linear-lattice.html",
     .rules = kRules,

@@ -27,11 +27,11 @@ void RModifiedGroupClick(TRules& r) {
   r.UpdateName();
 }
 
-constexpr forms::TAntennaType::Rule kRules[] = {
+constexpr forms::AntennaType::Rule kRules[] = {
     design::On<&RAdditionBoxClick>(RAdditionBox),
     design::On<&RModifiedGroupClick>(RModifiedGroup),
 };
-constexpr forms::TAntennaType::RuleProc kStartUp[] = {
+constexpr forms::AntennaType::RuleProc kStartUp[] = {
     design::AtStartUp<&RAdditionBoxClick>(),
     design::AtStartUp<&RModifiedGroupClick>(),
 };
@@ -65,7 +65,7 @@ void Name(design::TName& s, const design::TNameParts<Page>& n) {
 
 } // namespace
 
-constinit const forms::TAntennaType kType{
+constinit const forms::AntennaType kType{
     .page = kPage,
     .helpFile = "rhombic.html",
     .rules = kRules,

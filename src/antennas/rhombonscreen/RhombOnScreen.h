@@ -205,6 +205,6 @@ void Generate(TMAAFile& model, const TPageValues& values);
 
 // The registry row of the type (RhombOnScreenRules.cpp): the page, its rules, its name, its geometry and its
 // help topic.
-extern const forms::TAntennaType kType;
+extern const forms::AntennaType kType;
 
 } // namespace zentrel::antennas::rhombonscreen

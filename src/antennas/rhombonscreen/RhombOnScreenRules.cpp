@@ -13,8 +13,8 @@ void ROSTypeGroupClick(TRules& r) {
   r.UpdateName();
 }
 
-constexpr forms::TAntennaType::Rule kRules[] = {design::On<&ROSTypeGroupClick>(ROSTypeGroup)};
-constexpr forms::TAntennaType::RuleProc kStartUp[] = {design::AtStartUp<&ROSTypeGroupClick>()};
+constexpr forms::AntennaType::Rule kRules[] = {design::On<&ROSTypeGroupClick>(ROSTypeGroup)};
+constexpr forms::AntennaType::RuleProc kStartUp[] = {design::AtStartUp<&ROSTypeGroupClick>()};
 
 void Name(design::TName& s, const design::TNameParts<Page>& n) {
   const int type = n.Index(ROSTypeGroup);
@@ -37,7 +37,7 @@ void Name(design::TName& s, const design::TNameParts<Page>& n) {
 
 } // namespace
 
-constinit const forms::TAntennaType kType{
+constinit const forms::AntennaType kType{
     .page = kPage,
     .helpFile = "rhomb-on-screen.html",
     .rules = kRules,

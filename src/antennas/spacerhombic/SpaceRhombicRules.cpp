@@ -29,7 +29,7 @@ void Name(design::TName& s, const design::TNameParts<Page>& n) {
 } // namespace
 
 // The page has no rules of its own: its value pairs follow the common rule.
-constinit const forms::TAntennaType kType{
+constinit const forms::AntennaType kType{
     .page = kPage,
     .helpFile = "space-rhombic.html",
     .rules = {},

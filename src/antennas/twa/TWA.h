@@ -255,6 +255,6 @@ void Generate(TMAAFile& model, const TPageValues& values);
 
 // The registry row of the type (TWARules.cpp): the page, its rules, its name, its geometry and its
 // help topic.
-extern const forms::TAntennaType kType;
+extern const forms::AntennaType kType;
 
 } // namespace zentrel::antennas::twa

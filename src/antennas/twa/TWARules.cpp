@@ -54,12 +54,12 @@ void TWALoadGroupClick(TRules& r) {
   r.UpdateName();
 }
 
-constexpr forms::TAntennaType::Rule kRules[] = {
+constexpr forms::AntennaType::Rule kRules[] = {
     design::On<&TWATypeGroupClick>(TWATypeGroup),    design::On<&TWALoadGroupClick>(TWALoadGroup),
     design::On<&TWAFullLengthChanged>(TWACountEdit), design::On<&TWAFullLengthChanged>(TWADistanceEdit),
     design::On<&TWAWidthChanged>(TWALengthEdit),
 };
-constexpr forms::TAntennaType::RuleProc kStartUp[] = {
+constexpr forms::AntennaType::RuleProc kStartUp[] = {
     design::AtStartUp<&TWATypeGroupClick>(),
     design::AtStartUp<&TWALoadGroupClick>(),
     design::AtStartUp<&TWAFullLengthChanged>(),
@@ -102,7 +102,7 @@ void Name(design::TName& s, const design::TNameParts<Page>& n) {
 
 } // namespace
 
-constinit const forms::TAntennaType kType{
+constinit const forms::AntennaType kType{
     .page = kPage,
     .helpFile = "twa.html",
     .rules = kRules,

@@ -27,11 +27,11 @@ void ZZArrayGroupClick(TRules& r) {
   r.UpdateName();
 }
 
-constexpr forms::TAntennaType::Rule kRules[] = {
+constexpr forms::AntennaType::Rule kRules[] = {
     design::On<&ZZScreenBoxClick>(ZZScreenBox),
     design::On<&ZZArrayGroupClick>(ZZArrayGroup),
 };
-constexpr forms::TAntennaType::RuleProc kStartUp[] = {
+constexpr forms::AntennaType::RuleProc kStartUp[] = {
     design::AtStartUp<&ZZScreenBoxClick>(),
     design::AtStartUp<&ZZArrayGroupClick>(),
 };
@@ -77,7 +77,7 @@ void Name(design::TName& s, const design::TNameParts<Page>& n) {
 
 } // namespace
 
-constinit const forms::TAntennaType kType{
+constinit const forms::AntennaType kType{
     .page = kPage,
     .helpFile = "zigzag.html",
     .rules = kRules,
