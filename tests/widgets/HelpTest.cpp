@@ -78,7 +78,8 @@ std::vector<int> WindowHelpContexts() {
 
 TEST(HelpBook, EveryHelpContextOfTheWindowHasATopic) {
   const std::vector<int> contexts = WindowHelpContexts();
-  ASSERT_EQ(contexts.size(), 11u);
+  // The window, the model text and a page per antenna type.
+  ASSERT_EQ(contexts.size(), 2 + forms::AntennaTypes().size());
   for (const int context : contexts) {
     SCOPED_TRACE(context);
     const HelpTopic* topic = FindHelpTopic(context);
