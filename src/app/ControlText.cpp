@@ -1,7 +1,6 @@
 #include "app/ControlText.h"
 
 #include "forms/Pages.h"
-#include "generators/Generators.h"
 #include "text/Translate.h"
 
 #include <charconv>
@@ -110,7 +109,7 @@ bool ParseControlText(const forms::ControlDesign& control, std::string_view text
   return bad(text::Tr("ModelFile", "неизвестный вид параметра"));
 }
 
-bool AssignControlText(forms::TValueSnapshot& values, std::string_view name, std::string_view text,
+bool AssignControlText(design::TValues& values, std::string_view name, std::string_view text,
                        std::string& error) {
   const forms::ControlDesign* control = forms::FindControl(name);
   if (control == nullptr) {

@@ -1,6 +1,5 @@
-#include "app/Sweep.h"
-
 #include "app/Generate.h"
+#include "app/MainFormModel.h"
 #include "app/ModelFile.h"
 #include "forms/Pages.h"
 
@@ -12,8 +11,8 @@
 namespace zentrel::app {
 namespace {
 
-// The window's settings with one page active at its designed values.
-TMemorySettings WindowSettings(std::string_view page) {
+// The window's values with one page active at its designed values.
+design::TAssignments WindowSettings(std::string_view page) {
   TMainFormModel form;
   form.StartUp(nullptr);
   const auto pages = forms::AntennaPages();
@@ -22,9 +21,7 @@ TMemorySettings WindowSettings(std::string_view page) {
       form.SetActivePage(static_cast<int>(i) + 1);
     }
   }
-  TMemorySettings store;
-  form.WriteSettings(store);
-  return store;
+  return form.Design().Assignments();
 }
 
 // The model the window builds when the user has set the field to value.
@@ -44,7 +41,7 @@ std::string ModelWithFieldSet(std::string_view page, std::string_view name, doub
   }
   form.AutoCaptionUpdate();
   std::string error;
-  const auto model = GenerateModel(form.ActivePageName(), form.Snapshot(), error);
+  const auto model = GenerateModel(form.ActivePageName(), form.Design().Values(), error);
   return model ? ModelFileBytes(*model) : error;
 }
 
@@ -63,7 +60,7 @@ TEST(SweepPoint, ModelIsTheModelBuiltWithTheValueSet) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.page) + " " + row.name + "=" + std::to_string(row.value));
-    const TMemorySettings settings = WindowSettings(row.page);
+    const design::TAssignments settings = WindowSettings(row.page);
     std::string error;
     double applied = 0;
     const auto model = BuildPointModel(settings, row.name, row.value, '.', error, &applied);
@@ -72,14 +69,14 @@ TEST(SweepPoint, ModelIsTheModelBuiltWithTheValueSet) {
     EXPECT_EQ(ModelFileBytes(*model), ModelWithFieldSet(row.page, row.name, row.applied));
     // The settings themselves are left as they were.
     std::string plainError;
-    const auto plain = BuildModelFromSettings(settings, '.', plainError);
+    const auto plain = BuildModel(settings, '.', plainError);
     ASSERT_TRUE(plain) << plainError;
     EXPECT_NE(ModelFileBytes(*plain), ModelFileBytes(*model));
   }
 }
 
 TEST(SweepPoint, RefusesAFieldThatIsNotANumberField) {
-  const TMemorySettings settings = WindowSettings("Rhombic");
+  const design::TAssignments settings = WindowSettings("Rhombic");
   for (const char* name : {"InLambdaBox", "CaptionEdit", "NoSuchEdit"}) {
     std::string error;
     EXPECT_FALSE(BuildPointModel(settings, name, 1.0, '.', error)) << name;
