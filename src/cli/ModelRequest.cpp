@@ -30,16 +30,6 @@ const forms::SettingEntry* FindSetting(std::string_view name) {
   return nullptr;
 }
 
-bool ParseAssignment(const std::string& text, std::string& name, std::string& value) {
-  const auto eq = text.find('=');
-  if (eq == std::string::npos || eq == 0) {
-    return false;
-  }
-  name = text.substr(0, eq);
-  value = text.substr(eq + 1);
-  return true;
-}
-
 } // namespace
 
 bool ParseModelPage(std::string_view command, std::span<const std::string> args, TModelRequest& request,
@@ -84,39 +74,28 @@ bool AssignSetting(design::TAssignments& values, std::string_view name, std::str
   return true;
 }
 
-OptionResult ParseModelOption(std::span<const std::string> args, std::size_t& i, TModelRequest& request,
-                              std::ostream& err) {
-  const std::string& arg = args[i];
-  if (arg != "-s" && arg != "--settings" && arg != "--locale") {
-    return OptionResult::NotMine;
+bool TakeAssignment(std::string_view text, TModelRequest& request, std::ostream& err) {
+  const auto eq = text.find('=');
+  std::string error;
+  if (eq == std::string_view::npos || eq == 0) {
+    err << text::Arg(text::Tr("Cli", "Ожидается NAME=VALUE: %1"), {text}) << '\n';
+    return false;
   }
-  if (i + 1 >= args.size()) {
-    err << text::Arg(text::Tr("Cli", "После %1 ожидается значение"), {arg}) << '\n';
-    return OptionResult::Refused;
+  if (!AssignSetting(request.assignments, text.substr(0, eq), text.substr(eq + 1), error)) {
+    err << error << '\n';
+    return false;
   }
-  const std::string& value = args[++i];
-  if (arg == "-s") {
-    std::string name, text, error;
-    if (!ParseAssignment(value, name, text)) {
-      err << text::Arg(text::Tr("Cli", "Ожидается NAME=VALUE: %1"), {value}) << '\n';
-      return OptionResult::Refused;
-    }
-    if (!AssignSetting(request.assignments, name, text, error)) {
-      err << error << '\n';
-      return OptionResult::Refused;
-    }
-  } else if (arg == "--settings") {
-    request.settingsFile = value;
-    request.haveSettings = true;
-  } else {
-    const auto separators = calculator::SeparatorsForLocale(value);
-    if (!separators) {
-      err << text::Arg(text::Tr("Cli", "Неизвестная локаль: %1"), {value}) << '\n';
-      return OptionResult::Refused;
-    }
-    request.separator = DecimalSeparatorOf(*separators);
+  return true;
+}
+
+bool TakeLocale(std::string_view name, TModelRequest& request, std::ostream& err) {
+  const auto separators = calculator::SeparatorsForLocale(name);
+  if (!separators) {
+    err << text::Arg(text::Tr("Cli", "Неизвестная локаль: %1"), {name}) << '\n';
+    return false;
   }
-  return OptionResult::Taken;
+  request.separator = DecimalSeparatorOf(*separators);
+  return true;
 }
 
 bool ReadRequestSettings(TModelRequest& request, std::ostream& err) {

@@ -33,13 +33,13 @@ struct TModelRequest {
 bool ParseModelPage(std::string_view command, std::span<const std::string> args, TModelRequest& request,
                     std::ostream& err);
 
-// How one argument at args[i] was taken.
-enum class OptionResult { NotMine, Taken, Refused };
+// Takes -s NAME=VALUE: the value of the control into the request's assignments. False with a message on
+// err for a text without NAME=, an unknown control or a value that does not parse.
+bool TakeAssignment(std::string_view text, TModelRequest& request, std::ostream& err);
 
-// Takes -s NAME=VALUE, --settings FILE and --locale NAME at args[i] (advancing i past a value);
-// NotMine for any other argument, Refused with a message on err for a bad one.
-OptionResult ParseModelOption(std::span<const std::string> args, std::size_t& i, TModelRequest& request,
-                              std::ostream& err);
+// Takes --locale NAME: the decimal separator of the numbers in the automatic name. False with a message
+// on err for an unknown locale.
+bool TakeLocale(std::string_view name, TModelRequest& request, std::ostream& err);
 
 // Takes one -s assignment into values as its control's value; false with a message in error for an
 // unknown control or a value that does not parse.
