@@ -11,6 +11,7 @@
 #include "widgets/ModelTextView.h"
 #include "widgets/PreviewPanel.h"
 #include "widgets/QtText.h"
+#include "workflow/SaveTarget.h"
 
 #include <QFileDialog>
 #include <QLabel>
@@ -134,21 +135,22 @@ void TZentrelForm::SaveShownText() {
     return;
   }
   const std::shared_ptr<const app::TModelText> text = fileContent_->Text();
-  const std::string fileName = app::ReplaceModelExtension(model_.Text("FileNameEdit"));
+  // The save rule of every save of the window: the name, a target that cannot take the file (a folder
+  // of that name, a read-only file) refused with its reason before the overwrite question.
+  const workflow::TSaveDecision decision = workflow::DecideSave(
+      model_.Text("FileNameEdit"), workflow::SaveKind::Model,
+      [this](std::string_view namePart) { return ConfirmOverwrite(Q(namePart), MessageTitle()); });
+  const std::string fileName = decision.file;
   model_.SetText("FileNameEdit", fileName);
-  if (const std::string refusal = app::ModelFileNameRefusal(fileName); !refusal.empty()) {
-    ShowMessage(false, Q(refusal));
+  switch (decision.verdict) {
+  case workflow::SaveVerdict::Write:
+    break;
+  case workflow::SaveVerdict::Refused:
+    ShowMessage(false, decision.refusal.empty()
+                           ? tr("Невозможно сохранить файл!\n%1").arg(Q(decision.error.Message()))
+                           : Q(decision.refusal));
     return;
-  }
-  // A target that cannot take the file (a folder of that name, a read-only file) is refused with
-  // its reason before the overwrite question.
-  if (app::TSaveError error; !app::CheckSaveTarget(fileName, error)) {
-    ShowMessage(false, tr("Невозможно сохранить файл!\n%1").arg(Q(error.Message())));
-    return;
-  }
-  const bool permitted = app::PermitModelSave(
-      fileName, [this](std::string_view namePart) { return ConfirmOverwrite(Q(namePart), MessageTitle()); });
-  if (!permitted) {
+  case workflow::SaveVerdict::Declined:
     ShowMessage(false, tr("Невозможно сохранить файл!"));
     return;
   }
