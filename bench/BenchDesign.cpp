@@ -1,8 +1,9 @@
 // The design of one point of a sweep or an optimisation: the window's values of a page with one
 // number field changed, restored with every rule as the window restores its settings (plus, in
-// BM_PointModel, its geometry).
+// BM_PointModel, its geometry). BM_Replay* build the same point by the settings road for comparison.
 #include "app/Generate.h"
 #include "app/MainFormModel.h"
+#include "app/SettingsCodec.h"
 #include "design/Design.h"
 #include "design/Family.h"
 
@@ -81,6 +82,43 @@ void BM_PointModel(benchmark::State& state) {
   state.SetLabel(c.field);
 }
 BENCHMARK(BM_PointModel)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// The same point by the settings road, for comparison: the window's values as a settings store keeps
+// them (doubles as 8 raw bytes), the point's value written over the field's, and the window's start-up
+// replayed over that store; the design (model false) or also the model (true).
+void Replay(benchmark::State& state, bool model) {
+  const PointCase& c = kCases[state.range(0)];
+  app::TMemorySettings window;
+  window.SetExists(true);
+  app::EncodeSettings(WindowValues(c), {}, window);
+  std::int64_t k = 0;
+  for (auto _ : state) {
+    app::TMemorySettings store = window;
+    store.Write(c.field, app::StoredDouble(PointValue(c, k++)));
+    app::TMainFormModel form;
+    form.StartUp(&store);
+    form.AutoCaptionUpdate();
+    if (model) {
+      std::string error;
+      auto built = app::GenerateModel(form.Design(), error);
+      if (!built) {
+        state.SkipWithError(error.c_str());
+        break;
+      }
+      benchmark::DoNotOptimize(built.get());
+    }
+    benchmark::DoNotOptimize(form.Design().Values());
+  }
+  state.SetLabel(c.field);
+}
+void BM_ReplayDesign(benchmark::State& state) {
+  Replay(state, false);
+}
+void BM_ReplayModel(benchmark::State& state) {
+  Replay(state, true);
+}
+BENCHMARK(BM_ReplayDesign)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReplayModel)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 // An optimiser's step on a ready design: one number field set as the user's edit would set it, with
 // its linked values and the name, on a copy of the design.
