@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,50 @@ TEST(SweepPoint, RefusesAFieldThatIsNotANumberField) {
     EXPECT_FALSE(BuildPointModel(settings, name, 1.0, '.', error)) << name;
     EXPECT_NE(error.find(name), std::string::npos) << error;
   }
+}
+
+// The plot's points come from one family of designs: each is the model BuildPointModel gives.
+TEST(SweepPoint, FamilyPointIsThePointModel) {
+  struct Row {
+    const char* page;
+    const char* name;
+    double value;
+    double applied;
+  };
+  const Row rows[] = {
+      {"Rhombic", "RPhiEdit", 60.0, 60.0},
+      {"Rhombic", "RPhiEdit", 120.0, 85.0},          // corrected into the limits
+      {"Rhombic", "RCountEdit", 3.4, 3.0},           // an integer field takes the nearest integer
+      {"SpaceRhombic", "FrequencyEdit", 21.0, 21.0}, // a field of the header
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.page) + " " + row.name + "=" + std::to_string(row.value));
+    const design::TAssignments settings = WindowSettings(row.page);
+    std::string error;
+    const auto family = PointFamily(settings, row.name, ',', error);
+    ASSERT_TRUE(family) << error;
+    double applied = 0;
+    const auto model = BuildPointModel(*family, row.value, error, &applied);
+    ASSERT_TRUE(model) << error;
+    EXPECT_EQ(applied, row.applied);
+    const auto single = BuildPointModel(settings, row.name, row.value, ',', error);
+    ASSERT_TRUE(single) << error;
+    EXPECT_EQ(ModelFileBytes(*model), ModelFileBytes(*single));
+  }
+}
+
+TEST(SweepPoint, FamilyRefusesAFieldThatIsNotANumberFieldAndAValueThatIsNoNumber) {
+  const design::TAssignments settings = WindowSettings("Rhombic");
+  for (const char* name : {"InLambdaBox", "CaptionEdit", "NoSuchEdit"}) {
+    std::string error;
+    EXPECT_FALSE(PointFamily(settings, name, '.', error)) << name;
+    EXPECT_NE(error.find(name), std::string::npos) << error;
+  }
+  std::string error;
+  const auto family = PointFamily(settings, "RPhiEdit", '.', error);
+  ASSERT_TRUE(family) << error;
+  EXPECT_FALSE(BuildPointModel(*family, std::numeric_limits<double>::quiet_NaN(), error));
+  EXPECT_NE(error.find("RPhiEdit"), std::string::npos) << error;
 }
 
 } // namespace
