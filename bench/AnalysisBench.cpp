@@ -9,8 +9,8 @@
 // With --plot, the parameter plot of FIELD (POINTS values, ±10 % around its value) is measured
 // instead. Run on a display or with QT_QPA_PLATFORM=offscreen; nec2c must be on PATH.
 
+#include "app/Generate.h"
 #include "app/MainFormModel.h"
-#include "app/Sweep.h"
 #include "forms/Pages.h"
 #include "widgets/AnalysisPanel.h"
 
@@ -65,12 +65,10 @@ int main(int argc, char** argv) {
 
   widgets::TAnalysisPanel panel;
   panel.ModelSource = [&](std::string& error) {
-    app::TMemorySettings settings;
-    form.WriteSettings(settings);
-    return app::BuildModelFromSettings(settings, '.', error);
+    return app::BuildModel(form.Design().Assignments(), '.', error);
   };
-  panel.SettingsSource = [&](app::TMemorySettings& settings, std::string&) {
-    form.WriteSettings(settings);
+  panel.SettingsSource = [&](design::TAssignments& settings, std::string&) {
+    settings = form.Design().Assignments();
     return true;
   };
   panel.ConfirmSegments = [](const QString&) { return true; };

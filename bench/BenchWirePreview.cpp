@@ -1,6 +1,6 @@
 #include "app/Generate.h"
 #include "app/PreviewContent.h"
-#include "forms/ValueSnapshot.h"
+#include "design/Values.h"
 #include "generators/Generators.h"
 #include "widgets/PreviewPanel.h"
 #include "widgets/WirePreview.h"
@@ -63,12 +63,12 @@ BENCHMARK(BM_PaintPreview)
 // What the worker does after a pause: build the model, its scene and its summary. A travelling-wave
 // array of 12 x 20 antennas of 100 dipoles, 96,960 wires.
 void BM_ComputePreview(benchmark::State& state) {
-  forms::TValueSnapshot values = forms::TValueSnapshot::Designed();
+  design::TValues values;
   values.SetNumber("TWACountEdit", 100);
   values.SetNumber("TWAParallelCountEdit", 20);
   values.SetNumber("TWACascadeCountEdit", 12);
   values.SetNumber("TWACascadeDistanceEdit", 30);
-  const std::uint64_t wires = CountTWAWires(values);
+  const std::uint64_t wires = *app::CountModelWires("TWA", values);
   for (auto _ : state) {
     app::TPreviewContent result = app::ComputePreview("TWA", values, '.', "");
     if (!result.scene || result.scene->wires.size() != wires) {

@@ -77,45 +77,10 @@ target_sources(
 
 # The help book: one HTML topic per help context, with its drawings; the English book in en/ shares
 # the drawings and the style sheet.
-set(zentrel_help_files
-    contents.html
-    window.html
-    model-text.html
-    preview.html
-    analysis.html
-    space-rhombic.html
-    rhombic.html
-    cgd.html
-    linear-lattice.html
-    elliptic.html
-    rhomb-on-screen.html
-    zigzag.html
-    helix.html
-    twa.html
-    en/contents.html
-    en/window.html
-    en/model-text.html
-    en/preview.html
-    en/analysis.html
-    en/space-rhombic.html
-    en/rhombic.html
-    en/cgd.html
-    en/linear-lattice.html
-    en/elliptic.html
-    en/rhomb-on-screen.html
-    en/zigzag.html
-    en/helix.html
-    en/twa.html
-    help.css
-    images/space-rhombic.png
-    images/rhombic.png
-    images/cgd.png
-    images/linear-lattice.png
-    images/elliptic.png
-    images/rhomb-on-screen.png
-    images/zigzag.png
-    images/helix.png
-    images/twa.png)
+# A new antenna type's topic (and its English twin and drawing) is taken up without an edit here.
+file(GLOB zentrel_help_files CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/help"
+     "${PROJECT_SOURCE_DIR}/help/*.html" "${PROJECT_SOURCE_DIR}/help/en/*.html"
+     "${PROJECT_SOURCE_DIR}/help/help.css" "${PROJECT_SOURCE_DIR}/help/images/*.png")
 list(TRANSFORM zentrel_help_files PREPEND "${PROJECT_SOURCE_DIR}/help/")
 qt_add_resources(zentrel_widgets zentrel_help PREFIX "/help" BASE "${PROJECT_SOURCE_DIR}/help" FILES
                  ${zentrel_help_files})

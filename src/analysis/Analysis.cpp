@@ -2,7 +2,6 @@
 #include "text/Translate.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <complex>
 #include <iterator>
@@ -15,15 +14,6 @@ namespace {
 bool SameFrequency(double a, double b) {
   return std::fabs(a - b) <= 1e-9 * std::max(std::fabs(a), std::fabs(b));
 }
-
-bool ParseNumber(std::string_view text, double& v) {
-  const char* first = text.data();
-  const char* last = text.data() + text.size();
-  const auto result = std::from_chars(first, last, v);
-  return !text.empty() && result.ec == std::errc() && result.ptr == last && std::isfinite(v);
-}
-
-constexpr int kMaxBandPoints = 1000;
 
 std::string IncompleteMessage(const std::string& what) {
   return text::Arg(text::Tr("Analysis", "Результат nec2c неполон (%1): расчёт не удался, цифр нет"), {what});
@@ -53,35 +43,6 @@ bool NameSources(const TAnalysisPlan& plan, TFrequencyResult& f, std::string& er
 TBand DefaultBand(double frequency, double spanPercent, int points) {
   const double half = frequency * spanPercent / 100.0;
   return {frequency - half, frequency + half, points};
-}
-
-bool ParseBand(std::string_view text, TBand& band, std::string& error) {
-  const auto first = text.find(':');
-  const auto second = first == std::string_view::npos ? first : text.find(':', first + 1);
-  double from = 0, to = 0, points = 0;
-  if (second == std::string_view::npos || !ParseNumber(text.substr(0, first), from) ||
-      !ParseNumber(text.substr(first + 1, second - first - 1), to) ||
-      !ParseNumber(text.substr(second + 1), points)) {
-    error = text::Arg(text::Tr("Analysis", "Диапазон задаётся как ОТ:ДО:ТОЧЕК (МГц, МГц, число точек): %1"),
-                      {text});
-    return false;
-  }
-  if (!(from > 0) || to < from) {
-    error = text::Arg(
-        text::Tr("Analysis", "Диапазон должен начинаться выше нуля и не кончаться ниже начала: %1"), {text});
-    return false;
-  }
-  if (points < 1 || points > kMaxBandPoints || points != std::floor(points)) {
-    error = text::Arg(text::Tr("Analysis", "Число точек диапазона должно быть целым от 1 до %1: %2"),
-                      {std::to_string(kMaxBandPoints), text});
-    return false;
-  }
-  if (points > 1 && to == from) {
-    error = text::Arg(text::Tr("Analysis", "Для нескольких точек диапазон должен иметь ширину: %1"), {text});
-    return false;
-  }
-  band = {from, to, static_cast<int>(points)};
-  return true;
 }
 
 std::vector<TFrequencyList> SplitBand(const TBand& band, int parts) {

@@ -22,10 +22,6 @@ struct TBand {
 // The default band around the working frequency: ±5 %, 21 points.
 TBand DefaultBand(double frequency, double spanPercent = 5.0, int points = 21);
 
-// Parses "FROM:TO:POINTS" (MHz, MHz, count ≥ 1; FROM ≤ TO; a single point needs FROM = TO or POINTS
-// = 1). False with a message otherwise.
-bool ParseBand(std::string_view text, TBand& band, std::string& error);
-
 // Splits the band into at most `parts` contiguous frequency lists of nearly equal size (sizes differ
 // by one at most), in frequency order, none empty.
 std::vector<TFrequencyList> SplitBand(const TBand& band, int parts);

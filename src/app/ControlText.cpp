@@ -1,51 +1,15 @@
 #include "app/ControlText.h"
 
 #include "forms/Pages.h"
-#include "generators/Generators.h"
+#include "text/NumberText.h"
 #include "text/Translate.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 
 namespace zentrel::app {
 
-namespace {
-
 using forms::ControlKind;
-
-// A leading plus is taken as a sign; a second sign after it ("+-5") is left for the number to refuse.
-void SkipPlus(const char*& first, const char* last) {
-  if (last - first >= 2 && *first == '+' && first[1] != '-' && first[1] != '+') {
-    ++first;
-  }
-}
-
-bool ParseDouble(std::string_view text, double& value) {
-  std::string normal(text);
-  // Either separator is accepted, so values can be pasted from a field in any locale.
-  for (char& ch : normal) {
-    if (ch == ',') {
-      ch = '.';
-    }
-  }
-  const char* first = normal.data();
-  const char* last = first + normal.size();
-  SkipPlus(first, last);
-  // Exponents as well ("1e5"), as a number pasted from a calculator or a script may have them.
-  auto res = std::from_chars(first, last, value, std::chars_format::general);
-  return res.ec == std::errc{} && res.ptr == last && std::isfinite(value);
-}
-
-bool ParseInt(std::string_view text, std::int64_t& value) {
-  const char* first = text.data();
-  const char* last = first + text.size();
-  SkipPlus(first, last);
-  auto res = std::from_chars(first, last, value);
-  return res.ec == std::errc{} && res.ptr == last;
-}
-
-} // namespace
 
 double CorrectFieldValue(const forms::ControlDesign& control, double value) {
   if (value < 0 && !control.isSigned) {
@@ -71,13 +35,13 @@ bool ParseControlText(const forms::ControlDesign& control, std::string_view text
   };
   switch (control.kind) {
   case ControlKind::Float:
-    if (!ParseDouble(text, number)) {
+    if (!text::ParseDecimal(text, number)) {
       return bad(text::Tr("ModelFile", "ожидается число"));
     }
     return true;
   case ControlKind::Int: {
     std::int64_t v = 0;
-    if (!ParseInt(text, v) || v < INT32_MIN || v > INT32_MAX) {
+    if (!text::ParseWhole(text, v) || v < INT32_MIN || v > INT32_MAX) {
       return bad(text::Tr("ModelFile", "ожидается целое число"));
     }
     number = static_cast<double>(v);
@@ -94,7 +58,7 @@ bool ParseControlText(const forms::ControlDesign& control, std::string_view text
     return true;
   case ControlKind::RadioGroup: {
     std::int64_t v = 0;
-    if (!ParseInt(text, v) || v < 0 || v >= static_cast<std::int64_t>(control.items.size())) {
+    if (!text::ParseWhole(text, v) || v < 0 || v >= static_cast<std::int64_t>(control.items.size())) {
       return bad(text::Arg(text::Tr("ModelFile", "ожидается номер пункта от 0 до %1"),
                            {std::to_string(control.items.size() - 1)}));
     }
@@ -110,7 +74,7 @@ bool ParseControlText(const forms::ControlDesign& control, std::string_view text
   return bad(text::Tr("ModelFile", "неизвестный вид параметра"));
 }
 
-bool AssignControlText(forms::TValueSnapshot& values, std::string_view name, std::string_view text,
+bool AssignControlText(design::TValues& values, std::string_view name, std::string_view text,
                        std::string& error) {
   const forms::ControlDesign* control = forms::FindControl(name);
   if (control == nullptr) {

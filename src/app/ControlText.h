@@ -1,6 +1,7 @@
 #pragma once
 
-#include "forms/ValueSnapshot.h"
+#include "design/Values.h"
+#include "forms/Design.h"
 
 #include <string>
 #include <string_view>
@@ -10,7 +11,7 @@ namespace zentrel::app {
 // Gives a control a value from text, as the number fields would take it: numbers are corrected
 // into the field's limits, radio items and check boxes must be valid. Returns false with a message
 // in error (and changes nothing) for an unknown control or a text that does not parse.
-bool AssignControlText(forms::TValueSnapshot& values, std::string_view name, std::string_view text,
+bool AssignControlText(design::TValues& values, std::string_view name, std::string_view text,
                        std::string& error);
 
 // Reads a control's value from text: numbers (either "." or "," as the decimal separator), 0/1 for

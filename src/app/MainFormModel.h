@@ -1,78 +1,18 @@
 #pragma once
 
+#include "app/SettingsCodec.h"
+#include "app/SettingsStore.h"
 #include "controls/FloatField.h"
 #include "controls/IntField.h"
-#include "forms/MainLists.h"
-#include "forms/ValueSnapshot.h"
+#include "design/Design.h"
 
 #include <filesystem>
-#include <functional>
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace zentrel::app {
-
-// A stored setting: integers, texts and 8-byte binary doubles, as the settings store keeps them. A
-// List is what a settings file makes of a text with an unquoted comma; its text holds the parts
-// joined by ", ", and it is reported rather than taken.
-struct TStoredValue {
-  // Unreadable: the store holds the name, but a value that cannot be decoded (a damaged file).
-  enum class Type { Integer, String, Binary, List, Unreadable } type = Type::Integer;
-  std::int64_t integer = 0;
-  std::string text;                // String, List
-  std::vector<std::uint8_t> bytes; // Binary
-};
-
-// A stored value that start-up could not take, and why.
-struct TSettingProblem {
-  std::string name;
-  std::string message;
-};
-
-// All the problems of one start-up as one message: a line per value, the first lines only when
-// there are many.
-std::string SettingProblemsText(const std::vector<TSettingProblem>& problems);
-
-// Where the window's settings live between runs (the registry key of the original program; a
-// settings file here). Names are component names.
-class TSettingsStore {
-public:
-  virtual ~TSettingsStore() = default;
-  // Whether any stored settings exist.
-  virtual bool Exists() const = 0;
-  // The expected type lets a store whose format keeps no types (an INI file) read a number back.
-  virtual std::optional<TStoredValue> Read(std::string_view name, forms::SettingType expected) const = 0;
-  virtual void Write(std::string_view name, const TStoredValue& value) = 0;
-};
-
-// Settings kept in memory; the command line and the tests use it.
-class TMemorySettings final : public TSettingsStore {
-public:
-  bool Exists() const override { return exists_; }
-  std::optional<TStoredValue> Read(std::string_view name, forms::SettingType expected) const override;
-  std::optional<TStoredValue> Read(std::string_view name) const {
-    return Read(name, forms::SettingType::String);
-  }
-  void Write(std::string_view name, const TStoredValue& value) override;
-  std::size_t Size() const { return values_.size(); }
-  const std::map<std::string, TStoredValue, std::less<>>& Values() const { return values_; }
-  void SetExists(bool exists) { exists_ = exists; }
-
-private:
-  std::map<std::string, TStoredValue, std::less<>> values_;
-  bool exists_ = false;
-};
-
-TStoredValue StoredInteger(std::int64_t v);
-TStoredValue StoredString(std::string v);
-TStoredValue StoredDouble(double v);
-// The double of an 8-byte binary value; nothing for any other value.
-std::optional<double> StoredToDouble(const TStoredValue& v);
 
 // What the window shows of the model's state. Every call has an empty default, so a headless user
 // implements nothing.
@@ -81,6 +21,7 @@ public:
   virtual ~TMainFormView() = default;
   // The state of a control (value, text, check, item) changed.
   virtual void ControlChanged(std::string_view /*name*/) {}
+  // A control, its label or its calculate button was shown or hidden.
   virtual void VisibilityChanged(std::string_view /*name*/, bool /*visible*/) {}
   virtual void FocusRequested(std::string_view /*name*/) {}
   virtual void CaptionEditStateChanged(bool /*readOnly*/) {}
@@ -99,22 +40,25 @@ public:
   }
 };
 
-// The behaviour of the main window over its field values: the value pairs, the metre/wavelength
-// switch, the show/hide rules, the linked values, the automatic model name, start-up and the
-// stored settings. The window shows this state and forwards user actions; the command line drives
-// the same object without a window.
-class TMainFormModel {
+// The main window's state: a design (design::TDesign holds the values and applies every rule), the
+// number fields the window's edits show (kept equal to the design), the file name, the calculator's
+// state and the settings. The window shows this state and forwards user actions, by component name;
+// the fields forward what is typed into them.
+class TMainFormModel final : private design::TDesignObserver {
 public:
-  // Page indices: 0 is the model-text page, 1 to 9 the antenna pages in tab order.
-  static constexpr int kPageCount = 10;
-
   explicit TMainFormModel(char decimalSeparator = '.');
   TMainFormModel(const TMainFormModel&) = delete;
   TMainFormModel& operator=(const TMainFormModel&) = delete;
-  ~TMainFormModel();
+  ~TMainFormModel() override;
+
+  // Page indices: 0 is the model-text page, 1 to PageCount() - 1 the antenna pages in tab order.
+  static int PageCount();
 
   // nullptr: nobody is told anything.
   void SetView(TMainFormView* view) { view_ = view != nullptr ? view : &nullView_; }
+
+  // The design the window shows: its values are what the generators read.
+  const design::TDesign& Design() const { return design_; }
 
   // Fields and controls by component name; nullptr / false for unknown names.
   controls::TFloatField* FloatField(std::string_view name);
@@ -123,102 +67,68 @@ public:
   const controls::TIntField* IntField(std::string_view name) const;
   controls::TNumberField* NumberField(std::string_view name);
   bool Checked(std::string_view name) const;
-  void SetChecked(std::string_view name, bool checked); // fires the box's click handler on change
+  void SetChecked(std::string_view name, bool checked); // fires the box's rules on change
   int ItemIndex(std::string_view name) const;
-  void SetItemIndex(std::string_view name, int index); // fires the group's click handler on change
+  void SetItemIndex(std::string_view name, int index); // fires the group's rules on change
   const std::string& Text(std::string_view name) const;
   void SetText(std::string_view name, std::string text);
+  // Of a control, a field's label or calculate button; true for any other name.
   bool Visible(std::string_view name) const;
-  bool CaptionReadOnly() const { return captionReadOnly_; }
+  bool CaptionReadOnly() const { return design_.CaptionReadOnly(); }
 
-  int ActivePage() const { return activePage_; }
-  std::string_view ActivePageName() const;
+  int ActivePage() const { return design_.Page(); }
+  std::string_view ActivePageName() const { return design_.PageName(); }
   // Makes a page active without the user's page-change handler (start-up, settings).
-  void SetActivePage(int index);
+  void SetActivePage(int index) { design_.SetActivePage(index); }
   // The user selected another tab.
-  void PagesChange(int index);
-  bool GenerateEnabled() const { return generateEnabled_; }
+  void PagesChange(int index) { design_.PagesChange(index); }
+  bool GenerateEnabled() const { return design_.GenerateEnabled(); }
 
-  bool Loading() const { return loading_; }
-  bool Ready() const { return ready_; }
+  bool Loading() const { return design_.Loading(); }
+  bool Ready() const { return design_.Ready(); }
   bool SettingsFound() const { return settingsFound_; }
-  double LastFrequency() const { return lastFrequency_; }
+  double LastFrequency() const { return design_.LastFrequency(); }
   const std::string& CalculatorState() const { return calculatorState_; }
   void SetCalculatorState(std::string state) { calculatorState_ = std::move(state); }
-  char DecimalSeparator() const { return separator_; }
+  char DecimalSeparator() const { return design_.Separator(); }
 
   // Start-up from "the page with index 1 is made active" to the first automatic name. With a
-  // store, the stored settings are read while Loading is set.
+  // store, the stored settings are read while loading.
   void StartUp(const TSettingsStore* store);
-  // Writes the 135 control values in their order.
+  // Writes the stored values in their order.
   void WriteSettings(TSettingsStore& store) const;
-  // Reads the 135 control values in their order (used by StartUp).
+  // Reads the stored values in their order (used by StartUp); the view hears of what it could not take.
   void ReadSettings(const TSettingsStore& store);
 
   // Handlers of the window.
-  void AutoCaptionUpdate();
-  void AutoCaptionBoxClick();
-  void InLambdaBoxClick();
-  void FrequencyEditChangeValue();
-  void ValueGroupClick(std::string_view group);
+  void AutoCaptionUpdate() { design_.UpdateName(); }
   void ValueEditEnter(std::string_view field);
   void FileNameEditExit();
-  void ScaleLengthEdits(double factor);
-
-  // The values the generators read.
-  forms::TValueSnapshot Snapshot() const;
 
 private:
-  struct Choice {
-    int value = 0;
-  };
-  void CreateControls();
-  void Fire(std::string_view control);
-  void Show(std::initializer_list<std::string_view> names, bool visible);
-  void Focus(std::string_view name);
-  void Notify(std::string_view name);
+  void CreateFields();
+  std::optional<design::TControlId> Id(std::string_view name) const;
+  // Gives a field the design's value and limits without announcing anything.
+  void SyncField(design::TControlId id);
+  void FieldChanged(design::TControlId id);
 
-  void RAdditionBoxClick();
-  void RModifiedGroupClick();
-  void CGDScreenGroupClick();
-  void LLFoldedDipoleBoxClick();
-  void LLDipoleGroupClick();
-  void LLScreenBoxClick();
-  void ROSTypeGroupClick();
-  void ZZScreenBoxClick();
-  void ZZArrayGroupClick();
-  void HXVaryRadiusBoxClick();
-  void HXVaryStepBoxClick();
-  void HXArrayGroupClick();
-  void TWATypeGroupClick();
-  void TWALoadGroupClick();
-  void ERadiusABEditChangeValue();
-  void EPhiLengthEditChangeValue();
-  void HXRadiusEditChangeValue();
-  void HXLengthEditChangeValue();
-  void TWAFullLengthChanged();
-  void TWAWidthChanged();
+  // What the design tells.
+  void ValueChanged(design::TControlId id) override;
+  void LimitsChanged(design::TControlId id) override;
+  void VisibilityChanged(design::TControlId id, bool visible) override;
+  void FocusRequested(design::TControlId id) override;
+  void CaptionEditStateChanged(bool readOnly) override { view_->CaptionEditStateChanged(readOnly); }
+  void ActivePageChanged(int index) override { view_->ActivePageChanged(index); }
+  void GenerateEnabledChanged(bool enabled) override { view_->GenerateEnabledChanged(enabled); }
 
   TMainFormView* view_ = nullptr;
   TMainFormView nullView_;
-  char separator_;
-  std::unordered_map<std::string, std::unique_ptr<controls::TFloatField>> floats_;
-  std::unordered_map<std::string, std::unique_ptr<controls::TIntField>> ints_;
-  std::unordered_map<std::string, bool> boxes_;
-  std::unordered_map<std::string, int> groups_;
-  std::unordered_map<std::string, std::string> texts_;
-  std::unordered_map<std::string, bool> hidden_;
-  std::unordered_map<std::string, std::function<void()>> handlers_;
+  design::TDesign design_;
+  // The fields the window's edits show, by control (nullptr for controls that are no number fields).
+  std::vector<std::unique_ptr<controls::TNumberField>> fields_;
   std::string calculatorState_;
-  int activePage_ = 0;
-  bool generateEnabled_ = true;
-  bool captionReadOnly_ = false;
-  bool loading_ = true;
-  bool ready_ = false;
   bool settingsFound_ = false;
-  double lastFrequency_ = 0.0;
-  bool helixPairBusy_ = false;
-  bool scaling_ = false;
+  bool syncing_ = false;
 };
 
 } // namespace zentrel::app

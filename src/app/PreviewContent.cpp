@@ -2,20 +2,19 @@
 
 #include "app/Generate.h"
 #include "app/ModelSummary.h"
-#include "generators/Generators.h"
 #include "text/Translate.h"
 
 namespace zentrel::app {
 
-TPreviewContent ComputePreview(std::string_view page, const forms::TValueSnapshot& values,
-                               char decimalSeparator, std::string_view groupSeparator) {
+TPreviewContent ComputePreview(std::string_view page, const design::TValues& values, char decimalSeparator,
+                               std::string_view groupSeparator) {
   TPreviewContent result;
-  const GeneratorEntry* generator = FindGenerator(page);
-  if (generator == nullptr) {
+  const std::optional<std::uint64_t> counted = CountModelWires(page, values);
+  if (!counted) {
     result.note = text::Tr("Preview", "Рисунок модели показывается на страницах антенн");
     return result;
   }
-  const std::uint64_t wires = generator->wireCount(values);
+  const std::uint64_t wires = *counted;
   if (wires > kPreviewWireLimit) {
     const std::string count = CountText(wires, groupSeparator);
     result.note = text::Arg(text::Tr("Preview", "Модель из %1 проводов слишком велика для рисунка"), {count});

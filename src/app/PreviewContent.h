@@ -3,7 +3,7 @@
 // What the preview beside the pages shows for one page and one set of values.
 
 #include "app/ModelPreview.h"
-#include "forms/ValueSnapshot.h"
+#include "design/Values.h"
 
 #include <cstdint>
 #include <memory>
@@ -28,7 +28,7 @@ inline constexpr std::uint64_t kPreviewWireLimit = 1'000'000;
 // take the given decimal separator and whose counts, also in the note of a model too big to draw, have
 // their digits grouped by groupSeparator (the user's locale's). Touches nothing but its arguments, so
 // it runs on any thread.
-TPreviewContent ComputePreview(std::string_view page, const forms::TValueSnapshot& values,
-                               char decimalSeparator, std::string_view groupSeparator);
+TPreviewContent ComputePreview(std::string_view page, const design::TValues& values, char decimalSeparator,
+                               std::string_view groupSeparator);
 
 } // namespace zentrel::app

@@ -3,7 +3,8 @@
 // The window placement as the settings keep it: the ten values of the Windows placement record,
 // beside the control values.
 
-#include "app/MainFormModel.h"
+#include "app/SettingsCodec.h"
+#include "app/SettingsStore.h"
 
 #include <array>
 #include <cstdint>

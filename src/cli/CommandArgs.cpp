@@ -10,11 +10,19 @@ bool IsModelOption(OptionId id) {
   return id == OptionId::Set || id == OptionId::Settings || id == OptionId::Locale;
 }
 
-// The values a model starts from go to the request as ModelRequest reads them.
+// The values a model starts from go to the request: -s into its assignments (the typed values of the
+// controls), --settings as the file to read, --locale as the separator of the automatic name.
 bool ApplyModelOption(const TArgReader& reader, TModelRequest& request, std::ostream& err) {
-  const std::string option[] = {std::string(reader.Entry().name), std::string(reader.Value())};
-  std::size_t at = 0;
-  return ParseModelOption(option, at, request, err) == OptionResult::Taken;
+  switch (reader.Entry().id) {
+  case OptionId::Set:
+    return TakeAssignment(reader.Value(), request, err);
+  case OptionId::Settings:
+    request.settingsFile = std::string(reader.Value());
+    request.haveSettings = true;
+    return true;
+  default:
+    return TakeLocale(reader.Value(), request, err);
+  }
 }
 
 } // namespace

@@ -1,34 +1,21 @@
 #include "cli/ModelRequest.h"
 
 #include "app/ControlText.h"
-#include "app/Sweep.h"
+#include "app/Generate.h"
+#include "app/SettingsCodec.h"
 #include "calculator/CalcLocale.h"
 #include "cli/Cli.h"
+#include "design/Design.h"
 #include "forms/MainLists.h"
 #include "forms/Pages.h"
-#include "generators/Generators.h"
 #include "text/Translate.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace zentrel::cli {
 
 namespace {
-
-// Reports what start-up could not take from a settings file, every value on its own line.
-class CliView final : public app::TMainFormView {
-public:
-  explicit CliView(std::ostream& err) : err_(err) {}
-  void SettingError(std::string_view name, std::string_view message) override {
-    err_ << text::Arg(text::Tr("Cli", "Значение %1 не прочитано: %2"), {name, message}) << '\n';
-    refused_ = true;
-  }
-  bool Refused() const { return refused_; }
-
-private:
-  std::ostream& err_;
-  bool refused_ = false;
-};
 
 char DecimalSeparatorOf(const calculator::CalcSeparators& separators) {
   return separators.decimal.size() == 1 ? separators.decimal[0] : '.';
@@ -41,16 +28,6 @@ const forms::SettingEntry* FindSetting(std::string_view name) {
     }
   }
   return nullptr;
-}
-
-bool ParseAssignment(const std::string& text, std::string& name, std::string& value) {
-  const auto eq = text.find('=');
-  if (eq == std::string::npos || eq == 0) {
-    return false;
-  }
-  name = text.substr(0, eq);
-  value = text.substr(eq + 1);
-  return true;
 }
 
 } // namespace
@@ -69,7 +46,7 @@ bool ParseModelPage(std::string_view command, std::span<const std::string> args,
       request.pageIndex = static_cast<int>(i) + 1;
     }
   }
-  if (request.pageIndex == 0 || FindGenerator(page) == nullptr) {
+  if (request.pageIndex == 0 || forms::FindAntennaType(page) == nullptr) {
     err << text::Arg(text::Tr("Cli", "Неизвестная страница: %1"), {page}) << '\n';
     return false;
   }
@@ -77,7 +54,7 @@ bool ParseModelPage(std::string_view command, std::span<const std::string> args,
   return true;
 }
 
-bool AssignSetting(app::TMemorySettings& store, std::string_view name, std::string_view value,
+bool AssignSetting(design::TAssignments& values, std::string_view name, std::string_view value,
                    std::string& error) {
   const forms::ControlDesign* control = forms::FindControl(name);
   const forms::SettingEntry* entry = FindSetting(name);
@@ -89,88 +66,97 @@ bool AssignSetting(app::TMemorySettings& store, std::string_view name, std::stri
   if (!app::ParseControlText(*control, value, number, error)) {
     return false;
   }
-  switch (entry->type) {
-  case forms::SettingType::Double:
-    store.Write(name, app::StoredDouble(number));
-    break;
-  case forms::SettingType::Integer:
-  case forms::SettingType::Bool:
-    store.Write(name, app::StoredInteger(static_cast<std::int64_t>(number)));
-    break;
-  case forms::SettingType::String:
-    store.Write(name, app::StoredString(std::string(value)));
-    break;
+  if (entry->type == forms::SettingType::String) {
+    values.SetText(name, std::string(value));
+  } else {
+    values.SetNumber(name, number);
   }
   return true;
 }
 
-OptionResult ParseModelOption(std::span<const std::string> args, std::size_t& i, TModelRequest& request,
-                              std::ostream& err) {
-  const std::string& arg = args[i];
-  if (arg != "-s" && arg != "--settings" && arg != "--locale") {
-    return OptionResult::NotMine;
+bool TakeAssignment(std::string_view text, TModelRequest& request, std::ostream& err) {
+  const auto eq = text.find('=');
+  std::string error;
+  if (eq == std::string_view::npos || eq == 0) {
+    err << text::Arg(text::Tr("Cli", "Ожидается NAME=VALUE: %1"), {text}) << '\n';
+    return false;
   }
-  if (i + 1 >= args.size()) {
-    err << text::Arg(text::Tr("Cli", "После %1 ожидается значение"), {arg}) << '\n';
-    return OptionResult::Refused;
+  if (!AssignSetting(request.assignments, text.substr(0, eq), text.substr(eq + 1), error)) {
+    err << error << '\n';
+    return false;
   }
-  const std::string& value = args[++i];
-  if (arg == "-s") {
-    std::string name, text, error;
-    if (!ParseAssignment(value, name, text)) {
-      err << text::Arg(text::Tr("Cli", "Ожидается NAME=VALUE: %1"), {value}) << '\n';
-      return OptionResult::Refused;
-    }
-    if (!AssignSetting(request.assignments, name, text, error)) {
-      err << error << '\n';
-      return OptionResult::Refused;
-    }
-  } else if (arg == "--settings") {
-    request.settingsFile = value;
-    request.haveSettings = true;
-  } else {
-    const auto separators = calculator::SeparatorsForLocale(value);
-    if (!separators) {
-      err << text::Arg(text::Tr("Cli", "Неизвестная локаль: %1"), {value}) << '\n';
-      return OptionResult::Refused;
-    }
-    request.separator = DecimalSeparatorOf(*separators);
+  return true;
+}
+
+bool TakeLocale(std::string_view name, TModelRequest& request, std::ostream& err) {
+  const auto separators = calculator::SeparatorsForLocale(name);
+  if (!separators) {
+    err << text::Arg(text::Tr("Cli", "Неизвестная локаль: %1"), {name}) << '\n';
+    return false;
   }
-  return OptionResult::Taken;
+  request.separator = DecimalSeparatorOf(*separators);
+  return true;
+}
+
+bool ReadRequestSettings(TModelRequest& request, std::ostream& err) {
+  if (!request.haveSettings) {
+    return true;
+  }
+  app::TMemorySettings store;
+  std::string error;
+  if (!LoadSettingsFile(request.settingsFile, store, error)) {
+    err << error << '\n';
+    return false;
+  }
+  app::TDecodedSettings decoded = app::DecodeSettings(store);
+  request.settings = std::move(decoded.values);
+  request.settingProblems = std::move(decoded.problems);
+  request.haveSettings = false;
+  return true;
 }
 
 std::unique_ptr<TMAAFile> BuildRequestedModel(const TModelRequest& request, std::ostream& err,
-                                              const app::TMemorySettings* extra,
-                                              forms::TValueSnapshot* applied) {
-  // The assignments are applied as stored settings are at start-up: in the settings order, firing
-  // the same handlers (so InLambdaBox=0 converts the designed lengths to metres first).
-  app::TMemorySettings store;
-  store.SetExists(true);
+                                              const design::TAssignments* extra, design::TValues* applied) {
+  TModelRequest read;
+  const TModelRequest* source = &request;
   if (request.haveSettings) {
-    std::string error;
-    if (!LoadSettingsFile(request.settingsFile, store, error)) {
-      err << error << '\n';
+    read.settingsFile = request.settingsFile;
+    read.haveSettings = true;
+    if (!ReadRequestSettings(read, err)) {
       return nullptr;
     }
+    source = &read;
   }
-  for (const auto& [name, value] : request.assignments.Values()) {
-    store.Write(name, value);
-  }
+  // The file's values, then the assignments, then extra; the page last of all.
+  design::TAssignments values = source->settings;
+  values.Merge(request.assignments);
   if (extra != nullptr) {
-    for (const auto& [name, value] : extra->Values()) {
-      store.Write(name, value);
+    values.Merge(*extra);
+  }
+  values.SetPage(request.pageIndex);
+  // A value given later replaces one the file could not give. The window would go on with the designed
+  // value of the others; a script asked for a model of these settings, and a model of other values
+  // written with success would pass unnoticed.
+  bool refused = false;
+  for (const app::TSettingProblem& problem : source->settingProblems) {
+    if (problem.name != "Pages" && !values.IsSet(problem.name)) {
+      err << text::Arg(text::Tr("Cli", "Значение %1 не прочитано: %2"), {problem.name, problem.message})
+          << '\n';
+      refused = true;
     }
   }
-  store.Write("Pages", app::StoredInteger(request.pageIndex));
-
-  CliView view(err);
-  std::string error;
-  auto model = app::BuildModelFromSettings(store, request.separator, error, &view, applied);
-  // The window goes on with the designed value; a script asked for a model of these settings, and a
-  // model of other values written with success would pass unnoticed.
-  if (view.Refused()) {
+  if (refused) {
     err << text::Tr("Cli", "Модель не создана: файл настроек содержит неверные значения") << '\n';
     return nullptr;
+  }
+  // Applied as stored settings are at start-up: in the settings order, firing the same rules (so
+  // InLambdaBox=0 converts the designed lengths to metres first).
+  design::TDesign design(request.separator);
+  design.Restore(values);
+  std::string error;
+  auto model = app::GenerateModel(design, error);
+  if (applied != nullptr) {
+    *applied = design.Values();
   }
   if (!model) {
     err << error << '\n';

@@ -160,25 +160,6 @@ bool CheckSweep(const TSweepOptions& options, std::ostream& err) {
   return true;
 }
 
-// The settings file is read once; each point then starts from the same stored values.
-bool ReadSettingsOnce(TModelRequest& request, std::ostream& err) {
-  if (!request.haveSettings) {
-    return true;
-  }
-  app::TMemorySettings file;
-  std::string error;
-  if (!LoadSettingsFile(request.settingsFile, file, error)) {
-    err << error << '\n';
-    return false;
-  }
-  for (const auto& [name, value] : request.assignments.Values()) {
-    file.Write(name, value);
-  }
-  request.assignments = std::move(file);
-  request.haveSettings = false;
-  return true;
-}
-
 bool MakeFolder(const fs::path& folder, std::ostream& err) {
   if (folder.empty()) {
     return true;
@@ -236,7 +217,7 @@ public:
 private:
   std::unique_ptr<TMAAFile> Build(const workflow::TSweepPoint& point, std::vector<double>& applied,
                                   std::string& messages) const {
-    app::TMemorySettings own;
+    design::TAssignments own;
     std::string error;
     for (std::size_t a = 0; a < options_.axes.size(); ++a) {
       const forms::ControlDesign& control = *forms::FindControl(options_.axes[a].name);
@@ -248,7 +229,7 @@ private:
       }
     }
     std::ostringstream said;
-    forms::TValueSnapshot values;
+    design::TValues values;
     auto model = BuildRequestedModel(request_, said, &own, &values);
     messages += said.str();
     for (const TSweepAxis& axis : options_.axes) {
@@ -355,7 +336,7 @@ int RunSweep(std::span<const std::string> args, std::ostream& out, std::ostream&
   options.analysis.jobs = 1; // the points run side by side, each nec2c on one core
   if (!ReadModelArguments("sweep", args, request, err,
                           [&](const TArgReader& reader) { return TakeSweepOption(reader, options, err); }) ||
-      !CheckSweep(options, err) || !ReadSettingsOnce(request, err)) {
+      !CheckSweep(options, err) || !ReadRequestSettings(request, err)) {
     return kExitRefused;
   }
   if (options.analyse && !analysis::FindNec2c(analysis::SearchPathOfProcess())) {

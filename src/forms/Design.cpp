@@ -49,4 +49,20 @@ std::string PageCaptionText(const PageDesign& page) {
   return PagesText(page.caption);
 }
 
+bool HasLabel(const ControlDesign& control) {
+  return (control.kind == ControlKind::Float || control.kind == ControlKind::Int) &&
+         !control.caption.empty() && control.besideGroup.empty();
+}
+
+std::string LabelName(const ControlDesign& control) {
+  if (!control.label.empty()) {
+    return std::string(control.label);
+  }
+  std::string name(control.name);
+  if (name.size() > 4 && name.compare(name.size() - 4, 4, "Edit") == 0) {
+    name.replace(name.size() - 4, 4, "Label");
+  }
+  return name;
+}
+
 } // namespace zentrel::forms

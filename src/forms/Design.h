@@ -43,6 +43,9 @@ struct ControlDesign {
   // the group's last.
   std::string_view besideGroup = {};
   int besideItem = -1;
+  // The hint of the button beside the field that opens the calculator on it; empty for none. The
+  // button is named after the field: "Edit" becomes "CalculateBtn".
+  std::string_view calculateHint = {};
 };
 
 struct PageDesign {
@@ -51,6 +54,9 @@ struct PageDesign {
   int helpContext = 0;
   std::string_view scrollName;
   std::span<const ControlDesign> controls; // in tab order
+  // The order in which the page's values are stored, when it is not the tab order with each field
+  // beside a radio group stored right after its group.
+  std::span<const std::string_view> storedOrder = {};
 };
 
 // Tool tip of a hint: the part before the first "|" (the whole hint when there is none).
@@ -69,5 +75,12 @@ std::string ShortNameText(const ControlDesign& control);
 // The text of a radio item; empty for an item the group does not have.
 std::string ItemText(const ControlDesign& control, std::size_t item);
 std::string PageCaptionText(const PageDesign& page);
+
+// Whether a field has a label of its own: a number field with a caption on a row of its own (a field
+// beside a radio item is captioned by the item).
+bool HasLabel(const ControlDesign& control);
+// The component name of a field's label: the table's, else the field's with "Label" for its last word
+// "Edit".
+std::string LabelName(const ControlDesign& control);
 
 } // namespace zentrel::forms

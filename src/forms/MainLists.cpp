@@ -9,165 +9,6 @@ namespace zentrel::forms {
 
 namespace {
 
-constexpr CalculateButton kCalculateButtons[] = {
-    {"SRALengthCalculateBtn", ZT_NOOP("Pages", "Вычислить длину стороны ромба"), "SRALengthEdit"},
-    {"SRABetaCalculateBtn", ZT_NOOP("Pages", "Вычислить угол между плоскостями ромбов"), "SRABetaEdit"},
-    {"SRALineWidthCalculateBtn", ZT_NOOP("Pages", "Вычислить зазор между полуромбами"), "SRALineWidthEdit"},
-    {"RLengthCalculateBtn", ZT_NOOP("Pages", "Вычислить длину стороны ромба"), "RLengthEdit"},
-    {"RLineWidthCalculateBtn", ZT_NOOP("Pages", "Вычислить зазор между полуромбами"), "RLineWidthEdit"},
-    {"CGDScreenPhaseCalculateBtn", ZT_NOOP("Pages", "Вычислить фазу излучателей"), "CGDScreenPhaseEdit"},
-    {"ELineWidthCalculateBtn", ZT_NOOP("Pages", "Вычислить зазор между полуромбами"), "ELineWidthEdit"},
-    {"ROSDeltaCalculateBtn", ZT_NOOP("Pages", "Вычислить угол отклонения максимума ДН"), "ROSDeltaEdit"},
-    {"ROSLengthCalculateBtn", ZT_NOOP("Pages", "Вычислить длину стороны ромба"), "ROSLengthEdit"},
-    {"ROSHeightCalculateBtn", ZT_NOOP("Pages", "Вычислить высоту элемента над рефлектором"), "ROSHeightEdit"},
-    {"ROSLineWidthCalculateBtn", ZT_NOOP("Pages", "Вычислить зазор между полуромбами"), "ROSLineWidthEdit"},
-    {"TWAHeightCalculateBtn", ZT_NOOP("Pages", "Вычислить высоту подвеса антенны над землей"),
-     "TWAHeightEdit"},
-    {"TWADistanceCalculateBtn", ZT_NOOP("Pages", "Вычислить расстояние между соседними вибраторами"),
-     "TWADistanceEdit"},
-    {"TWALineWidthCalculateBtn", ZT_NOOP("Pages", "Вычислить ширину линии питания"), "TWALineWidthEdit"},
-};
-
-// The stored control values in the order they are read and written; their types follow from the
-// controls' kinds.
-constexpr std::string_view kSettings[] = {
-    "Pages",
-    "CalculatorDlg",
-    "FileNameEdit",
-    "FrequencyEdit",
-    "RadiusEdit",
-    "InLambdaBox",
-    "AutoCaptionBox",
-    "CaptionEdit",
-    "SRAPhiEdit",
-    "SRALengthGroup",
-    "SRALengthEdit",
-    "SRABetaGroup",
-    "SRABetaEdit",
-    "SRALineWidthEdit",
-    "SRAResistanceEdit",
-    "SRACountEdit",
-    "SRADistanceGroup",
-    "SRADistanceEdit",
-    "SRAUsePowerLineBox",
-    "SRAModifiedBox",
-    "RPhiEdit",
-    "RLengthGroup",
-    "RLengthEdit",
-    "RLineWidthEdit",
-    "RResistanceEdit",
-    "RCountEdit",
-    "RDistanceEdit",
-    "RAdditionBox",
-    "RHorOffsetEdit",
-    "RVertOffsetEdit",
-    "RModifiedGroup",
-    "RCascadeDistanceEdit",
-    "RCascadeCountEdit",
-    "RInvertPowerBox",
-    "RRombDeltaEdit",
-    "RHeightDeltaEdit",
-    "CGDTypeGroup",
-    "CGDLengthEdit",
-    "CGDDipoleCountEdit",
-    "CGDDipoleDistanceEdit",
-    "CGDStageCountEdit",
-    "CGDStageDistanceEdit",
-    "CGDScreenGroup",
-    "CGDScreenStepEdit",
-    "CGDScreenOutEdit",
-    "CGDScreenPhaseEdit",
-    "CGDScreenDistanceEdit",
-    "LLTypeGroup",
-    "LLLengthEdit",
-    "LLCountEdit",
-    "LLFoldedDipoleBox",
-    "LLLoopDiameterEdit",
-    "LLLoopCountEdit",
-    "LLDipoleGroup",
-    "LLDirectorLengthEdit",
-    "LLFirstDistanceEdit",
-    "LLDirectorDistanceEdit",
-    "LLDistanceEdit",
-    "LLPhaseEdit",
-    "LLScreenBox",
-    "LLScreenDistanceEdit",
-    "LLScreenCountEdit",
-    "LLScreenSizeEdit",
-    "LLScreenLengthEdit",
-    "ECurrencyEdit",
-    "ELineWidthEdit",
-    "EResistanceEdit",
-    "ERadiusAEdit",
-    "ERadiusBEdit",
-    "EPhiEdit",
-    "ELengthEdit",
-    "ROSPhiEdit",
-    "ROSTypeGroup",
-    "ROSDeltaEdit",
-    "ROSLengthGroup",
-    "ROSLengthEdit",
-    "ROSHeightGroup",
-    "ROSHeightEdit",
-    "ROSLineWidthEdit",
-    "ROSResistanceEdit",
-    "ROSScreenStepEdit",
-    "ROSScreenOutEdit",
-    "ROSScreenShiftEdit",
-    "ZZWindCountEdit",
-    "ZZLengthEdit",
-    "ZZPhiEdit",
-    "ZZLineWidthEdit",
-    "ZZOffsetEdit",
-    "ZZOpenEndedBox",
-    "ZZExtendedBox",
-    "ZZScreenBox",
-    "ZZScreenDistanceEdit",
-    "ZZScreenStepEdit",
-    "ZZScreenOutEdit",
-    "ZZArrayGroup",
-    "ZZStageCountEdit",
-    "ZZStageDistanceEdit",
-    "ZZElementCountEdit",
-    "ZZElementDistanceEdit",
-    "ZZCountEdit",
-    "ZZDistanceEdit",
-    "ZZUsePowerLineBox",
-    "HXCurrencyEdit",
-    "HXRadiusEdit",
-    "HXLengthEdit",
-    "HXStepEdit",
-    "HXVaryRadiusBox",
-    "HXEndRadiusEdit",
-    "HXVaryStepBox",
-    "HXEndStepEdit",
-    "HXCountEdit",
-    "HXScreenStepEdit",
-    "HXScreenOutEdit",
-    "HXScreenDistanceEdit",
-    "HXPowerTypeGroup",
-    "HXArrayGroup",
-    "HXTDistanceEdit",
-    "HXSDistanceEdit",
-    "HXSCountEdit",
-    "TWATypeGroup",
-    "TWAHeightEdit",
-    "TWALoadGroup",
-    "TWAMatchingResistanceEdit",
-    "TWAMatchingCapacityEdit",
-    "TWAMatchingInductanceEdit",
-    "TWACountEdit",
-    "TWALengthEdit",
-    "TWADistanceEdit",
-    "TWALineWidthEdit",
-    "TWALineResistanceEdit",
-    "TWAParallelCountEdit",
-    "TWAParallelDistanceEdit",
-    "TWACascadeCountEdit",
-    "TWACascadeDistanceEdit",
-    "TWACascadePhaseEdit",
-};
-
 SettingType TypeOf(std::string_view name) {
   const ControlDesign* c = FindControl(name);
   if (c == nullptr) {
@@ -239,18 +80,69 @@ std::span<const ValuePair> ValuePairs() {
 }
 
 std::span<const CalculateButton> CalculateButtons() {
-  return kCalculateButtons;
+  struct Buttons {
+    std::vector<std::string> names; // a button is named after its field
+    std::vector<CalculateButton> list;
+  };
+  static const Buttons buttons = [] {
+    Buttons out;
+    std::vector<const ControlDesign*> fields;
+    ForEachControl([&](const ControlDesign& c) {
+      if (!c.calculateHint.empty()) {
+        out.names.push_back(CalculateButtonName(c.name));
+        fields.push_back(&c);
+      }
+    });
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      out.list.push_back({out.names[i], fields[i]->calculateHint, fields[i]->name});
+    }
+    return out;
+  }();
+  return buttons.list;
+}
+
+std::string CalculateButtonName(std::string_view field) {
+  std::string name(field);
+  if (name.size() > 4 && name.compare(name.size() - 4, 4, "Edit") == 0) {
+    name.resize(name.size() - 4);
+  }
+  return name + "CalculateBtn";
 }
 
 std::string CalculateHintText(const CalculateButton& button) {
   return text::Tr("Pages", button.hint);
 }
 
+std::vector<std::string_view> StoredOrder(const PageDesign& page) {
+  if (!page.storedOrder.empty()) {
+    return {page.storedOrder.begin(), page.storedOrder.end()};
+  }
+  std::vector<std::string_view> out;
+  for (const ControlDesign& c : page.controls) {
+    if (!c.besideGroup.empty()) {
+      continue; // stored right after its group
+    }
+    out.push_back(c.name);
+    for (const ControlDesign& beside : page.controls) {
+      if (beside.besideGroup == c.name) {
+        out.push_back(beside.name);
+      }
+    }
+  }
+  return out;
+}
+
 std::span<const SettingEntry> SettingsOrder() {
   static const std::vector<SettingEntry> order = [] {
-    std::vector<SettingEntry> out;
-    for (std::string_view name : kSettings) {
-      out.push_back({name, TypeOf(name)});
+    // The active page and the calculator's state come first, then the header and each page.
+    std::vector<SettingEntry> out = {{"Pages", SettingType::Integer}, {"CalculatorDlg", SettingType::String}};
+    for (const ControlDesign& c : HeaderControls()) {
+      out.push_back({c.name, TypeOf(c.name)});
+    }
+    for (const PageDesign& page : AntennaPages()) {
+      for (std::string_view name : StoredOrder(page)) {
+        out.push_back({name, TypeOf(name)});
+      }
     }
     return out;
   }();

@@ -1,94 +1,46 @@
 #include "forms/Pages.h"
-#include "text/Translate.h"
 
-#include <array>
-#include <functional>
+#include "forms/Header.h"
+
+#include <unordered_map>
+#include <vector>
 
 namespace zentrel::forms {
 
 namespace {
 
-using K = ControlKind;
-
-const ControlDesign kHeader[] = {
-    {.name = "FileNameEdit",
-     .kind = K::Text,
-     .caption = ZT_NOOP("Pages", "Имя &файла:"),
-     .hint = ZT_NOOP("Pages", "Введите имя файла модели")},
-    {.name = "FrequencyEdit",
-     .kind = K::Float,
-     .caption = ZT_NOOP("Pages", "Рабочая &частота (МГц):"),
-     .hint = ZT_NOOP("Pages", "Введите значение рабочей частоты в мегагерцах"),
-     .value = 2450.0,
-     .min = 0.0,
-     .max = 100.0,
-     .limited = false,
-     .isSigned = false,
-     .increment = 1.0,
-     .pageSize = 5.0,
-     .floatFormat = "#######0.0##",
-     .unit = ZT_NOOP("ModelName", "МГц")},
-    {.name = "RadiusEdit",
-     .kind = K::Float,
-     .caption = ZT_NOOP("Pages", "Ради&ус проводов (мм):"),
-     .hint = ZT_NOOP("Pages", "Задайте величину радиуса проводов антенны (в миллиметрах)"),
-     .value = 0.8,
-     .min = 0.01,
-     .max = 10.0,
-     .limited = true,
-     .isSigned = false,
-     .increment = 0.05,
-     .pageSize = 5.0,
-     .floatFormat = "#0.0####",
-     .unit = ZT_NOOP("ModelName", "мм")},
-    {.name = "InLambdaBox",
-     .kind = K::CheckBox,
-     .caption = ZT_NOOP("Pages", "Значения параметров в &длинах волн"),
-     .hint = ZT_NOOP(
-         "Pages",
-         "Если опция включена, то значения параметров, размерность\r\nкоторых не указана явно, вводятся в "
-         "длинах волн по отношению\r\nк рабочей частоте"),
-     .value = 1},
-    {.name = "AutoCaptionBox",
-     .kind = K::CheckBox,
-     .caption = ZT_NOOP("Pages", "&Автоматически генерировать название модели"),
-     .hint = ZT_NOOP(
-         "Pages",
-         "Если опция включена, то имя генерируемой модели антенны\r\nбудет создано автоматически на основе "
-         "типа антенны и\r\nзначений ее параметров"),
-     .value = 1},
-    {.name = "CaptionEdit",
-     .kind = K::Text,
-     .caption = ZT_NOOP("Pages", "&Название модели:"),
-     .hint = ZT_NOOP("Pages", "Введите имя генерируемой модели")},
-};
-
-// Pages in tab order.
-using PageFn = const PageDesign& (*)();
-const PageFn kPages[] = {
-    &SpaceRhombicPage,  &RhombicPage, &CGDPage,   &LinearLatticePage, &EllipticPage,
-    &RhombOnScreenPage, &ZigzagPage,  &HelixPage, &TWAPage,
-};
-
-std::span<const PageDesign> BuildPages() {
-  static const auto pages = [] {
-    std::array<PageDesign, std::size(kPages)> out{};
-    for (std::size_t i = 0; i < std::size(kPages); ++i) {
-      out[i] = kPages[i]();
+// Every control of the header and the pages by name, built once.
+const std::unordered_map<std::string_view, const ControlDesign*>& ControlsByName() {
+  static const auto controls = [] {
+    std::unordered_map<std::string_view, const ControlDesign*> out;
+    for (const ControlDesign& c : kHeaderControls) {
+      out.emplace(c.name, &c);
+    }
+    for (const PageDesign& page : AntennaPages()) {
+      for (const ControlDesign& c : page.controls) {
+        out.emplace(c.name, &c);
+      }
     }
     return out;
   }();
-  return pages;
+  return controls;
 }
 
 } // namespace
 
 std::span<const ControlDesign> HeaderControls() {
-  return kHeader;
+  return kHeaderControls;
 }
 
 std::span<const PageDesign> AntennaPages() {
-  return BuildPages();
+  static const std::vector<PageDesign> pages = [] {
+    std::vector<PageDesign> out;
+    for (const AntennaType* type : AntennaTypes()) {
+      out.push_back(type->page);
+    }
+    return out;
+  }();
+  return pages;
 }
 
 const PageDesign* FindPage(std::string_view name) {
@@ -100,20 +52,19 @@ const PageDesign* FindPage(std::string_view name) {
   return nullptr;
 }
 
-const ControlDesign* FindControl(std::string_view name) {
-  for (const ControlDesign& c : HeaderControls()) {
-    if (c.name == name) {
-      return &c;
-    }
-  }
-  for (const PageDesign& page : AntennaPages()) {
-    for (const ControlDesign& c : page.controls) {
-      if (c.name == name) {
-        return &c;
-      }
+const AntennaType* FindAntennaType(std::string_view page) {
+  for (const AntennaType* type : AntennaTypes()) {
+    if (type->page.name == page) {
+      return type;
     }
   }
   return nullptr;
+}
+
+const ControlDesign* FindControl(std::string_view name) {
+  const auto& controls = ControlsByName();
+  const auto it = controls.find(name);
+  return it == controls.end() ? nullptr : it->second;
 }
 
 } // namespace zentrel::forms

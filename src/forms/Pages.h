@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/AntennaType.h"
 #include "forms/Design.h"
 
 #include <span>
@@ -11,24 +12,15 @@ namespace zentrel::forms {
 // switches and the model name).
 std::span<const ControlDesign> HeaderControls();
 
-// The nine antenna pages in tab order (the model-text page is not among them).
+// The antenna pages in tab order (the model-text page is not among them), one per antenna type.
 std::span<const PageDesign> AntennaPages();
 
 // Page by tab sheet name, nullptr when there is none.
 const PageDesign* FindPage(std::string_view name);
+// Antenna type by its page's tab sheet name, nullptr when there is none.
+const AntennaType* FindAntennaType(std::string_view page);
 
 // Control of the header or of any page by component name, nullptr when there is none.
 const ControlDesign* FindControl(std::string_view name);
-
-// Designs of the individual pages; each lives in its own file.
-const PageDesign& SpaceRhombicPage();
-const PageDesign& RhombicPage();
-const PageDesign& CGDPage();
-const PageDesign& LinearLatticePage();
-const PageDesign& EllipticPage();
-const PageDesign& RhombOnScreenPage();
-const PageDesign& ZigzagPage();
-const PageDesign& HelixPage();
-const PageDesign& TWAPage();
 
 } // namespace zentrel::forms

@@ -10,19 +10,10 @@ double LineImpedance(double halfGap, double radius) {
   return 120.0 * std::log(q + std::sqrt(q * q - 1.0));
 }
 
-HeaderValues ReadHeader(const TValueSnapshot& values) {
-  return HeaderValues{.radius = values.Float("RadiusEdit") * kMmToMetre,
-                      .wavelength = kLightSpeed / values.Float("FrequencyEdit"),
-                      .inLambda = values.Bool("InLambdaBox")};
-}
-
-double ReadLength(const TValueSnapshot& values, const HeaderValues& header, std::string_view field) {
-  return Metres(values.Float(field), header);
-}
-
-double ReadLength(const TValueSnapshot& values, const HeaderValues& header, std::string_view field,
-                  bool inWavelengths) {
-  return Metres(values.Float(field), header, inWavelengths);
+HeaderValues ReadHeader(const design::TValues& values) {
+  return HeaderValues{.radius = values[design::header::RadiusEdit] * kMmToMetre,
+                      .wavelength = kLightSpeed / values[design::header::FrequencyEdit],
+                      .inLambda = values[design::header::InLambdaBox]};
 }
 
 void SetLineImpedance(TMAAFile& model, double halfGap, double radius) {
@@ -53,36 +44,6 @@ std::uint64_t SatMul(std::uint64_t a, std::uint64_t b) {
     return std::numeric_limits<std::uint64_t>::max();
   }
   return a * b;
-}
-
-namespace {
-
-// In tab order of the pages; a page joins when its generator exists.
-const GeneratorEntry kGenerators[] = {
-    {"SpaceRhombic", &GenerateSpaceRhombic, &CountSpaceRhombicWires},
-    {"Rhombic", &GenerateRhombic, &CountRhombicWires},
-    {"CGD", &GenerateCGD, &CountCGDWires},
-    {"LinearLattice", &GenerateLinearLattice, &CountLinearLatticeWires},
-    {"Elliptic", &GenerateElliptic, &CountEllipticWires},
-    {"RhombOnScreen", &GenerateRhombOnScreen, &CountRhombOnScreenWires},
-    {"Zigzag", &GenerateZigzag, &CountZigzagWires},
-    {"Helix", &GenerateHelix, &CountHelixWires},
-    {"TWA", &GenerateTWA, &CountTWAWires},
-};
-
-} // namespace
-
-std::span<const GeneratorEntry> PageGenerators() {
-  return kGenerators;
-}
-
-const GeneratorEntry* FindGenerator(std::string_view page) {
-  for (const GeneratorEntry& entry : kGenerators) {
-    if (entry.page == page) {
-      return &entry;
-    }
-  }
-  return nullptr;
 }
 
 } // namespace zentrel

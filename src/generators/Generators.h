@@ -1,19 +1,16 @@
 #pragma once
 
-#include "forms/ValueSnapshot.h"
+#include "design/Header.h"
+#include "design/Values.h"
+#include "design/Wavelength.h"
 #include "model/MaaFile.h"
 
 #include <cstdint>
-#include <span>
-#include <string>
-#include <string_view>
 
 namespace zentrel {
 
-using forms::TValueSnapshot;
-
 // Shared conventions of the generators.
-inline constexpr double kLightSpeed = 299.8;              // wavelength = 299.8 / f (MHz) metres
+using design::kLightSpeed;                                // wavelength = 299.8 / f (MHz) metres
 inline constexpr double kDegToRad = 0.017453292519943295; // pi / 180 as a double
 inline constexpr double kPi = 3.141592653589793;
 inline constexpr double kMmToMetre = 0.001;     // wire radius in mm
@@ -33,7 +30,10 @@ struct HeaderValues {
   double wavelength; // metres
   bool inLambda;     // lengths of the page are in wavelengths
 };
-HeaderValues ReadHeader(const TValueSnapshot& values);
+HeaderValues ReadHeader(const design::TValues& values);
+template <class Page> HeaderValues ReadHeader(const design::TPageValues<Page>& values) {
+  return ReadHeader(values.All());
+}
 
 // A length in metres: the value times the wavelength when it is in wavelengths (by default while
 // the page's lengths are, as the header says).
@@ -44,9 +44,16 @@ inline double Metres(double value, const HeaderValues& header, bool inWavelength
   return inWavelengths ? value * header.wavelength : value;
 }
 // A length field of the page, read in metres (in wavelengths as the header says, or as given).
-double ReadLength(const TValueSnapshot& values, const HeaderValues& header, std::string_view field);
-double ReadLength(const TValueSnapshot& values, const HeaderValues& header, std::string_view field,
-                  bool inWavelengths);
+template <class Page>
+double ReadLength(const design::TPageValues<Page>& values, const HeaderValues& header,
+                  design::TFloat<Page> field) {
+  return Metres(values[field], header);
+}
+template <class Page>
+double ReadLength(const design::TPageValues<Page>& values, const HeaderValues& header,
+                  design::TFloat<Page> field, bool inWavelengths) {
+  return Metres(values[field], header, inWavelengths);
+}
 
 // Sets the environment's reference impedance to the line impedance when the half gap exceeds the
 // wire radius (otherwise it stays 50 ohms).
@@ -55,40 +62,6 @@ void SetLineImpedance(TMAAFile& model, double halfGap, double radius);
 // Reserves room for a model's wires or sources (nothing for a count above the wire ceiling).
 void ReserveWires(TMAAFile& model, std::uint64_t count);
 void ReserveSources(TMAAFile& model, std::uint64_t count);
-
-using GenerateProc = void (*)(TMAAFile& model, const TValueSnapshot& values);
-// Number of wires the values produce, computed without building anything (saturating).
-using WireCountProc = std::uint64_t (*)(const TValueSnapshot& values);
-
-struct GeneratorEntry {
-  std::string_view page; // tab sheet name
-  GenerateProc generate;
-  WireCountProc wireCount;
-};
-
-// Page name -> generator, in tab order of the pages that have one.
-std::span<const GeneratorEntry> PageGenerators();
-const GeneratorEntry* FindGenerator(std::string_view page);
-
-void GenerateSpaceRhombic(TMAAFile& model, const TValueSnapshot& values);
-void GenerateRhombic(TMAAFile& model, const TValueSnapshot& values);
-void GenerateCGD(TMAAFile& model, const TValueSnapshot& values);
-void GenerateLinearLattice(TMAAFile& model, const TValueSnapshot& values);
-void GenerateElliptic(TMAAFile& model, const TValueSnapshot& values);
-void GenerateRhombOnScreen(TMAAFile& model, const TValueSnapshot& values);
-void GenerateZigzag(TMAAFile& model, const TValueSnapshot& values);
-void GenerateHelix(TMAAFile& model, const TValueSnapshot& values);
-void GenerateTWA(TMAAFile& model, const TValueSnapshot& values);
-
-std::uint64_t CountSpaceRhombicWires(const TValueSnapshot& values);
-std::uint64_t CountRhombicWires(const TValueSnapshot& values);
-std::uint64_t CountCGDWires(const TValueSnapshot& values);
-std::uint64_t CountLinearLatticeWires(const TValueSnapshot& values);
-std::uint64_t CountEllipticWires(const TValueSnapshot& values);
-std::uint64_t CountRhombOnScreenWires(const TValueSnapshot& values);
-std::uint64_t CountZigzagWires(const TValueSnapshot& values);
-std::uint64_t CountHelixWires(const TValueSnapshot& values);
-std::uint64_t CountTWAWires(const TValueSnapshot& values);
 
 // Saturating arithmetic for wire counts.
 std::uint64_t SatAdd(std::uint64_t a, std::uint64_t b);

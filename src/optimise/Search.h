@@ -18,7 +18,9 @@ namespace zentrel::optimise {
 
 // Analyses one design: the values of the variables in their order (whole numbers already rounded) in,
 // its figures or the reason it failed out. Called from several threads at once (one per job), so it
-// must keep no shared state unguarded; it should watch the caller's stop flag and give up early.
+// must keep no shared state unguarded; it should watch the caller's stop flag and give up early. The
+// caller builds the design of the values as any point is built: design::TDesign::Restore of the
+// design's values with one design::TOverride per variable (each thread its own design).
 using TEvaluator = std::function<TEvaluation(const std::vector<double>& values)>;
 
 enum class TStage { Global, Local };

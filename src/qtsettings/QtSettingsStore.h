@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/MainFormModel.h"
+#include "app/SettingsCodec.h"
+#include "app/SettingsStore.h"
 
 #include <QSettings>
 

@@ -2,8 +2,8 @@
 
 #include "analysis/Analysis.h"
 #include "analysis/NecDeck.h"
+#include "app/Generate.h"
 #include "app/ModelFile.h"
-#include "app/Sweep.h"
 #include "widgets/AnalysisTabs.h"
 #include "widgets/PictureFile.h"
 #include "workflow/SweepRunner.h"
@@ -30,14 +30,14 @@ std::string FileName(const QString& file) {
   return QFile::encodeName(file).toStdString();
 }
 
-// The model of a point of the parameter plot: the window's settings with the field set to the point's
-// value, built by the road of every model of the window.
-workflow::TPointModel PointModel(app::TMemorySettings settings, std::string name, char separator) {
-  return [settings = std::move(settings), name = std::move(name), separator](
-             const workflow::TSweepPoint& point, std::vector<double>& applied, std::string& messages) {
+// The model of a point of the parameter plot: the window's values with the field set to the point's
+// value, built by the road of every model of the window. The workers share the family of the points.
+workflow::TPointModel PointModel(std::shared_ptr<const design::TDesignFamily> family) {
+  return [family = std::move(family)](const workflow::TSweepPoint& point, std::vector<double>& applied,
+                                      std::string& messages) {
     double value = point.values.at(0);
     std::string error;
-    auto model = app::BuildPointModel(settings, name, value, separator, error, &value);
+    auto model = app::BuildPointModel(*family, value, error, &value);
     applied.push_back(value);
     if (!model) {
       messages += error + '\n';
@@ -420,7 +420,7 @@ void TAnalysisPanel::PlotParameter() {
     Fail(tr("Начало и конец диапазона совпадают."));
     return;
   }
-  app::TMemorySettings settings;
+  design::TAssignments settings;
   std::string error;
   if (!SettingsSource || !SettingsSource(settings, error)) {
     Fail(error.empty() ? tr("Нет значений страницы.") : QString::fromStdString(error));
@@ -434,10 +434,16 @@ void TAnalysisPanel::PlotParameter() {
   if (!CheckModel(*model, static_cast<std::size_t>(axis.points))) {
     return;
   }
-  StartSweep(std::move(settings), axis);
+  auto family = app::PointFamily(settings, axis.name, separator_, error);
+  if (!family) {
+    Fail(QString::fromStdString(error));
+    return;
+  }
+  StartSweep(std::move(family), axis);
 }
 
-void TAnalysisPanel::StartSweep(app::TMemorySettings settings, const workflow::TSweepAxis& axis) {
+void TAnalysisPanel::StartSweep(std::shared_ptr<const design::TDesignFamily> family,
+                                const workflow::TSweepAxis& axis) {
   plot_->Begin(static_cast<std::size_t>(axis.points));
   StartJob();
   progress_->setRange(0, axis.points);
@@ -461,8 +467,7 @@ void TAnalysisPanel::StartSweep(app::TMemorySettings settings, const workflow::T
           this, [this, id, point] { PointDone(id, std::move(*point)); }, Qt::QueuedConnection);
     }
   };
-  work_.Start([this, id, points = std::move(points),
-               build = PointModel(std::move(settings), axis.name, separator_),
+  work_.Start([this, id, points = std::move(points), build = PointModel(std::move(family)),
                run](const std::atomic<bool>& cancel) mutable {
     run.cancel = &cancel;
     workflow::RunSweep(points, build, run);

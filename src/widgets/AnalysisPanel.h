@@ -2,6 +2,8 @@
 
 #include "analysis/NecRunner.h"
 #include "app/MainFormModel.h"
+#include "design/Assignments.h"
+#include "design/Family.h"
 #include "model/MaaFile.h"
 #include "widgets/ParameterFields.h"
 #include "widgets/ParameterPlot.h"
@@ -49,9 +51,9 @@ public:
   // The model to analyse, built by the owner from the window's current values; nullptr with a
   // message in error when there is none.
   std::function<std::unique_ptr<TMAAFile>(std::string& error)> ModelSource;
-  // The window's current settings (TMainFormModel::WriteSettings): each point of the parameter plot
+  // The window's current values (TDesign::Assignments): each point of the parameter plot
   // starts from them with its own value of the field.
-  std::function<bool(app::TMemorySettings& settings, std::string& error)> SettingsSource;
+  std::function<bool(design::TAssignments& settings, std::string& error)> SettingsSource;
   // A click on a point of the parameter plot sets the field to the point's value through this.
   std::function<void(const std::string& name, double value)> SetFieldValue;
 
@@ -143,7 +145,7 @@ private:
   void AnalysisDone(std::uint64_t id, workflow::TCheckedOutcome checked);
   void PointDone(std::uint64_t id, TSweepPoint point);
   void SweepDone(std::uint64_t id, bool cancelled);
-  void StartSweep(app::TMemorySettings settings, const workflow::TSweepAxis& axis);
+  void StartSweep(std::shared_ptr<const design::TDesignFamily> family, const workflow::TSweepAxis& axis);
 
   void ShowResult();
   void ClearFigures(const QString& status);

@@ -21,32 +21,15 @@ using forms::ControlKind;
 constexpr std::string_view kBookPrefix = "/help/";
 constexpr std::string_view kEnglishBookPrefix = "/help/en/";
 constexpr std::string_view kParametersMark = "<!--parameters-->";
-
-// The book's file of each antenna page; the contexts come from the page tables.
-struct PageFile {
-  std::string_view page;
-  std::string_view file;
-};
-constexpr PageFile kPageFiles[] = {
-    {"SpaceRhombic", "space-rhombic.html"},
-    {"Rhombic", "rhombic.html"},
-    {"CGD", "cgd.html"},
-    {"LinearLattice", "linear-lattice.html"},
-    {"Elliptic", "elliptic.html"},
-    {"RhombOnScreen", "rhomb-on-screen.html"},
-    {"Zigzag", "zigzag.html"},
-    {"Helix", "helix.html"},
-    {"TWA", "twa.html"},
-};
+constexpr std::string_view kAntennaTypesMark = "<!--antenna-types-->";
 
 const std::vector<HelpTopic>& Topics() {
   static const std::vector<HelpTopic> topics = [] {
     std::vector<HelpTopic> out = {{kWindowHelpContext, "window.html", "", true},
                                   {kModelTextHelpContext, "model-text.html", "", false}};
-    for (const PageFile& entry : kPageFiles) {
-      if (const forms::PageDesign* page = forms::FindPage(entry.page)) {
-        out.push_back({page->helpContext, entry.file, entry.page, false});
-      }
+    // Each antenna type brings its topic.
+    for (const forms::AntennaType* type : forms::AntennaTypes()) {
+      out.push_back({type->page.helpContext, type->helpFile, type->page.name, false});
     }
     return out;
   }();
@@ -254,6 +237,26 @@ QString ParameterTable(std::span<const ControlDesign> controls) {
   return html;
 }
 
+// The title of a document of the book.
+QString TitleOf(const QString& path) {
+  QFile file(QLatin1Char(':') + path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    return {};
+  }
+  static const QRegularExpression kTitle(QStringLiteral("<title>([^<]*)</title>"));
+  return kTitle.match(QString::fromUtf8(file.readAll())).captured(1);
+}
+
+// The contents' list of the antenna types: a link to each type's topic, titled as the topic is.
+QString AntennaTypeList(std::string_view prefix) {
+  QString html;
+  for (const forms::AntennaType* type : forms::AntennaTypes()) {
+    const QString file = Utf8(type->helpFile);
+    html += QStringLiteral("<li><a href=\"%1\">%2</a></li>\n").arg(file, TitleOf(Utf8(prefix) + file));
+  }
+  return html;
+}
+
 } // namespace
 
 QString HelpDocumentHtml(const QUrl& url) {
@@ -269,6 +272,9 @@ QString HelpDocumentHtml(const QUrl& url) {
   }
   QString html = QString::fromUtf8(file.readAll());
   const QString fileName = url.path().mid(static_cast<qsizetype>(prefix.size()));
+  if (fileName == QLatin1String("contents.html")) {
+    html.replace(Utf8(kAntennaTypesMark) + QLatin1Char('\n'), AntennaTypeList(prefix));
+  }
   for (const HelpTopic& topic : Topics()) {
     if (Utf8(topic.file) != fileName) {
       continue;

@@ -178,11 +178,11 @@ void TPreviewPanel::Start() {
   }
   running_ = true;
   const std::uint64_t sequence = sequence_;
-  watcher_.setFuture(
-      QtConcurrent::run([sequence, page = std::string(model_.ActivePageName()), values = model_.Snapshot(),
-                         separator = model_.DecimalSeparator(), group = GroupSeparator()] {
-        return TPreviewResult{sequence, app::ComputePreview(page, values, separator, group)};
-      }));
+  watcher_.setFuture(QtConcurrent::run([sequence, page = std::string(model_.ActivePageName()),
+                                        values = model_.Design().Values(),
+                                        separator = model_.DecimalSeparator(), group = GroupSeparator()] {
+    return TPreviewResult{sequence, app::ComputePreview(page, values, separator, group)};
+  }));
 }
 
 void TPreviewPanel::Finished() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/PreviewContent.h"
-#include "forms/ValueSnapshot.h"
+#include "design/Values.h"
 
 #include <QFutureWatcher>
 #include <QTimer>

@@ -2,6 +2,7 @@
 
 #include "app/MainFormModel.h"
 #include "app/ModelText.h"
+#include "forms/Design.h"
 #include "widgets/BackgroundTask.h"
 
 #include <QFutureWatcher>
@@ -15,6 +16,7 @@
 #include <string>
 
 class QButtonGroup;
+class QGridLayout;
 class QCheckBox;
 class QHBoxLayout;
 class QLabel;
@@ -31,6 +33,7 @@ class QVBoxLayout;
 namespace zentrel::widgets {
 
 class TCalculatorDialog;
+class TNumberEdit;
 class TModelTextView;
 class TPreviewPanel;
 class TAnalysisPanel;
@@ -114,12 +117,26 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  // The default questions and messages: message boxes.
+  void InstallQuestions();
+  // The widgets, from the design tables.
+  void BuildWindow();
+  // The stored settings, the placement and the model's start-up.
+  void StartUp();
   void BuildHeader(QVBoxLayout* layout);
   void BuildPages();
   // The page list and the splitter of the pages and the preview, side by side in the window's layout.
   void AddPageArea(QVBoxLayout* layout);
   void BuildButtons(QVBoxLayout* layout);
   QWidget* BuildPage(int index);
+  // The parts of a page, one row of its grid each.
+  TNumberEdit* MakeNumberEdit(const forms::ControlDesign& c, QWidget* parent);
+  void AddCalculateButton(const forms::ControlDesign& field, QWidget* parent, QGridLayout* layout, int row,
+                          int column);
+  void AddNumberRow(const forms::ControlDesign& c, QWidget* page, QGridLayout* grid, int row);
+  void AddCheckBox(const forms::ControlDesign& c, QWidget* page, QGridLayout* grid, int row);
+  void AddRadioGroup(const forms::PageDesign& design, const forms::ControlDesign& c, QWidget* page,
+                     QGridLayout* grid, int row);
   void Register(const std::string& name, QWidget* widget);
   void SaveState();
   void LoadPlacement();

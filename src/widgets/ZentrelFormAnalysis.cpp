@@ -36,10 +36,10 @@ void TZentrelForm::BuildAnalysis() {
       return nullptr;
     }
     model_.AutoCaptionUpdate();
-    return app::GenerateModel(model_.ActivePageName(), model_.Snapshot(), error);
+    return app::GenerateModel(model_.Design(), error);
   };
-  analysis_->SettingsSource = [this](app::TMemorySettings& settings, std::string&) {
-    model_.WriteSettings(settings);
+  analysis_->SettingsSource = [this](design::TAssignments& settings, std::string&) {
+    settings = model_.Design().Assignments();
     return true;
   };
   analysis_->SetFieldValue = [this](const std::string& name, double value) {

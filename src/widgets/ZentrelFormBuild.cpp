@@ -1,36 +1,36 @@
+// The building of the main window from the design tables; ZentrelForm.cpp holds its behaviour.
 #include "widgets/ZentrelForm.h"
 
 #include "forms/MainLists.h"
 #include "forms/Pages.h"
 #include "widgets/AboutDialog.h"
+#include "widgets/CalculatorDialog.h"
 #include "widgets/FloatEdit.h"
 #include "widgets/HelpBook.h"
 #include "widgets/HelpWindow.h"
 #include "widgets/IntEdit.h"
 #include "widgets/LanguageChoice.h"
+#include "widgets/MnemonicKeys.h"
 #include "widgets/ModelTextView.h"
+#include "widgets/PageArea.h"
 #include "widgets/PreviewPanel.h"
 #include "widgets/QtText.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
-#include <QStyledItemDelegate>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -38,8 +38,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-
-// The building of the main window from the design tables; ZentrelForm.cpp holds its behaviour.
 
 namespace zentrel::widgets {
 
@@ -50,14 +48,8 @@ using forms::ControlKind;
 
 // The label of a field: the table's label name, else its name with "Label" for the last word "Edit".
 std::string LabelName(std::string_view field) {
-  if (const ControlDesign* c = forms::FindControl(field); c != nullptr && !c->label.empty()) {
-    return std::string(c->label);
-  }
-  std::string name(field);
-  if (name.size() > 4 && name.compare(name.size() - 4, 4, "Edit") == 0) {
-    name.replace(name.size() - 4, 4, "Label");
-  }
-  return name;
+  const ControlDesign* c = forms::FindControl(field);
+  return c != nullptr ? forms::LabelName(*c) : std::string(field);
 }
 
 const forms::CalculateButton* CalculateButtonFor(std::string_view field) {
@@ -69,120 +61,39 @@ const forms::CalculateButton* CalculateButtonFor(std::string_view field) {
   return nullptr;
 }
 
-// The designed width of the pages: a page is never laid out wider, so with the preview hidden its
-// labels stay beside their fields.
-constexpr int kPageWidth = 649;
-
-// The area of a page. It asks for the page's whole height and its designed width, so the window opens
-// with no page needing its scroll bar when the screen has room; a smaller window scrolls the page.
-class TPageScroll final : public QScrollArea {
-public:
-  using QScrollArea::QScrollArea;
-  QSize sizeHint() const override {
-    const int frame = 2 * frameWidth();
-    const QSize content = widget() != nullptr ? widget()->sizeHint() : QSize();
-    return {kPageWidth, content.height() + frame};
+// The progress of a big build or save takes the place of the view switches at the start of the
+// button row while it runs. Both sit in one stack as wide as the wider of them, and the progress is
+// made to need no more room than the switches, so the buttons never move or change size when it
+// comes and goes.
+void ShareRowWithProgress(std::initializer_list<QWidget*> switches, QWidget* progress, QLabel* label,
+                          QProgressBar* bar) {
+  auto* row = qobject_cast<QBoxLayout*>(progress->parentWidget()->layout());
+  if (row == nullptr) {
+    return;
   }
-};
-
-// Keeps the page list as wide as its longest name while the window has room for it; a narrower window
-// first narrows the preview (the splitter does that), then the list, whose names are then shortened,
-// and only then the pages, which scroll.
-class TPageListFitter final : public QObject {
-public:
-  TPageListFitter(QWidget* window, QHBoxLayout* row, QListWidget* list, QTabWidget* pages,
-                  QSplitter* splitter)
-      : QObject(window), window_(window), row_(row), list_(list), pages_(pages), splitter_(splitter) {
-    full_ = list->sizeHintForColumn(0) + 2 * list->frameWidth() +
-            list->verticalScrollBar()->sizeHint().width() + 4;
-    least_ = std::min(full_, list->fontMetrics().averageCharWidth() * 12);
-    list->setFixedWidth(full_); // so the window's first size holds every name
-    window->installEventFilter(this);
-    splitter->installEventFilter(this);
+  auto* stack = new QStackedWidget(progress->parentWidget());
+  stack->setObjectName("ProgressStack");
+  auto* switchPanel = new QWidget(stack);
+  auto* switchRow = new QHBoxLayout(switchPanel);
+  switchRow->setContentsMargins(0, 0, 0, 0);
+  for (QWidget* w : switches) {
+    row->removeWidget(w);
+    switchRow->addWidget(w);
   }
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if ((watched == window_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) ||
-        (watched == splitter_ && event->type() == QEvent::LayoutRequest)) {
-      Fit();
-    }
-    return QObject::eventFilter(watched, event);
+  switchRow->addStretch(1);
+  row->removeWidget(progress);
+  stack->addWidget(switchPanel);
+  stack->addWidget(progress);
+  row->insertWidget(0, stack, 1);
+  // The text takes what room there is; the bar and the Cancel button stay whole.
+  label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  label->setMinimumWidth(0);
+  bar->setMinimumWidth(40);
+  if (auto* layout = qobject_cast<QBoxLayout*>(progress->layout())) {
+    layout->setStretchFactor(label, 1);
+    layout->setStretchFactor(bar, 1);
   }
-
-private:
-  void Fit() {
-    if (!window_->isVisible()) {
-      return; // the sizes are the real ones only once the window is shown
-    }
-    // The width a page needs to show its fields without scrolling sideways.
-    int page = 0;
-    for (int i = 0; i < pages_->count(); ++i) {
-      if (const auto* area = qobject_cast<const QScrollArea*>(pages_->widget(i)); area && area->widget()) {
-        page = std::max(page, area->widget()->minimumSizeHint().width() + 2 * area->frameWidth() +
-                                  area->verticalScrollBar()->sizeHint().width() + 2);
-      }
-    }
-    const int pagesFrame = pages_->width() - (pages_->currentWidget() ? pages_->currentWidget()->width() : 0);
-    // What the splitter holds beside the pages at the least: the preview, the analysis, the handles.
-    const int beside = std::max(0, splitter_->minimumSizeHint().width() - pages_->minimumSizeHint().width());
-    const QMargins margins = window_->layout() ? window_->layout()->contentsMargins() : QMargins();
-    const int room = window_->width() - margins.left() - margins.right() - std::max(0, row_->spacing()) -
-                     beside - page - std::max(0, pagesFrame);
-    const int width = std::clamp(room, least_, full_);
-    if (width != list_->width() || list_->minimumWidth() != width) {
-      list_->setFixedWidth(width);
-    }
-  }
-
-  QWidget* window_;
-  QHBoxLayout* row_;
-  QListWidget* list_;
-  QTabWidget* pages_;
-  QSplitter* splitter_;
-  int full_ = 0;  // the longest name in full
-  int least_ = 0; // a few letters of each
-};
-
-// Draws a page's name with its accelerator letter underlined, as its tab did; a name shortened to fit a
-// narrow list is drawn as the list draws it.
-class TPageItemDelegate final : public QStyledItemDelegate {
-public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    QStyleOptionViewItem item = option;
-    initStyleOption(&item, index);
-    const QWidget* widget = item.widget;
-    const QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
-    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
-    const QString caption = index.data(Qt::UserRole).toString();
-    // The margin the style keeps on either side of an item's text.
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-    if (caption.isEmpty() || item.fontMetrics.horizontalAdvance(item.text) > textRect.width() - 2 * margin) {
-      QStyledItemDelegate::paint(painter, option, index);
-      return;
-    }
-    item.text.clear();
-    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
-    const bool selected = (item.state & QStyle::State_Selected) != 0;
-    const QPalette::ColorGroup group = (item.state & QStyle::State_Enabled) == 0  ? QPalette::Disabled
-                                       : (item.state & QStyle::State_Active) == 0 ? QPalette::Inactive
-                                                                                  : QPalette::Normal;
-    painter->save();
-    painter->setFont(item.font);
-    painter->setPen(item.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-    painter->drawText(textRect.adjusted(margin, 0, -margin, 0),
-                      static_cast<int>(item.displayAlignment) | Qt::TextShowMnemonic, caption);
-    painter->restore();
-  }
-};
-
-// A caption without its "&" mark, as a list shows it.
-QString WithoutMnemonic(QString caption) {
-  for (qsizetype at = caption.indexOf('&'); at >= 0 && at < caption.size();
-       at = caption.indexOf('&', at + 1)) {
-    caption.remove(at, 1); // "&&" leaves one "&", which the next search passes over
-  }
-  return caption;
+  stack->setCurrentWidget(switchPanel);
 }
 
 int HelpContextOfPage(int index) {
@@ -192,6 +103,46 @@ int HelpContextOfPage(int index) {
 
 } // namespace
 
+void TZentrelForm::BuildWindow() {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(5, 5, 5, 5);
+  BuildHeader(layout);
+  BuildPages();
+  // The preview sits beside the pages; the pages themselves stay as they are.
+  splitter_ = new QSplitter(Qt::Horizontal, this);
+  splitter_->setObjectName("PreviewSplitter");
+  splitter_->setChildrenCollapsible(false);
+  splitter_->addWidget(pages_);
+  preview_ = new TPreviewPanel(model_, splitter_);
+  splitter_->addWidget(preview_);
+  // A wider window widens the picture, not the pages.
+  splitter_->setStretchFactor(0, 0);
+  splitter_->setStretchFactor(1, 1);
+  BuildAnalysis();
+  AddPageArea(layout);
+  BuildButtons(layout);
+  SetHelpContext(this, kWindowHelpContext);
+  InstallHelpKey(this);
+  // Alt+letter: the command buttons first, then the fields in sight, then the pages.
+  new TMnemonicKeys(this, {[this] {
+                             QStringList captions;
+                             for (int i = 0; i < pages_->count(); ++i) {
+                               captions.push_back(pages_->tabText(i));
+                             }
+                             return captions;
+                           },
+                           [this](int index) { pages_->setCurrentIndex(index); }});
+  // The file-name rule runs whenever the focus leaves the field, edited or not, and on Enter.
+  fileNameEdit_->installEventFilter(this);
+  connect(fileNameEdit_, &QLineEdit::returnPressed, this, [this] { model_.FileNameEditExit(); });
+  ShareRowWithProgress({previewBox_, analysisBox_}, progressPanel_, progressLabel_, progressBar_);
+
+  calculatorDlg_ = new TCalculatorDialog(this);
+  calculatorDlg_->setObjectName("CalculatorDlg");
+  calculatorDlg_->SetCalculatorStyle(cvsEngineer);
+  calculatorDlg_->SetUseEditValue(true);
+  calculatorDlg_->SetValue(1.0L);
+}
 void TZentrelForm::Register(const std::string& name, QWidget* widget) {
   widget->setObjectName(Q(name));
   controls_[name] = widget;
@@ -357,94 +308,20 @@ QWidget* TZentrelForm::BuildPage(int index) {
   SetHelpContext(scroll, HelpContextOfPage(index));
   auto* grid = new QGridLayout(page);
   int row = 0;
-  auto makeEdit = [&](const ControlDesign& c, QWidget* parent) -> TNumberEdit* {
-    const std::string name(c.name);
-    TNumberEdit* edit = nullptr;
-    if (c.kind == ControlKind::Float) {
-      edit = new TFloatEdit(*model_.FloatField(name), parent);
-    } else {
-      edit = new TIntEdit(*model_.IntField(name), parent);
-      edit->SetButtonEnabled(true);
-    }
-    Register(name, edit);
-    edit->setToolTip(Q(forms::ToolTipText(c)));
-    if (!c.besideGroup.empty() && c.besideItem < 0) {
-      // A value pair's hand-entered field: entering it picks the hand-entry item.
-      edit->installEventFilter(this);
-    }
-    return edit;
-  };
-  auto addCalculateButton = [&](std::string_view field, QWidget* parent, QGridLayout* layout, int r,
-                                int col) {
-    if (const forms::CalculateButton* b = CalculateButtonFor(field)) {
-      auto* button = new QToolButton(parent);
-      button->setText(QStringLiteral("…"));
-      button->setToolTip(Q(forms::CalculateHintText(*b)));
-      const std::string buttonName(b->button);
-      Register(buttonName, button);
-      connect(button, &QToolButton::clicked, this, [this, buttonName] { CalculateBtnClick(buttonName); });
-      layout->addWidget(button, r, col);
-    }
-  };
   for (const ControlDesign& c : design.controls) {
-    const std::string name(c.name);
-    if ((c.kind == ControlKind::Float || c.kind == ControlKind::Int) && !c.besideGroup.empty()) {
-      continue; // built with its radio group
-    }
     switch (c.kind) {
     case ControlKind::Float:
-    case ControlKind::Int: {
-      TNumberEdit* edit = makeEdit(c, page);
-      if (!c.caption.empty()) {
-        auto* l = new QLabel(Q(forms::CaptionText(c)), page);
-        Register(LabelName(name), l);
-        l->setBuddy(edit);
-        grid->addWidget(l, row, 0);
+    case ControlKind::Int:
+      if (c.besideGroup.empty()) { // else built with its radio group
+        AddNumberRow(c, page, grid, row++);
       }
-      grid->addWidget(edit, row, 1);
-      addCalculateButton(name, page, grid, row, 2);
-      ++row;
       break;
-    }
-    case ControlKind::CheckBox: {
-      auto* check = new QCheckBox(Q(forms::CaptionText(c)), page);
-      Register(name, check);
-      check->setToolTip(Q(forms::ToolTipText(c)));
-      check->setChecked(model_.Checked(name));
-      connect(check, &QCheckBox::toggled, this, [this, name](bool on) { model_.SetChecked(name, on); });
-      grid->addWidget(check, row++, 0, 1, 3);
+    case ControlKind::CheckBox:
+      AddCheckBox(c, page, grid, row++);
       break;
-    }
-    case ControlKind::RadioGroup: {
-      auto* box = new QGroupBox(Q(forms::CaptionText(c)), page);
-      Register(name, box);
-      box->setToolTip(Q(forms::ToolTipText(c)));
-      auto* boxGrid = new QGridLayout(box);
-      auto* group = new QButtonGroup(box);
-      const int columns = c.columns < 1 ? 1 : c.columns;
-      const int perColumn = (static_cast<int>(c.items.size()) + columns - 1) / columns;
-      for (std::size_t i = 0; i < c.items.size(); ++i) {
-        auto* radio = new QRadioButton(Q(forms::ItemText(c, i)), box);
-        group->addButton(radio, static_cast<int>(i));
-        const int r = static_cast<int>(i) % perColumn;
-        const int col = 3 * (static_cast<int>(i) / perColumn);
-        boxGrid->addWidget(radio, r, col);
-        for (const ControlDesign& f : design.controls) {
-          const int item = f.besideItem < 0 ? static_cast<int>(c.items.size()) - 1 : f.besideItem;
-          if (f.besideGroup == c.name && item == static_cast<int>(i)) {
-            boxGrid->addWidget(makeEdit(f, box), r, col + 1);
-            addCalculateButton(f.name, box, boxGrid, r, col + 2);
-          }
-        }
-      }
-      if (QAbstractButton* selected = group->button(model_.ItemIndex(name))) {
-        selected->setChecked(true);
-      }
-      groups_[name] = group;
-      connect(group, &QButtonGroup::idClicked, this, [this, name](int id) { model_.SetItemIndex(name, id); });
-      grid->addWidget(box, row++, 0, 1, 3);
+    case ControlKind::RadioGroup:
+      AddRadioGroup(design, c, page, grid, row++);
       break;
-    }
     case ControlKind::Text:
       break;
     }
@@ -455,6 +332,92 @@ QWidget* TZentrelForm::BuildPage(int index) {
   scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   scroll->setWidget(page);
   return scroll;
+}
+
+TNumberEdit* TZentrelForm::MakeNumberEdit(const ControlDesign& c, QWidget* parent) {
+  const std::string name(c.name);
+  TNumberEdit* edit = nullptr;
+  if (c.kind == ControlKind::Float) {
+    edit = new TFloatEdit(*model_.FloatField(name), parent);
+  } else {
+    edit = new TIntEdit(*model_.IntField(name), parent);
+    edit->SetButtonEnabled(true);
+  }
+  Register(name, edit);
+  edit->setToolTip(Q(forms::ToolTipText(c)));
+  if (!c.besideGroup.empty() && c.besideItem < 0) {
+    // A value pair's hand-entered field: entering it picks the hand-entry item.
+    edit->installEventFilter(this);
+  }
+  return edit;
+}
+
+void TZentrelForm::AddCalculateButton(const ControlDesign& field, QWidget* parent, QGridLayout* layout,
+                                      int row, int column) {
+  if (const forms::CalculateButton* b = CalculateButtonFor(field.name)) {
+    auto* button = new QToolButton(parent);
+    button->setText(QStringLiteral("…"));
+    button->setToolTip(Q(forms::CalculateHintText(*b)));
+    const std::string buttonName(b->button);
+    Register(buttonName, button);
+    connect(button, &QToolButton::clicked, this, [this, buttonName] { CalculateBtnClick(buttonName); });
+    layout->addWidget(button, row, column);
+  }
+}
+
+void TZentrelForm::AddNumberRow(const ControlDesign& c, QWidget* page, QGridLayout* grid, int row) {
+  TNumberEdit* edit = MakeNumberEdit(c, page);
+  if (!c.caption.empty()) {
+    auto* l = new QLabel(Q(forms::CaptionText(c)), page);
+    Register(forms::LabelName(c), l);
+    l->setBuddy(edit);
+    grid->addWidget(l, row, 0);
+  }
+  grid->addWidget(edit, row, 1);
+  AddCalculateButton(c, page, grid, row, 2);
+}
+
+void TZentrelForm::AddCheckBox(const ControlDesign& c, QWidget* page, QGridLayout* grid, int row) {
+  const std::string name(c.name);
+  auto* check = new QCheckBox(Q(forms::CaptionText(c)), page);
+  Register(name, check);
+  check->setToolTip(Q(forms::ToolTipText(c)));
+  check->setChecked(model_.Checked(name));
+  connect(check, &QCheckBox::toggled, this, [this, name](bool on) { model_.SetChecked(name, on); });
+  grid->addWidget(check, row, 0, 1, 3);
+}
+
+void TZentrelForm::AddRadioGroup(const forms::PageDesign& design, const ControlDesign& c, QWidget* page,
+                                 QGridLayout* grid, int row) {
+  const std::string name(c.name);
+  auto* box = new QGroupBox(Q(forms::CaptionText(c)), page);
+  Register(name, box);
+  box->setToolTip(Q(forms::ToolTipText(c)));
+  auto* boxGrid = new QGridLayout(box);
+  auto* group = new QButtonGroup(box);
+  const int columns = c.columns < 1 ? 1 : c.columns;
+  const int perColumn = (static_cast<int>(c.items.size()) + columns - 1) / columns;
+  for (std::size_t i = 0; i < c.items.size(); ++i) {
+    auto* radio = new QRadioButton(Q(forms::ItemText(c, i)), box);
+    group->addButton(radio, static_cast<int>(i));
+    const int r = static_cast<int>(i) % perColumn;
+    const int col = 3 * (static_cast<int>(i) / perColumn);
+    boxGrid->addWidget(radio, r, col);
+    // The fields that stand beside this item.
+    for (const ControlDesign& f : design.controls) {
+      const int item = f.besideItem < 0 ? static_cast<int>(c.items.size()) - 1 : f.besideItem;
+      if (f.besideGroup == c.name && item == static_cast<int>(i)) {
+        boxGrid->addWidget(MakeNumberEdit(f, box), r, col + 1);
+        AddCalculateButton(f, box, boxGrid, r, col + 2);
+      }
+    }
+  }
+  if (QAbstractButton* selected = group->button(model_.ItemIndex(name))) {
+    selected->setChecked(true);
+  }
+  groups_[name] = group;
+  connect(group, &QButtonGroup::idClicked, this, [this, name](int id) { model_.SetItemIndex(name, id); });
+  grid->addWidget(box, row, 0, 1, 3);
 }
 
 void TZentrelForm::BuildButtons(QVBoxLayout* layout) {

@@ -81,22 +81,5 @@ TEST(BandPlan, MergeOrdersByFrequencyWhateverOrderPartsFinish) {
   EXPECT_EQ(merged[2].sources[0].r, 99);
 }
 
-TEST(BandPlan, ParsesFromToPoints) {
-  TBand band;
-  std::string error;
-  ASSERT_TRUE(ParseBand("13.5:14.5:11", band, error)) << error;
-  EXPECT_DOUBLE_EQ(band.from, 13.5);
-  EXPECT_DOUBLE_EQ(band.to, 14.5);
-  EXPECT_EQ(band.points, 11);
-  ASSERT_TRUE(ParseBand("7:7:1", band, error)) << error;
-  EXPECT_EQ(band.points, 1);
-  for (const char* bad : {"", "14", "13:14", "13:14:x", "14:13:5", "0:1:5", "1:2:0", "1:2:2.5", "1:2:1001",
-                          "5:5:3", "1,5:2:3", "-1:2:3", "1:inf:3"}) {
-    error.clear();
-    EXPECT_FALSE(ParseBand(bad, band, error)) << bad;
-    EXPECT_FALSE(error.empty()) << bad;
-  }
-}
-
 } // namespace
 } // namespace zentrel::analysis

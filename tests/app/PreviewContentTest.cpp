@@ -20,23 +20,24 @@ using app::ComputePreview;
 using app::kPreviewWireLimit;
 
 TEST(ComputePreview, DesignedModelGivesItsSceneAndSummary) {
-  for (const GeneratorEntry& entry : PageGenerators()) {
-    const forms::TValueSnapshot values = forms::TValueSnapshot::Designed();
-    const app::TPreviewContent result = ComputePreview(entry.page, values, ',', Grouped);
+  for (const forms::AntennaType* type : forms::AntennaTypes()) {
+    const std::string_view page = type->page.name;
+    const design::TValues values;
+    const app::TPreviewContent result = ComputePreview(page, values, ',', Grouped);
     std::string error;
-    const auto model = app::GenerateModel(entry.page, values, error);
-    ASSERT_NE(model, nullptr) << entry.page;
-    ASSERT_NE(result.scene, nullptr) << entry.page;
-    EXPECT_EQ(result.scene->wires.size(), model->Wires().size()) << entry.page;
-    EXPECT_EQ(result.scene->markers.size(), model->Sources().size() + model->Loads().size()) << entry.page;
-    EXPECT_EQ(result.summary, app::SummaryLines(app::SummariseModel(*model), ',', Grouped)) << entry.page;
-    EXPECT_TRUE(result.error.empty()) << entry.page;
+    const auto model = app::GenerateModel(page, values, error);
+    ASSERT_NE(model, nullptr) << page;
+    ASSERT_NE(result.scene, nullptr) << page;
+    EXPECT_EQ(result.scene->wires.size(), model->Wires().size()) << page;
+    EXPECT_EQ(result.scene->markers.size(), model->Sources().size() + model->Loads().size()) << page;
+    EXPECT_EQ(result.summary, app::SummaryLines(app::SummariseModel(*model), ',', Grouped)) << page;
+    EXPECT_TRUE(result.error.empty()) << page;
   }
 }
 
 TEST(ComputePreview, EditionLinesAreMarkedWhenTheirLimitsAreExceeded) {
   // A travelling-wave antenna of 100 dipoles: too big for the basic edition, not for PRO.
-  const forms::TValueSnapshot values = testing::ValuesWith({{"TWACountEdit", "100"}});
+  const design::TValues values = testing::ValuesWith({{"TWACountEdit", "100"}});
   std::string error;
   const auto model = app::GenerateModel("TWA", values, error);
   ASSERT_NE(model, nullptr) << error;
@@ -56,14 +57,13 @@ TEST(ComputePreview, EditionLinesAreMarkedWhenTheirLimitsAreExceeded) {
 
 TEST(ComputePreview, NothingIsDrawnWhenTheModelCannotBeShown) {
   // No generator: the model-text page.
-  const app::TPreviewContent text =
-      ComputePreview("MAAFile", forms::TValueSnapshot::Designed(), '.', Grouped);
+  const app::TPreviewContent text = ComputePreview("MAAFile", design::TValues(), '.', Grouped);
   EXPECT_EQ(text.scene, nullptr);
   EXPECT_FALSE(text.note.empty());
   EXPECT_TRUE(text.summary.empty());
 
   // A frequency of 0 leaves the wavelength undefined: the generator's error instead of a summary.
-  const forms::TValueSnapshot noFrequency = testing::ValuesWith({{"FrequencyEdit", "0"}});
+  const design::TValues noFrequency = testing::ValuesWith({{"FrequencyEdit", "0"}});
   std::string error;
   ASSERT_EQ(app::GenerateModel("Elliptic", noFrequency, error), nullptr);
   const app::TPreviewContent failed = ComputePreview("Elliptic", noFrequency, '.', Grouped);
@@ -73,12 +73,12 @@ TEST(ComputePreview, NothingIsDrawnWhenTheModelCannotBeShown) {
 
   // A curtain of 150 stages with a fine grid behind it, about 1.5 million wires, is counted, not
   // built.
-  const forms::TValueSnapshot huge = testing::ValuesWith({{"CGDStageCountEdit", "150"},
-                                                          {"CGDStageDistanceEdit", "10"},
-                                                          {"CGDScreenGroup", "1"},
-                                                          {"CGDScreenStepEdit", "0.001"},
-                                                          {"CGDScreenOutEdit", "1"}});
-  const std::uint64_t count = CountCGDWires(huge);
+  const design::TValues huge = testing::ValuesWith({{"CGDStageCountEdit", "150"},
+                                                    {"CGDStageDistanceEdit", "10"},
+                                                    {"CGDScreenGroup", "1"},
+                                                    {"CGDScreenStepEdit", "0.001"},
+                                                    {"CGDScreenOutEdit", "1"}});
+  const std::uint64_t count = testing::WireCount("CGD", huge);
   ASSERT_GT(count, kPreviewWireLimit);
   ASSERT_LE(count, kMaxModelWires);
   const app::TPreviewContent big = ComputePreview("CGD", huge, '.', Grouped);

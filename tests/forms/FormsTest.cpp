@@ -1,9 +1,9 @@
 #include "InstalledLanguage.h"
 #include "app/ControlText.h"
 #include "app/Generate.h"
+#include "design/Values.h"
 #include "forms/MainLists.h"
 #include "forms/Pages.h"
-#include "forms/ValueSnapshot.h"
 #include "generators/Generators.h"
 #include "model/NumberFormat.h"
 
@@ -104,8 +104,8 @@ TEST(Forms, HeaderDesign) {
 
 // The lists the window, the settings and the automatic name use are columns of the control tables.
 TEST(Forms, ListsFollowTheControlTables) {
-  EXPECT_EQ(LengthEdits().size(), 56u);
-  EXPECT_EQ(SettingsOrder().size(), 135u);
+  // The page, the calculator, then every control once.
+  EXPECT_EQ(SettingsOrder().size(), 2 + AllControls().size());
   std::set<std::string_view> stored;
   for (const SettingEntry& entry : SettingsOrder()) {
     stored.insert(entry.name);
@@ -139,21 +139,174 @@ TEST(Forms, ListsFollowTheControlTables) {
     EXPECT_EQ(it->type, c.type) << c.name;
   }
   EXPECT_EQ(SettingsOrder()[0].name, "Pages");
-  EXPECT_EQ(SettingsOrder().back().name, "TWACascadePhaseEdit");
   EXPECT_EQ(EditUnitOf("TWAMatchingCapacityEdit"), "пФ");
   EXPECT_EQ(EditUnitOf("SRACountEdit"), "");
   EXPECT_EQ(ValuePairs().size(), 6u);
 }
 
-TEST(Forms, EveryPageHasItsGeneratorInTabOrder) {
+// The settings files of every earlier version keep their values in this order, so a restore applies
+// them as it always did (InLambdaBox before the lengths it converts). A new type's values come after.
+TEST(Forms, StoredOrderIsTheOrderOfTheSettingsFiles) {
+  const std::vector<std::string_view> known = {"Pages",
+                                               "CalculatorDlg",
+                                               "FileNameEdit",
+                                               "FrequencyEdit",
+                                               "RadiusEdit",
+                                               "InLambdaBox",
+                                               "AutoCaptionBox",
+                                               "CaptionEdit",
+                                               "SRAPhiEdit",
+                                               "SRALengthGroup",
+                                               "SRALengthEdit",
+                                               "SRABetaGroup",
+                                               "SRABetaEdit",
+                                               "SRALineWidthEdit",
+                                               "SRAResistanceEdit",
+                                               "SRACountEdit",
+                                               "SRADistanceGroup",
+                                               "SRADistanceEdit",
+                                               "SRAUsePowerLineBox",
+                                               "SRAModifiedBox",
+                                               "RPhiEdit",
+                                               "RLengthGroup",
+                                               "RLengthEdit",
+                                               "RLineWidthEdit",
+                                               "RResistanceEdit",
+                                               "RCountEdit",
+                                               "RDistanceEdit",
+                                               "RAdditionBox",
+                                               "RHorOffsetEdit",
+                                               "RVertOffsetEdit",
+                                               "RModifiedGroup",
+                                               "RCascadeDistanceEdit",
+                                               "RCascadeCountEdit",
+                                               "RInvertPowerBox",
+                                               "RRombDeltaEdit",
+                                               "RHeightDeltaEdit",
+                                               "CGDTypeGroup",
+                                               "CGDLengthEdit",
+                                               "CGDDipoleCountEdit",
+                                               "CGDDipoleDistanceEdit",
+                                               "CGDStageCountEdit",
+                                               "CGDStageDistanceEdit",
+                                               "CGDScreenGroup",
+                                               "CGDScreenStepEdit",
+                                               "CGDScreenOutEdit",
+                                               "CGDScreenPhaseEdit",
+                                               "CGDScreenDistanceEdit",
+                                               "LLTypeGroup",
+                                               "LLLengthEdit",
+                                               "LLCountEdit",
+                                               "LLFoldedDipoleBox",
+                                               "LLLoopDiameterEdit",
+                                               "LLLoopCountEdit",
+                                               "LLDipoleGroup",
+                                               "LLDirectorLengthEdit",
+                                               "LLFirstDistanceEdit",
+                                               "LLDirectorDistanceEdit",
+                                               "LLDistanceEdit",
+                                               "LLPhaseEdit",
+                                               "LLScreenBox",
+                                               "LLScreenDistanceEdit",
+                                               "LLScreenCountEdit",
+                                               "LLScreenSizeEdit",
+                                               "LLScreenLengthEdit",
+                                               "ECurrencyEdit",
+                                               "ELineWidthEdit",
+                                               "EResistanceEdit",
+                                               "ERadiusAEdit",
+                                               "ERadiusBEdit",
+                                               "EPhiEdit",
+                                               "ELengthEdit",
+                                               "ROSPhiEdit",
+                                               "ROSTypeGroup",
+                                               "ROSDeltaEdit",
+                                               "ROSLengthGroup",
+                                               "ROSLengthEdit",
+                                               "ROSHeightGroup",
+                                               "ROSHeightEdit",
+                                               "ROSLineWidthEdit",
+                                               "ROSResistanceEdit",
+                                               "ROSScreenStepEdit",
+                                               "ROSScreenOutEdit",
+                                               "ROSScreenShiftEdit",
+                                               "ZZWindCountEdit",
+                                               "ZZLengthEdit",
+                                               "ZZPhiEdit",
+                                               "ZZLineWidthEdit",
+                                               "ZZOffsetEdit",
+                                               "ZZOpenEndedBox",
+                                               "ZZExtendedBox",
+                                               "ZZScreenBox",
+                                               "ZZScreenDistanceEdit",
+                                               "ZZScreenStepEdit",
+                                               "ZZScreenOutEdit",
+                                               "ZZArrayGroup",
+                                               "ZZStageCountEdit",
+                                               "ZZStageDistanceEdit",
+                                               "ZZElementCountEdit",
+                                               "ZZElementDistanceEdit",
+                                               "ZZCountEdit",
+                                               "ZZDistanceEdit",
+                                               "ZZUsePowerLineBox",
+                                               "HXCurrencyEdit",
+                                               "HXRadiusEdit",
+                                               "HXLengthEdit",
+                                               "HXStepEdit",
+                                               "HXVaryRadiusBox",
+                                               "HXEndRadiusEdit",
+                                               "HXVaryStepBox",
+                                               "HXEndStepEdit",
+                                               "HXCountEdit",
+                                               "HXScreenStepEdit",
+                                               "HXScreenOutEdit",
+                                               "HXScreenDistanceEdit",
+                                               "HXPowerTypeGroup",
+                                               "HXArrayGroup",
+                                               "HXTDistanceEdit",
+                                               "HXSDistanceEdit",
+                                               "HXSCountEdit",
+                                               "TWATypeGroup",
+                                               "TWAHeightEdit",
+                                               "TWALoadGroup",
+                                               "TWAMatchingResistanceEdit",
+                                               "TWAMatchingCapacityEdit",
+                                               "TWAMatchingInductanceEdit",
+                                               "TWACountEdit",
+                                               "TWALengthEdit",
+                                               "TWADistanceEdit",
+                                               "TWALineWidthEdit",
+                                               "TWALineResistanceEdit",
+                                               "TWAParallelCountEdit",
+                                               "TWAParallelDistanceEdit",
+                                               "TWACascadeCountEdit",
+                                               "TWACascadeDistanceEdit",
+                                               "TWACascadePhaseEdit"};
+  std::vector<std::string_view> stored;
+  for (const SettingEntry& entry : SettingsOrder()) {
+    if (std::find(known.begin(), known.end(), entry.name) != known.end()) {
+      stored.push_back(entry.name);
+    }
+  }
+  EXPECT_EQ(stored, known);
+  // The lengths of these pages, which the metre/wavelength switch converts.
+  std::size_t lengths = 0;
+  for (std::string_view name : LengthEdits()) {
+    lengths += std::find(known.begin(), known.end(), name) != known.end() ? 1 : 0;
+  }
+  EXPECT_EQ(lengths, 56u);
+}
+
+TEST(Forms, EveryTypeBringsItsPageInTabOrder) {
   const auto pages = AntennaPages();
-  const auto generators = PageGenerators();
-  ASSERT_EQ(pages.size(), generators.size());
+  const auto types = AntennaTypes();
+  ASSERT_EQ(pages.size(), types.size());
   for (std::size_t i = 0; i < pages.size(); ++i) {
-    EXPECT_EQ(pages[i].name, generators[i].page);
+    EXPECT_EQ(pages[i].name, types[i]->page.name);
     EXPECT_EQ(FindPage(pages[i].name), &pages[i]);
+    EXPECT_EQ(FindAntennaType(pages[i].name), types[i]);
     EXPECT_GE(pages[i].helpContext, 301);
-    EXPECT_LE(pages[i].helpContext, 309);
+    EXPECT_FALSE(types[i]->helpFile.empty()) << pages[i].name;
   }
   for (std::size_t i = 1; i < pages.size(); ++i) {
     EXPECT_LT(pages[i - 1].helpContext, pages[i].helpContext) << "tab order";
@@ -161,18 +314,18 @@ TEST(Forms, EveryPageHasItsGeneratorInTabOrder) {
 }
 
 TEST(Forms, EveryPageGeneratesWithItsDesignedValues) {
-  const TValueSnapshot values = TValueSnapshot::Designed();
+  const design::TValues values;
   for (const PageDesign& page : AntennaPages()) {
     std::string error;
     auto model = app::GenerateModel(page.name, values, error);
     ASSERT_NE(model, nullptr) << page.name << ": " << error;
-    EXPECT_EQ(model->Wires().size(), FindGenerator(page.name)->wireCount(values)) << page.name;
+    EXPECT_EQ(model->Wires().size(), app::CountModelWires(page.name, values)) << page.name;
     EXPECT_FALSE(model->Sources().empty()) << page.name;
   }
 }
 
-TEST(Forms, SnapshotReadsByName) {
-  TValueSnapshot values = TValueSnapshot::Designed();
+TEST(Forms, ValuesReadByName) {
+  design::TValues values;
   EXPECT_EQ(values.Float("FrequencyEdit"), 2450.0);
   EXPECT_TRUE(values.Bool("InLambdaBox"));
   EXPECT_EQ(values.Text("CaptionEdit"), "");

@@ -19,7 +19,7 @@ using testing::WireLines;
 using testing::At299;
 using testing::Settings;
 
-std::unique_ptr<TMAAFile> Build(const forms::TValueSnapshot& values) {
+std::unique_ptr<TMAAFile> Build(const design::TValues& values) {
   return testing::BuildFrom("CGD", values);
 }
 
@@ -107,17 +107,17 @@ TEST(CGD, ReflectorVariants) {
   };
   for (const Row& row : rows) {
     for (const char* orientation : {"0", "1"}) {
-      const forms::TValueSnapshot values = At299({{"CGDTypeGroup", orientation},
-                                                  {"CGDDipoleCountEdit", "3"},
-                                                  {"CGDStageCountEdit", "2"},
-                                                  {"CGDScreenGroup", row.screen},
-                                                  {"CGDScreenPhaseEdit", "-270"}});
+      const design::TValues values = At299({{"CGDTypeGroup", orientation},
+                                            {"CGDDipoleCountEdit", "3"},
+                                            {"CGDStageCountEdit", "2"},
+                                            {"CGDScreenGroup", row.screen},
+                                            {"CGDScreenPhaseEdit", "-270"}});
       const std::string label = std::string("screen ") + row.screen + ", orientation " + orientation;
       auto model = Build(values);
       ASSERT_NE(model, nullptr);
       const auto& wires = model->Wires();
       EXPECT_EQ(wires.size(), row.wires) << label;
-      EXPECT_EQ(CountCGDWires(values), row.wires) << label;
+      EXPECT_EQ(testing::WireCount("CGD", values), row.wires) << label;
       EXPECT_EQ(model->EqualizeSources(), row.equalized) << label;
       ASSERT_EQ(model->Sources().size(), row.sources) << label;
       const double amplitude = row.sources == 12 ? 0.5 / 6 : 1.0 / 6;
@@ -197,7 +197,7 @@ TEST(CGD, GridSpansTheCurtainWithItsOverhang) {
   for (const Row& row : rows) {
     Settings settings = row.settings;
     settings.emplace_back("CGDScreenGroup", "1");
-    const forms::TValueSnapshot values = At299(settings);
+    const design::TValues values = At299(settings);
     auto model = Build(values);
     const auto& wires = model->Wires();
     const std::size_t dipoles =
@@ -247,12 +247,12 @@ TEST(CGD, LengthsInMetresOrWavelengths) {
 
 TEST(CGD, HugeGridIsRefusedWithItsWireCount) {
   // 1000 stages 100 apart with a 1 mm grid: 100100001 grid wires behind 1000 dipoles.
-  const forms::TValueSnapshot values = ValuesWith({{"CGDStageCountEdit", "1000"},
-                                                   {"CGDStageDistanceEdit", "100"},
-                                                   {"CGDScreenGroup", "1"},
-                                                   {"CGDScreenStepEdit", "0.001"},
-                                                   {"CGDScreenOutEdit", "100"}});
-  const std::uint64_t count = CountCGDWires(values);
+  const design::TValues values = ValuesWith({{"CGDStageCountEdit", "1000"},
+                                             {"CGDStageDistanceEdit", "100"},
+                                             {"CGDScreenGroup", "1"},
+                                             {"CGDScreenStepEdit", "0.001"},
+                                             {"CGDScreenOutEdit", "100"}});
+  const std::uint64_t count = testing::WireCount("CGD", values);
   EXPECT_EQ(count, 1000u + 100100001u);
   std::string error;
   EXPECT_EQ(app::GenerateModel("CGD", values, error), nullptr);
@@ -260,13 +260,13 @@ TEST(CGD, HugeGridIsRefusedWithItsWireCount) {
   EXPECT_NE(error.find(std::to_string(kMaxModelWires)), std::string::npos) << error;
 
   // The overhang has no upper limit; a count beyond every integer saturates and is refused too.
-  const forms::TValueSnapshot endless =
+  const design::TValues endless =
       ValuesWith({{"CGDScreenGroup", "1"}, {"CGDScreenOutEdit", "1" + std::string(300, '0')}});
-  EXPECT_EQ(CountCGDWires(endless), std::numeric_limits<std::uint64_t>::max());
+  EXPECT_EQ(testing::WireCount("CGD", endless), std::numeric_limits<std::uint64_t>::max());
   EXPECT_EQ(app::GenerateModel("CGD", endless, error), nullptr);
   // Without the grid the same overhang is not used and the model is one dipole.
-  const forms::TValueSnapshot unused = ValuesWith({{"CGDScreenOutEdit", "1" + std::string(300, '0')}});
-  EXPECT_EQ(CountCGDWires(unused), 1u);
+  const design::TValues unused = ValuesWith({{"CGDScreenOutEdit", "1" + std::string(300, '0')}});
+  EXPECT_EQ(testing::WireCount("CGD", unused), 1u);
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "GeneratorTestUtil.h"
+#include "antennas/elliptic/Elliptic.h"
+#include "design/Catalog.h"
 #include "generators/Generators.h"
 
 #include "RowName.h"
@@ -26,13 +28,16 @@ class ReadLengthTest : public ::testing::TestWithParam<LengthCase> {};
 
 TEST_P(ReadLengthTest, ScalesByTheWavelengthOnlyWhenInWavelengths) {
   const LengthCase& c = GetParam();
-  const TValueSnapshot values =
+  const design::TValues all =
       ValuesWith({{"FrequencyEdit", "149.9"}, {"InLambdaBox", c.inLambda}, {"ERadiusAEdit", "2.5"}});
+  const design::TPageValues<antennas::elliptic::Page> values(
+      all, design::TCatalog::Get().Block(*design::TCatalog::Get().FindPage("Elliptic")));
   const HeaderValues header = ReadHeader(values);
   ASSERT_DOUBLE_EQ(header.wavelength, 2.0);
-  EXPECT_DOUBLE_EQ(ReadLength(values, header, "ERadiusAEdit", header.inLambda || c.forced), c.expected);
+  EXPECT_DOUBLE_EQ(ReadLength(values, header, antennas::elliptic::ERadiusAEdit, header.inLambda || c.forced),
+                   c.expected);
   if (!c.forced) {
-    EXPECT_DOUBLE_EQ(ReadLength(values, header, "ERadiusAEdit"), c.expected);
+    EXPECT_DOUBLE_EQ(ReadLength(values, header, antennas::elliptic::ERadiusAEdit), c.expected);
     EXPECT_DOUBLE_EQ(Metres(2.5, header), c.expected);
   }
 }

@@ -52,7 +52,7 @@ TEST(Elliptic, DefaultHeaderAndPage) {
   ASSERT_NE(model, nullptr);
   ASSERT_EQ(model->Wires().size(), 42u);
   EXPECT_EQ(WireLines(*model)[2], "0.244735, -0.0035, 0.0, 0.233309, -0.040453, 0.0, 0.0008, -1");
-  EXPECT_EQ(CountEllipticWires(testing::ValuesWith({})), 42u);
+  EXPECT_EQ(testing::WireCount("Elliptic", testing::ValuesWith({})), 42u);
 }
 
 TEST(Elliptic, SinglePointPerHalf) {

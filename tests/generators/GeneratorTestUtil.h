@@ -2,7 +2,7 @@
 
 #include "app/ControlText.h"
 #include "app/Generate.h"
-#include "forms/ValueSnapshot.h"
+#include "design/Values.h"
 #include "model/MaaFile.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,8 +21,8 @@ namespace zentrel::testing {
 using Assignments = std::initializer_list<std::pair<std::string_view, std::string_view>>;
 
 // The designed values with the assignments applied as the command line applies them.
-template <class It> forms::TValueSnapshot ValuesWith(It first, It last) {
-  forms::TValueSnapshot values = forms::TValueSnapshot::Designed();
+template <class It> design::TValues ValuesWith(It first, It last) {
+  design::TValues values;
   for (; first != last; ++first) {
     std::string error;
     EXPECT_TRUE(app::AssignControlText(values, first->first, first->second, error)) << error;
@@ -29,15 +30,15 @@ template <class It> forms::TValueSnapshot ValuesWith(It first, It last) {
   return values;
 }
 
-inline forms::TValueSnapshot ValuesWith(Assignments assignments) {
+inline design::TValues ValuesWith(Assignments assignments) {
   return ValuesWith(assignments.begin(), assignments.end());
 }
 
 using Settings = std::vector<std::pair<std::string_view, std::string_view>>;
 
 // The designed values with the header at f = 299.8 MHz (wavelength 1 m) and the settings applied.
-inline forms::TValueSnapshot At299(const Settings& settings) {
-  forms::TValueSnapshot values = ValuesWith({{"FrequencyEdit", "299.8"}});
+inline design::TValues At299(const Settings& settings) {
+  design::TValues values = ValuesWith({{"FrequencyEdit", "299.8"}});
   for (const auto& [name, text] : settings) {
     std::string error;
     EXPECT_TRUE(app::AssignControlText(values, name, text, error)) << error;
@@ -45,7 +46,14 @@ inline forms::TValueSnapshot At299(const Settings& settings) {
   return values;
 }
 
-inline std::unique_ptr<TMAAFile> BuildFrom(std::string_view page, const forms::TValueSnapshot& values) {
+// The wire count a page's module gives for the values.
+inline std::uint64_t WireCount(std::string_view page, const design::TValues& values) {
+  const std::optional<std::uint64_t> count = app::CountModelWires(page, values);
+  EXPECT_TRUE(count.has_value()) << page;
+  return count.value_or(0);
+}
+
+inline std::unique_ptr<TMAAFile> BuildFrom(std::string_view page, const design::TValues& values) {
   std::string error;
   auto model = app::GenerateModel(page, values, error);
   EXPECT_NE(model, nullptr) << error;

@@ -107,7 +107,7 @@ TEST(Helix, WireCountsOfTheVariants) {
     ASSERT_NE(model, nullptr);
     SCOPED_TRACE(std::string("array ") + row.array + " feed " + row.feed + " Na " + row.points);
     EXPECT_EQ(model->Wires().size(), expected);
-    EXPECT_EQ(CountHelixWires(ValuesWith(assignments)), expected);
+    EXPECT_EQ(testing::WireCount("Helix", ValuesWith(assignments)), expected);
     // One source per helix, on its feed wire, equalised at the end.
     ASSERT_EQ(model->Sources().size(), static_cast<std::size_t>(row.helices));
     EXPECT_TRUE(model->EqualizeSources());
@@ -278,8 +278,8 @@ TEST(Helix, OversizedModelsAreRefusedWithTheirCount) {
       {{{"HXScreenOutEdit", hugeOverhang}, {"HXScreenStepEdit", "0.001"}}},
   };
   for (const Row& row : rows) {
-    const forms::TValueSnapshot values = ValuesWith(row.assignments);
-    const std::uint64_t count = CountHelixWires(values);
+    const design::TValues values = ValuesWith(row.assignments);
+    const std::uint64_t count = testing::WireCount("Helix", values);
     EXPECT_GT(count, kMaxModelWires);
     std::string error;
     EXPECT_EQ(app::GenerateModel("Helix", values, error), nullptr);
@@ -287,7 +287,8 @@ TEST(Helix, OversizedModelsAreRefusedWithTheirCount) {
     EXPECT_NE(error.find(std::to_string(kMaxModelWires)), std::string::npos) << error;
   }
   // 10^4 helices of 1 + 10^5 + 1 + 1000 * (1 + 2) wires: Rr = 0.25 (half of D) over h = 0.1.
-  EXPECT_EQ(CountHelixWires(ValuesWith(rows[0].assignments)), 10000ull * (1 + 100000 + 1 + 1000 * 3));
+  EXPECT_EQ(testing::WireCount("Helix", ValuesWith(rows[0].assignments)),
+            10000ull * (1 + 100000 + 1 + 1000 * 3));
 }
 
 } // namespace

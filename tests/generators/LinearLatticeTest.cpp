@@ -19,7 +19,7 @@ using testing::WireLines;
 using testing::At299;
 using testing::Settings;
 
-std::unique_ptr<TMAAFile> Build(const forms::TValueSnapshot& values) {
+std::unique_ptr<TMAAFile> Build(const design::TValues& values) {
   return testing::BuildFrom("LinearLattice", values);
 }
 
@@ -168,17 +168,17 @@ TEST(LinearLattice, ConstructionVariants) {
        2},
   };
   for (const Row& row : rows) {
-    const forms::TValueSnapshot horizontalValues = At299(row.settings);
+    const design::TValues horizontalValues = At299(row.settings);
     Settings vertical = row.settings;
     vertical.emplace_back("LLTypeGroup", "1");
-    const forms::TValueSnapshot verticalValues = At299(vertical);
+    const design::TValues verticalValues = At299(vertical);
     auto h = Build(horizontalValues);
     auto v = Build(verticalValues);
     ASSERT_NE(h, nullptr);
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(h->Wires().size(), row.wires) << row.name;
-    EXPECT_EQ(CountLinearLatticeWires(horizontalValues), row.wires) << row.name;
-    EXPECT_EQ(CountLinearLatticeWires(verticalValues), row.wires) << row.name;
+    EXPECT_EQ(testing::WireCount("LinearLattice", horizontalValues), row.wires) << row.name;
+    EXPECT_EQ(testing::WireCount("LinearLattice", verticalValues), row.wires) << row.name;
     ASSERT_EQ(v->Wires().size(), row.wires) << row.name;
     EXPECT_EQ(h->Sources().size(), row.sources) << row.name;
     EXPECT_EQ(h->EqualizeSources(), row.sources == 1) << row.name;
@@ -303,14 +303,14 @@ TEST(LinearLattice, LengthsInMetresOrWavelengths) {
 TEST(LinearLattice, LargestSettingsStayBelowTheWireCeiling) {
   // Every field corrected to its largest value: 1000 folded elements of 1000 loop points and a
   // reflector of 1000 wires.
-  const forms::TValueSnapshot values = ValuesWith({{"LLDipoleGroup", "1"},
-                                                   {"LLFoldedDipoleBox", "1"},
-                                                   {"LLCountEdit", "99999"},
-                                                   {"LLLoopCountEdit", "99999"},
-                                                   {"LLScreenCountEdit", "99999"}});
+  const design::TValues values = ValuesWith({{"LLDipoleGroup", "1"},
+                                             {"LLFoldedDipoleBox", "1"},
+                                             {"LLCountEdit", "99999"},
+                                             {"LLLoopCountEdit", "99999"},
+                                             {"LLScreenCountEdit", "99999"}});
   EXPECT_EQ(values.Int("LLCountEdit"), 1000);
-  EXPECT_EQ(CountLinearLatticeWires(values), 1000u * (2u * 1000u + 4u) + 1000u);
-  EXPECT_LE(CountLinearLatticeWires(values), kMaxModelWires);
+  EXPECT_EQ(testing::WireCount("LinearLattice", values), 1000u * (2u * 1000u + 4u) + 1000u);
+  EXPECT_LE(testing::WireCount("LinearLattice", values), kMaxModelWires);
 }
 
 } // namespace

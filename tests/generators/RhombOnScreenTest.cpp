@@ -167,7 +167,7 @@ TEST(RhombOnScreen, WireCountsMatchTheModel) {
                                      {"ROSScreenOutEdit", row.out}};
     auto model = BuildModel("RhombOnScreen", assignments);
     EXPECT_EQ(model->Wires().size(), row.wires);
-    EXPECT_EQ(CountRhombOnScreenWires(ValuesWith(assignments)), row.wires);
+    EXPECT_EQ(testing::WireCount("RhombOnScreen", ValuesWith(assignments)), row.wires);
     for (std::size_t i = 0; i < model->Wires().size(); ++i) {
       EXPECT_EQ(model->Wires()[i].Segments(), i < row.antennaWires ? -1 : 0) << "wire " << i + 1;
     }
@@ -298,7 +298,7 @@ TEST(RhombOnScreen, HugeGridIsRefusedWithItsCount) {
       std::string error;
       ASSERT_TRUE(app::AssignControlText(values, name, text, error)) << error;
     }
-    const std::uint64_t count = CountRhombOnScreenWires(values);
+    const std::uint64_t count = testing::WireCount("RhombOnScreen", values);
     EXPECT_GT(count, kMaxModelWires);
     if (row.count != nullptr) {
       EXPECT_EQ(std::to_string(count), row.count);

@@ -125,7 +125,7 @@ TEST(Rhombic, CascadeWireCounts) {
                                                 {"RInvertPowerBox", crossed}};
       auto model = BuildModel("Rhombic", assignments);
       EXPECT_EQ(model->Wires().size(), row.wires) << row.cascades << " " << row.lineLength << " " << crossed;
-      EXPECT_EQ(CountRhombicWires(ValuesWith(assignments)), row.wires);
+      EXPECT_EQ(testing::WireCount("Rhombic", ValuesWith(assignments)), row.wires);
       EXPECT_TRUE(testing::EveryEndMeetsAnother(model->Wires()));
       ASSERT_EQ(model->Loads().size(), 1u);
       EXPECT_EQ(model->Loads()[0]->WireIndex(), static_cast<int>(row.wires) - 1);

@@ -20,7 +20,7 @@ using testing::WireLines;
 using testing::At299;
 using testing::Settings;
 
-std::unique_ptr<TMAAFile> Build(const forms::TValueSnapshot& values) {
+std::unique_ptr<TMAAFile> Build(const design::TValues& values) {
   return testing::BuildFrom("SpaceRhombic", values);
 }
 
@@ -135,13 +135,13 @@ TEST(SpaceRhombic, ConstructionVariants) {
   for (const Row& row : rows) {
     const std::string label =
         std::string("modified ") + row.modified + ", line " + row.powerLine + ", N " + row.count;
-    const forms::TValueSnapshot values = At299({{"SRAModifiedBox", row.modified},
-                                                {"SRAUsePowerLineBox", row.powerLine},
-                                                {"SRACountEdit", row.count}});
+    const design::TValues values = At299({{"SRAModifiedBox", row.modified},
+                                          {"SRAUsePowerLineBox", row.powerLine},
+                                          {"SRACountEdit", row.count}});
     auto model = Build(values);
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->Wires().size(), row.wires) << label;
-    EXPECT_EQ(CountSpaceRhombicWires(values), row.wires) << label;
+    EXPECT_EQ(testing::WireCount("SpaceRhombic", values), row.wires) << label;
     EXPECT_TRUE(testing::EveryEndMeetsAnother(model->Wires())) << label;
     for (const TWire& w : model->Wires()) {
       EXPECT_EQ(w.Segments(), -1) << label;
@@ -259,7 +259,7 @@ TEST(SpaceRhombic, LengthsInMetresOrWavelengths) {
        -135},
   };
   for (const Row& row : rows) {
-    forms::TValueSnapshot values = ValuesWith({{"FrequencyEdit", "149.9"}, {"SRACountEdit", "2"}});
+    design::TValues values = ValuesWith({{"FrequencyEdit", "149.9"}, {"SRACountEdit", "2"}});
     for (const auto& [name, text] : row.settings) {
       std::string error;
       ASSERT_TRUE(app::AssignControlText(values, name, text, error)) << error;
@@ -276,10 +276,10 @@ TEST(SpaceRhombic, LengthsInMetresOrWavelengths) {
 
 TEST(SpaceRhombic, NoSettingReachesTheWireCeiling) {
   // The largest element count, entered far beyond the field's limit, is corrected to 1000.
-  const forms::TValueSnapshot values =
+  const design::TValues values =
       ValuesWith({{"SRACountEdit", "2000000000"}, {"SRAUsePowerLineBox", "1"}, {"SRAModifiedBox", "1"}});
   EXPECT_EQ(values.Int("SRACountEdit"), 1000);
-  const std::uint64_t count = CountSpaceRhombicWires(values);
+  const std::uint64_t count = testing::WireCount("SpaceRhombic", values);
   EXPECT_EQ(count, 5u + 9u * 1000u + 4u * 999u);
   EXPECT_LE(count, kMaxModelWires);
   auto model = Build(values);

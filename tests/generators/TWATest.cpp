@@ -81,7 +81,7 @@ TEST(TWA, CountsOfWiresSourcesAndLoads) {
     const std::size_t antennas = static_cast<std::size_t>(row.parallel * row.cascades);
     const std::size_t perAntenna = static_cast<std::size_t>(4 * row.dipoles + 4);
     EXPECT_EQ(model->Wires().size(), antennas * perAntenna);
-    EXPECT_EQ(CountTWAWires(ValuesWith(assignments)), antennas * perAntenna);
+    EXPECT_EQ(testing::WireCount("TWA", ValuesWith(assignments)), antennas * perAntenna);
     EXPECT_EQ(model->Sources().size(), antennas);
     EXPECT_EQ(model->Loads().size(), antennas * static_cast<std::size_t>(2 * row.dipoles + 1));
     EXPECT_FALSE(model->EqualizeSources());
@@ -263,14 +263,14 @@ TEST(TWA, WireCountIsExactAndOverflowSafe) {
   // The page limits stop at 20 x 20 antennas of 100 dipoles, far below the ceiling.
   const auto largest =
       ValuesWith({{"TWACountEdit", "100"}, {"TWAParallelCountEdit", "20"}, {"TWACascadeCountEdit", "20"}});
-  EXPECT_EQ(CountTWAWires(largest), 400u * 404u);
+  EXPECT_EQ(testing::WireCount("TWA", largest), 400u * 404u);
   // Values from beyond the limits (as a damaged settings store could hold) are counted, not wrapped,
   // and refused before anything is built.
-  forms::TValueSnapshot beyond = largest;
+  design::TValues beyond = largest;
   beyond.SetNumber("TWACountEdit", 2'000'000'000.0);
   beyond.SetNumber("TWAParallelCountEdit", 2'000'000'000.0);
   beyond.SetNumber("TWACascadeCountEdit", 2'000'000'000.0);
-  const std::uint64_t count = CountTWAWires(beyond);
+  const std::uint64_t count = testing::WireCount("TWA", beyond);
   EXPECT_GT(count, kMaxModelWires);
   std::string error;
   EXPECT_EQ(app::GenerateModel("TWA", beyond, error), nullptr);

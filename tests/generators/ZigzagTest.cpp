@@ -96,7 +96,7 @@ TEST(Zigzag, SingleElementShapes) {
     auto model = BuildModel("Zigzag", assignments);
     const auto& wires = model->Wires();
     ASSERT_EQ(wires.size(), row.wires);
-    EXPECT_EQ(CountZigzagWires(ValuesWith(assignments)), row.wires);
+    EXPECT_EQ(testing::WireCount("Zigzag", ValuesWith(assignments)), row.wires);
     EXPECT_EQ(testing::EveryEndMeetsAnother(wires), row.closed);
 
     double top = 0, bottom = 0;
@@ -137,7 +137,7 @@ TEST(Zigzag, InPhaseArrayPlacesElementsByTheirOutlines) {
   auto model = BuildModel("Zigzag", assignments);
   const auto& wires = model->Wires();
   ASSERT_EQ(wires.size(), 6u * 13u);
-  EXPECT_EQ(CountZigzagWires(ValuesWith(assignments)), 6u * 13u);
+  EXPECT_EQ(testing::WireCount("Zigzag", ValuesWith(assignments)), 6u * 13u);
   EXPECT_TRUE(testing::EveryEndMeetsAnother(wires));
 
   const double pitchY = 2 * a + 0.4; // the gap between outlines is Dn
@@ -200,7 +200,7 @@ TEST(Zigzag, AxialArrayWithFeedLine) {
   auto model = BuildModel("Zigzag", assignments);
   const auto& wires = model->Wires();
   ASSERT_EQ(wires.size(), 13u + 14u + 14u);
-  EXPECT_EQ(CountZigzagWires(ValuesWith(assignments)), wires.size());
+  EXPECT_EQ(testing::WireCount("Zigzag", ValuesWith(assignments)), wires.size());
   ASSERT_EQ(model->Sources().size(), 1u);
   EXPECT_EQ(model->Sources()[0].GetText(), "w1c,\t0.0,\t1.0");
   EXPECT_TRUE(model->EqualizeSources());
@@ -236,7 +236,7 @@ TEST(Zigzag, ReflectorIsACentredMesh) {
     const std::size_t nH = static_cast<std::size_t>(std::trunc(row.height / 0.1)) + 1;
     const std::size_t nV = static_cast<std::size_t>(std::trunc(row.width / 0.1)) + 1;
     ASSERT_EQ(wires.size(), row.antennaWires + nH + nV);
-    EXPECT_EQ(CountZigzagWires(ValuesWith(assignments)), wires.size());
+    EXPECT_EQ(testing::WireCount("Zigzag", ValuesWith(assignments)), wires.size());
     for (std::size_t i = row.antennaWires; i < wires.size(); ++i) {
       EXPECT_EQ(wires[i].Segments(), 0);
       EXPECT_EQ(wires[i].X1(), -0.25);
@@ -271,7 +271,7 @@ TEST(Zigzag, HugeArrayIsRefusedWithItsCount) {
       std::string error;
       ASSERT_TRUE(app::AssignControlText(values, name, text, error)) << error;
     }
-    const std::uint64_t count = CountZigzagWires(values);
+    const std::uint64_t count = testing::WireCount("Zigzag", values);
     EXPECT_EQ(std::to_string(count), row.count);
     std::string error;
     EXPECT_EQ(app::GenerateModel("Zigzag", values, error), nullptr);

@@ -2,7 +2,7 @@
 
 #include "analysis/NecDeck.h"
 #include "analysis/NecRunner.h"
-#include "app/Sweep.h"
+#include "app/Generate.h"
 #include "forms/Pages.h"
 #include "widgets/AnalysisTabs.h"
 #include "workflow/SweepGrid.h"
@@ -423,15 +423,13 @@ protected:
         form_.SetActivePage(static_cast<int>(i) + 1);
       }
     }
-    panel_.SettingsSource = [this](app::TMemorySettings& settings, std::string&) {
-      form_.WriteSettings(settings);
+    panel_.SettingsSource = [this](design::TAssignments& settings, std::string&) {
+      settings = form_.Design().Assignments();
       return true;
     };
     make_ = [this] {
-      app::TMemorySettings settings;
-      form_.WriteSettings(settings);
       std::string error;
-      return app::BuildModelFromSettings(settings, '.', error);
+      return app::BuildModel(form_.Design().Assignments(), '.', error);
     };
     panel_.SetFieldValue = [this](const std::string& name, double value) {
       set_.emplace_back(name, value);
@@ -489,10 +487,9 @@ TEST_F(ParameterPlotTest, PlotsOnePointPerFinishedPointAndAClickSetsTheField) {
   }
 
   // The middle point is the model built with that value, analysed as the command line does.
-  app::TMemorySettings settings;
-  form_.WriteSettings(settings);
   std::string error;
-  const auto model = app::BuildPointModel(settings, "FrequencyEdit", points[1].value, '.', error);
+  const auto model =
+      app::BuildPointModel(form_.Design().Assignments(), "FrequencyEdit", points[1].value, '.', error);
   ASSERT_TRUE(model) << error;
   analysis::TAnalysisPlan plan;
   ASSERT_TRUE(analysis::PrepareAnalysis(*model, {}, plan, error)) << error;

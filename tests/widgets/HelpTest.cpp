@@ -78,7 +78,8 @@ std::vector<int> WindowHelpContexts() {
 
 TEST(HelpBook, EveryHelpContextOfTheWindowHasATopic) {
   const std::vector<int> contexts = WindowHelpContexts();
-  ASSERT_EQ(contexts.size(), 11u);
+  // The window, the model text and a page per antenna type.
+  ASSERT_EQ(contexts.size(), 2 + forms::AntennaTypes().size());
   for (const int context : contexts) {
     SCOPED_TRACE(context);
     const HelpTopic* topic = FindHelpTopic(context);
@@ -208,6 +209,31 @@ TEST(HelpBook, LinksAndPicturesOfTheBookResolve) {
           }
         }
       }
+    }
+  }
+}
+
+TEST(HelpBook, ContentsListEveryAntennaTypeInTabOrderByItsTitle) {
+  for (const text::Language language : {text::Language::Russian, text::Language::English}) {
+    SCOPED_TRACE(LanguageLabel(language));
+    const LanguageScope scope(language);
+    ASSERT_TRUE(scope.Installed());
+    const QString contents = HelpDocumentHtml(HelpContentsUrl());
+    EXPECT_FALSE(contents.contains(QStringLiteral("<!--antenna-types-->"))) << "a generated part is missing";
+    qsizetype previous = -1;
+    for (const forms::AntennaType* type : forms::AntennaTypes()) {
+      const HelpTopic* topic = FindHelpTopic(type->page.helpContext);
+      ASSERT_NE(topic, nullptr) << type->page.name;
+      EXPECT_EQ(topic->file, type->helpFile);
+      const QString title = Title(HelpDocumentHtml(HelpTopicUrl(*topic)));
+      ASSERT_FALSE(title.isEmpty()) << type->page.name;
+      const QString item =
+          QStringLiteral("<li><a href=\"%1\">%2</a></li>\n")
+              .arg(QString::fromUtf8(type->helpFile.data(), static_cast<qsizetype>(type->helpFile.size())),
+                   title);
+      const qsizetype at = contents.indexOf(item);
+      EXPECT_GT(at, previous) << Std(item);
+      previous = at;
     }
   }
 }

@@ -285,7 +285,7 @@ protected:
 
   std::string Expected() const {
     std::string error;
-    const auto built = app::GenerateModel(model.ActivePageName(), model.Snapshot(), error);
+    const auto built = app::GenerateModel(model.ActivePageName(), model.Design().Values(), error);
     return built ? Joined(app::SummaryLines(app::SummariseModel(*built), '.', GroupSeparator())) : error;
   }
 

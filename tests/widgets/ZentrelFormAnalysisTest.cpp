@@ -59,7 +59,7 @@ TEST_F(WindowAnalysisTest, TheBoxShowsThePanelThatAnalysesTheActivePage) {
 
   // The figures are those of the page's model, analysed on its own.
   std::string error;
-  const auto model = app::GenerateModel("Zigzag", window_->Model().Snapshot(), error);
+  const auto model = app::GenerateModel("Zigzag", window_->Model().Design().Values(), error);
   ASSERT_NE(model, nullptr) << error;
   analysis::TAnalysisPlan plan;
   analysis::TAnalysisOptions options;
@@ -95,7 +95,7 @@ TEST_F(WindowAnalysisTest, TheDeckSavedFromTheWindowIsTheExportedDeck) {
   const std::string written{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   std::string error;
   window_->Model().AutoCaptionUpdate();
-  const auto model = app::GenerateModel("Zigzag", window_->Model().Snapshot(), error);
+  const auto model = app::GenerateModel("Zigzag", window_->Model().Design().Values(), error);
   ASSERT_NE(model, nullptr) << error;
   EXPECT_EQ(written, analysis::ExportDeckText(*model));
   EXPECT_TRUE(messages_.empty());

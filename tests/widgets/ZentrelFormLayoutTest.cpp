@@ -291,7 +291,7 @@ TEST_F(WindowLayoutTest, TheSummaryGroupsEveryCountTheLocalesWay) {
   SelectPage(twa);
   window_->Model().IntField("TWACountEdit")->SetValue(100);
   std::string error;
-  const auto model = app::GenerateModel("TWA", window_->Model().Snapshot(), error);
+  const auto model = app::GenerateModel("TWA", window_->Model().Design().Values(), error);
   ASSERT_NE(model, nullptr) << error;
   const app::TModelSummary summary = app::SummariseModel(*model);
   ASSERT_GE(summary.segments, 1000u); // a count that has groups

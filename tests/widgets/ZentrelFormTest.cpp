@@ -413,8 +413,8 @@ TEST(MainWindowSettings, SecondRunRestoresWithoutQuestion) {
   EXPECT_EQ(questions, 1);
   {
     QSettings settings(file, QSettings::IniFormat);
-    // 10 placement values, 135 control values and the preview's 4.
-    EXPECT_EQ(settings.allKeys().size(), 149);
+    // 10 placement values, the stored values (135 for the nine antenna types) and the preview's 4.
+    EXPECT_EQ(settings.allKeys().size(), static_cast<qsizetype>(10 + forms::SettingsOrder().size() + 4));
     TZentrelForm window(&settings);
     window.AskSaveSettings = [&] {
       ++questions;
@@ -577,7 +577,8 @@ TEST_F(MainWindowTest, WarnsAboutModelNameCharactersTheFileCannotHold) {
 
 std::string ExpectedSummary(TZentrelForm& window) {
   std::string error;
-  const auto model = app::GenerateModel(window.Model().ActivePageName(), window.Model().Snapshot(), error);
+  const auto model =
+      app::GenerateModel(window.Model().ActivePageName(), window.Model().Design().Values(), error);
   if (!model) {
     return error;
   }
@@ -667,12 +668,12 @@ TEST(MainWindowSettings, PreviewStateIsKeptUnderItsOwnNames) {
     QSettings settings(file, QSettings::IniFormat);
     EXPECT_EQ(settings.value("PreviewVisible").toInt(), 0);
     EXPECT_EQ(settings.value("PreviewSplitter").toInt(), 520);
-    // The 135 control values are those of the designed window, nothing more.
-    int controls = 0;
+    // Every stored value of the window is there (135 for the nine antenna types), nothing more.
+    std::size_t controls = 0;
     for (const forms::SettingEntry& entry : forms::SettingsOrder()) {
       controls += settings.contains(QString::fromUtf8(entry.name.data(), entry.name.size())) ? 1 : 0;
     }
-    EXPECT_EQ(controls, 135);
+    EXPECT_EQ(controls, forms::SettingsOrder().size());
 
     TZentrelForm window(&settings);
     window.AskSaveSettings = [] { return true; };
