@@ -145,7 +145,7 @@ bool CheckSweep(const TSweepOptions& options, std::ostream& err) {
   }
   const std::uint64_t total = workflow::SweepPointCount(options.axes);
   if (options.sharded && options.shardM > total) {
-    err << text::Arg(text::Tr("Cli", "Частей --shard больше, чем точек: %1 из %2"),
+    err << text::Arg(text::Tr("Cli", "Частей --shard больше, чем точек: %1 > %2"),
                      {std::to_string(options.shardM), std::to_string(total)})
         << '\n';
     return false;
@@ -480,14 +480,18 @@ bool CheckPointNames(std::span<const std::uint64_t> numbers, const TSweepOptions
   return true;
 }
 
-// Before any point is written, the manifest is replaced by its header alone and the description
-// written beside it: a run that is killed outright leaves no row describing a file it has replaced.
+// Before any point is written, the manifests of other sweeps of the same file names are removed, the
+// manifest is replaced by its header alone and the description written beside it: a run that is
+// killed outright leaves no row describing a file it has replaced.
 bool StartManifest(std::span<const std::string> args, const TSweepOptions& options, std::size_t points,
                    std::ostream& err) {
   const fs::path folder = fs::path(options.pattern).parent_path();
+  const workflow::TSweepDescription description = Describe(args, options, points);
+  workflow::RemoveOtherSweeps(folder.empty() ? fs::path(".") : folder, description.files,
+                              workflow::SweepIdentity(description));
   return SaveOrSay(ManifestPath(options), Header(options), err) &&
          SaveOrSay(folder / workflow::DescriptionName(options.sharded, options.shardK, options.shardM),
-                   workflow::DescriptionText(Describe(args, options, points)), err);
+                   workflow::DescriptionText(description), err);
 }
 
 int RunJoin(std::span<const std::string> args, std::ostream& out, std::ostream& err) {

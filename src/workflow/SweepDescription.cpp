@@ -93,6 +93,10 @@ std::string HashText(std::string_view bytes) {
   return text;
 }
 
+bool DescribesFiles(std::string_view text, std::string_view files) {
+  return text.find("\n  \"files\": " + JsonString(files) + ",\n") != std::string_view::npos;
+}
+
 std::string SweepIdentity(const TSweepDescription& description) {
   return HashText(SweepLines(description));
 }

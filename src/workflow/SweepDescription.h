@@ -51,6 +51,9 @@ bool ReadShardDescription(std::string_view text, TShardDescription& shard);
 // the description of the joined manifest.
 std::string WholeSweepText(std::string_view text, const TShardDescription& shard);
 
+// Whether a description text is of a sweep whose files are named by the pattern files.
+bool DescribesFiles(std::string_view text, std::string_view files);
+
 // A 64-bit FNV-1a hash as 16 hexadecimal digits.
 std::string HashText(std::string_view bytes);
 

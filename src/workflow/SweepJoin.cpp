@@ -110,6 +110,35 @@ bool TakeRows(const std::string& text, const TShardDescription& shard, std::stri
 
 } // namespace
 
+std::vector<std::string> RemoveOtherSweeps(const fs::path& folder, const std::string& files,
+                                           const std::string& id) {
+  std::vector<std::string> removed;
+  std::vector<fs::path> descriptions;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.ends_with(".json") && IsManifestName(name)) {
+      descriptions.push_back(it->path());
+    }
+  }
+  for (const fs::path& description : descriptions) {
+    const std::string text = ReadAll(description);
+    TShardDescription shard;
+    if (!ReadShardDescription(text, shard) || shard.id == id || !DescribesFiles(text, files)) {
+      continue;
+    }
+    fs::path manifest = description;
+    manifest.replace_extension(".csv");
+    for (const fs::path& path : {manifest, description}) {
+      std::error_code ignored;
+      if (fs::remove(path, ignored)) {
+        removed.push_back(path.filename().string());
+      }
+    }
+  }
+  return removed;
+}
+
 TJoinedSweep JoinShards(const fs::path& folder) {
   TJoinedSweep joined;
   const std::vector<TFoundShard> found = FindShards(folder);

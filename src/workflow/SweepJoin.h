@@ -27,4 +27,10 @@ struct TJoinedSweep {
 // Reads the shards' files in folder. shards stays 0 when folder holds no shard description.
 TJoinedSweep JoinShards(const std::filesystem::path& folder);
 
+// Removes the manifests and descriptions in folder of every other sweep (another identity) that names
+// its files by the same pattern: the run about to start replaces those files, and a manifest must
+// never describe a file that is no longer there as it says. Returns the names removed.
+std::vector<std::string> RemoveOtherSweeps(const std::filesystem::path& folder, const std::string& files,
+                                           const std::string& id);
+
 } // namespace zentrel::workflow

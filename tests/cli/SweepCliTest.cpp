@@ -213,13 +213,27 @@ TEST_F(SweepCli, JoinChecksThatEveryShardOfOneSweepIsThere) {
          std::ofstream(dir / "sweep-1-of-4.csv") << lines[0] << '\n' << lines[1] << '\n';
        },
        "не завершены: 1"},
-      {"another sweep",
+      {"another sweep's shard copied in",
+       [](const fs::path& dir) {
+         auto args = SweepArgs((dir / "other" / "r-{n}.maa").string(), {"--shard", "2/4"});
+         args[3] = "RadiusEdit=2";
+         ASSERT_EQ(RunArgs(args).status, kExitOk);
+         for (const char* name : {"sweep-2-of-4.csv", "sweep-2-of-4.json"}) {
+           fs::copy_file(dir / "other" / name, dir / name, fs::copy_options::overwrite_existing);
+         }
+       },
+       "от другой развёртки: 2"},
+      // A later sweep of the same file names removes the manifests of the earlier one, whose files it
+      // replaces.
+      {"a later sweep over it",
        [](const fs::path& dir) {
          auto args = SweepArgs((dir / "r-{n}.maa").string(), {"--shard", "2/4"});
          args[3] = "RadiusEdit=2";
          ASSERT_EQ(RunArgs(args).status, kExitOk);
+         EXPECT_FALSE(fs::exists(dir / "sweep-1-of-4.csv"));
+         EXPECT_FALSE(fs::exists(dir / "sweep-4-of-4.json"));
        },
-       "от другой развёртки: 2"},
+       "Нет частей из 4: 1, 3, 4"},
       {"edited description",
        [](const fs::path& dir) {
          std::string text = ReadFile(dir / "sweep-1-of-4.json");
