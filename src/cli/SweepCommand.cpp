@@ -448,9 +448,10 @@ workflow::TSweepDescription Describe(std::span<const std::string> args, const TS
 }
 
 // The points of this run: all, or the shard's. An analysed sweep deals its shards by the cost of the
-// points' analyses, so a costly corner of the grid does not fall to one shard.
+// points' analyses, so a costly corner of the grid does not fall to one shard; costs then receives
+// those of the run's points, so they are not sized twice.
 std::vector<std::uint64_t> RunPoints(const TModelRequest& request, const TSweepOptions& options,
-                                     const CliContext& context) {
+                                     const CliContext& context, std::vector<double>& costs) {
   const std::uint64_t total = workflow::SweepPointCount(options.axes);
   if (!options.sharded || !options.analyse || total > workflow::kMaxSizedPoints) {
     return workflow::ShardPoints(total, options.shardK, options.shardM);
@@ -458,9 +459,14 @@ std::vector<std::uint64_t> RunPoints(const TModelRequest& request, const TSweepO
   std::vector<std::uint64_t> all(total);
   std::iota(all.begin(), all.end(), std::uint64_t{1});
   const TSweep whole(request, options, all, context);
-  const std::vector<double> costs = workflow::AnalysisCosts(whole.Points(), whole.Model(), options.analysis,
-                                                            options.jobs, context.interrupted);
-  return workflow::BalancedShardPoints(costs, options.shardK, options.shardM);
+  const std::vector<double> allCosts = workflow::AnalysisCosts(
+      whole.Points(), whole.Model(), options.analysis, options.jobs, context.interrupted);
+  std::vector<std::uint64_t> numbers =
+      workflow::BalancedShardPoints(allCosts, options.shardK, options.shardM);
+  for (const std::uint64_t n : numbers) {
+    costs.push_back(allCosts[n - 1]);
+  }
+  return numbers;
 }
 
 // A point's file must not take the name of a manifest or a description, of this run or another shard.
@@ -563,7 +569,8 @@ int RunSweep(std::span<const std::string> args, std::ostream& out, std::ostream&
     err << analysis::MissingEngineMessage() << '\n';
     return kExitRefused;
   }
-  const std::vector<std::uint64_t> numbers = RunPoints(request, options, context);
+  std::vector<double> costs;
+  const std::vector<std::uint64_t> numbers = RunPoints(request, options, context, costs);
   if (context.interrupted != nullptr && context.interrupted->load()) {
     err << text::Tr("Cli", "Прервано") << '\n';
     return kExitRefused;
@@ -573,6 +580,7 @@ int RunSweep(std::span<const std::string> args, std::ostream& out, std::ostream&
     return kExitRefused;
   }
   TSweep sweep(request, options, numbers, context);
+  sweep.SetCosts(std::move(costs));
   sweep.Run();
   return Conclude(sweep, options, out, err, context);
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A sweep interrupted (SIGTERM, as a batch system's cancel or time limit sends it) part way through:
 # its manifest lists exactly the files it has written, none of the earlier sweep's files it replaced is
-# described as before, and a join of its shards names the interrupted shard. The interruption comes
+# described as before, and a join of its shards names the interrupted shard until it is run again. The interruption comes
 # from a stand-in engine at its third call, so it falls at the same point on every run.
 set -u
 cli=$1
@@ -58,4 +58,9 @@ status=$?
 [ "$status" -eq 2 ] || fail "the join exited with $status"
 grep -q "not complete: 1" "$work/err" || fail "the join did not name shard 1: $(cat "$work/err")"
 [ ! -e "$work/shards/sweep.csv" ] || fail "a partial sweep.csv was written"
+# The interrupted shard run again, alone, completes the sweep.
+"$cli" --lang en "${sweep[@]}" --analyse --band 2400:2500:3 --shard 1/2 -o "$work/shards/r-{n}.maa" >/dev/null ||
+  fail "shard 1 failed when run again"
+"$cli" --lang en sweep --join "$work/shards" >/dev/null || fail "the join failed after the rerun"
+[ "$(wc -l <"$work/shards/sweep.csv")" -eq 9 ] || fail "not 8 rows: $(cat "$work/shards/sweep.csv")"
 exit 0
