@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Whole-program benchmark of a sharded, analysed sweep: the CPU time (user + system, nec2c included) of
-# each of 4 shards of 40 points of the default rhombic, 2 load resistances by 20 angles from 40 to 79
+# each of 4 shards of 40 points of the default rhombic, 2 load resistances by 20 angles from 34 to 72
 # degrees, the costly axis last. Medians of RUNS runs per shard; the largest over the smallest should
 # stay at or below 1.5.
 #
@@ -32,7 +32,7 @@ median() {
 # The CPU seconds of one shard, its children (the nec2c runs) included.
 shard_cpu() {
   local TIMEFORMAT='%U %S'
-  { time "$cli" sweep Rhombic --vary RResistanceEdit=200:300:2 --vary RPhiEdit=40:79:20 \
+  { time "$cli" sweep Rhombic --vary RResistanceEdit=200:300:2 --vary RPhiEdit=34:72:20 \
     -o "$work/out/r-{n}.maa" --analyse --jobs 1 --shard "$1/4" >/dev/null 2>&1; } 2>&1 |
     awk '{ print $1 + $2 }'
 }
