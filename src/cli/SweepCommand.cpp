@@ -501,12 +501,13 @@ bool StartManifest(std::span<const std::string> args, const TSweepOptions& optio
 }
 
 int RunJoin(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-  if (args.size() != 2 && !(args.size() == 1 && args[0].starts_with("--join="))) {
+  const bool separate = args[0] == "--join" && args.size() == 2;
+  if (!separate && !(args.size() == 1 && args[0].starts_with("--join="))) {
     err << text::Tr("Cli", "--join пишется сразу после sweep и без других параметров: sweep --join DIR")
         << '\n';
     return kExitRefused;
   }
-  const fs::path folder = args.size() == 2 ? fs::path(args[1]) : fs::path(args[0].substr(7));
+  const fs::path folder = separate ? fs::path(args[1]) : fs::path(args[0].substr(7));
   const workflow::TJoinedSweep joined = workflow::JoinShards(folder);
   if (joined.shards == 0) {
     err << text::Arg(text::Tr("Cli", "В папке %1 нет частей развёртки (sweep-K-of-M.json)"),

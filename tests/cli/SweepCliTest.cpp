@@ -264,6 +264,13 @@ TEST_F(SweepCli, JoinChecksThatEveryShardOfOneSweepIsThere) {
   EXPECT_EQ(empty.status, kExitRefused);
   EXPECT_NE(empty.err.find("нет частей"), std::string::npos) << empty.err;
   EXPECT_EQ(RunArgs({"sweep", "--join", dir_.string(), "--jobs", "2"}).status, kExitRefused);
+  EXPECT_EQ(RunArgs({"sweep", "--join=" + (dir_ / "complete").string(), "x"}).status, kExitRefused);
+  EXPECT_EQ(RunArgs({"sweep", "--join=" + (dir_ / "complete").string()}).status, kExitOk);
+  const SweepRun late = RunArgs(
+      {"sweep", "Rhombic", "--vary", "RPhiEdit=40:60:2", "-o", Pattern("late"), "--join", dir_.string()});
+  EXPECT_EQ(late.status, kExitRefused);
+  EXPECT_NE(late.err.find("sweep --join DIR"), std::string::npos) << late.err;
+  EXPECT_FALSE(fs::exists(dir_ / "late"));
 }
 
 // A point that fails keeps its row: the status "failed" and the reason on the row's one line.
