@@ -13,6 +13,7 @@ packages+=(qt6-l10n-tools qt6-tools-dev)
 packages+=(libnlopt-cxx-dev)
 packages+=(clang-format) # version 14 on bookworm, for the formatting check of .ci/run
 packages+=(python3-scikit-rf) # reads the Touchstone files back in the tests
+packages+=(parallel strace)   # the sharded sweep through GNU parallel; the count of folder listings
 packages+=(ccache)       # used by the build when present: a second build of the same sources is cheap
 packages+=(locales)      # locale-gen, for the locales below
 

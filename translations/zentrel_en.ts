@@ -596,6 +596,38 @@
         <source>(вперёд/тыл — против сильнейшего направления тылового сектора %1° по азимуту и %2° по углу места)</source>
         <translation>(front-to-rear: against the strongest direction of the rear sector, %1° in azimuth and %2° in elevation)</translation>
     </message>
+    <message>
+        <source>--join пишется сразу после sweep и без других параметров: sweep --join DIR</source>
+        <translation>--join comes right after sweep and with no other options: sweep --join DIR</translation>
+    </message>
+    <message>
+        <source>Частей --shard больше, чем точек: %1 &gt; %2</source>
+        <translation>More --shard shards than points: %1 &gt; %2</translation>
+    </message>
+    <message>
+        <source>Имя файла точки %1 занято списком развёртки: %2</source>
+        <translation>The file name of point %1 is kept for the sweep&apos;s manifest: %2</translation>
+    </message>
+    <message>
+        <source>В папке %1 нет частей развёртки (sweep-K-of-M.json)</source>
+        <translation>The folder %1 holds no sweep shards (sweep-K-of-M.json)</translation>
+    </message>
+    <message>
+        <source>Нет частей из %1: %2</source>
+        <translation>Shards of %1 missing: %2</translation>
+    </message>
+    <message>
+        <source>Части из %1 от другой развёртки: %2</source>
+        <translation>Shards of %1 from another sweep: %2</translation>
+    </message>
+    <message>
+        <source>Части из %1 не завершены: %2</source>
+        <translation>Shards of %1 not complete: %2</translation>
+    </message>
+    <message>
+        <source>Части не покрывают всех точек развёртки</source>
+        <translation>The shards do not cover every point of the sweep</translation>
+    </message>
 </context>
 <context>
     <name>Figures</name>

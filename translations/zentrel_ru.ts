@@ -596,6 +596,38 @@
         <source>(вперёд/тыл — против сильнейшего направления тылового сектора %1° по азимуту и %2° по углу места)</source>
         <translation>(вперёд/тыл — против сильнейшего направления тылового сектора %1° по азимуту и %2° по углу места)</translation>
     </message>
+    <message>
+        <source>--join пишется сразу после sweep и без других параметров: sweep --join DIR</source>
+        <translation>--join пишется сразу после sweep и без других параметров: sweep --join DIR</translation>
+    </message>
+    <message>
+        <source>Частей --shard больше, чем точек: %1 &gt; %2</source>
+        <translation>Частей --shard больше, чем точек: %1 &gt; %2</translation>
+    </message>
+    <message>
+        <source>Имя файла точки %1 занято списком развёртки: %2</source>
+        <translation>Имя файла точки %1 занято списком развёртки: %2</translation>
+    </message>
+    <message>
+        <source>В папке %1 нет частей развёртки (sweep-K-of-M.json)</source>
+        <translation>В папке %1 нет частей развёртки (sweep-K-of-M.json)</translation>
+    </message>
+    <message>
+        <source>Нет частей из %1: %2</source>
+        <translation>Нет частей из %1: %2</translation>
+    </message>
+    <message>
+        <source>Части из %1 от другой развёртки: %2</source>
+        <translation>Части из %1 от другой развёртки: %2</translation>
+    </message>
+    <message>
+        <source>Части из %1 не завершены: %2</source>
+        <translation>Части из %1 не завершены: %2</translation>
+    </message>
+    <message>
+        <source>Части не покрывают всех точек развёртки</source>
+        <translation>Части не покрывают всех точек развёртки</translation>
+    </message>
 </context>
 <context>
     <name>Figures</name>

@@ -7,7 +7,10 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <map>
+#include <mutex>
 #include <system_error>
+#include <vector>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -125,23 +128,62 @@ bool ProcessGone(long pid) {
   return pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
-// Removes the temporary files of the same target that a save left behind when its process was killed.
-void RemoveStaleTemporaries(const fs::path& folder, const std::string& prefix) {
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
-        !name.ends_with(".tmp")) {
-      continue;
+// The temporary files of earlier saves found in each folder, by the prefix of their target. A folder
+// is listed once per run: a sweep saving thousands of files into a big folder (on a shared file system
+// above all) would otherwise list the whole folder for every file.
+class TStaleTemporaries {
+public:
+  // Removes the temporary files of the target of prefix that a save left behind when its process was
+  // killed, as they were when the folder was first listed.
+  void Remove(const fs::path& folder, const std::string& prefix) {
+    std::vector<std::string> candidates;
+    {
+      const std::lock_guard lock(mutex_);
+      auto [at, added] = folders_.try_emplace(folder.lexically_normal().string());
+      if (added) {
+        at->second = List(folder);
+      }
+      const auto found = at->second.find(prefix);
+      if (found == at->second.end()) {
+        return;
+      }
+      candidates = std::move(found->second);
+      at->second.erase(found);
     }
-    long pid = 0;
-    const char* first = name.data() + prefix.size();
-    const auto [stop, code] = std::from_chars(first, name.data() + name.size(), pid);
-    if (code == std::errc{} && *stop == '-' && ProcessGone(pid)) {
-      std::error_code ignored;
-      fs::remove(it->path(), ignored);
+    for (const std::string& name : candidates) {
+      long pid = 0;
+      const char* first = name.data() + prefix.size();
+      const auto [stop, code] = std::from_chars(first, name.data() + name.size(), pid);
+      if (code == std::errc{} && *stop == '-' && ProcessGone(pid)) {
+        std::error_code ignored;
+        fs::remove(folder / name, ignored);
+      }
     }
   }
+
+private:
+  using TByPrefix = std::map<std::string, std::vector<std::string>>;
+
+  static TByPrefix List(const fs::path& folder) {
+    TByPrefix found;
+    const std::size_t prefixSize = TemporaryFilePrefix("x").size();
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+      std::string name = it->path().filename().string();
+      if (name.size() > prefixSize && name.starts_with(".zentrel-") && name.ends_with(".tmp")) {
+        found[name.substr(0, prefixSize)].push_back(std::move(name));
+      }
+    }
+    return found;
+  }
+
+  std::mutex mutex_;
+  std::map<std::string, TByPrefix> folders_;
+};
+
+void RemoveStaleTemporaries(const fs::path& folder, const std::string& prefix) {
+  static TStaleTemporaries stale;
+  stale.Remove(folder, prefix);
 }
 
 // Where a save writes: a temporary file beside the target that replaces it only when committed (and

@@ -46,8 +46,9 @@ bool CheckSaveTarget(const std::filesystem::path& target, TSaveError& error);
 // keeps its mode and, where the system allows, its owner. A symbolic link is followed, so the link
 // stays and the file behind it gets the bytes. A character device or a FIFO is written through; any
 // other target CheckSaveTarget refuses is refused. Temporary files of the same target left by a
-// process that is gone (killed during a save) are removed first. Cancelled or Failed leave no
-// temporary file and target as it was; Failed says why in error.
+// process that is gone (killed during a save) are removed first; the folder is listed for them once
+// per run, at the first save into it, so thousands of saves into a big folder list it once. Cancelled
+// or Failed leave no temporary file and target as it was; Failed says why in error.
 WriteResult SaveStreamed(const std::filesystem::path& target, const std::atomic<bool>* cancel,
                          TSaveError& error, const std::function<WriteResult(const ChunkSink& sink)>& write);
 

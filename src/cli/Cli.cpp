@@ -26,6 +26,11 @@ std::string UsageLines(const TCommand& command) {
     if (entry.usage.empty()) {
       continue;
     }
+    if (entry.usage.starts_with('\n')) {
+      text += '\n' + head + ' ' + std::string(entry.usage.substr(1));
+      line = head.size() + entry.usage.size();
+      continue;
+    }
     if (line + 1 + entry.usage.size() > kUsageWidth) {
       text += '\n' + std::string(head.size() + 1, ' ');
       line = head.size() + 1;

@@ -63,6 +63,7 @@ constexpr TEntry kSweepEntries[] = {
     kBand,
     kJobs,
     {"[--shard K/M]", "--shard", OptionId::Shard, true},
+    {"\n--join DIR", "--join", OptionId::Join, true}, // the other form: joins the shards' manifests
 };
 constexpr TEntry kCalcEntries[] = {
     {"[--locale NAME]", "--locale", OptionId::Locale, true,

@@ -32,12 +32,15 @@ enum class OptionId {
   Analyse,
   Shard,
   Degrees,
+  Join,
 };
 
 // One entry of a command: an option (with a name), or a text of the usage line only (a positional
 // argument such as "PAGE", or "[--vary ...]").
 struct TEntry {
-  std::string_view usage;     // its text in the usage line; empty: not shown there
+  // Its text in the usage line; empty: not shown there. A text that starts with a line break starts a
+  // second usage line of the command (another form of it).
+  std::string_view usage;
   std::string_view name = {}; // "-s", "--band"; empty for a text of the usage line only
   OptionId id = OptionId::None;
   bool takesValue = false;

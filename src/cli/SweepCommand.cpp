@@ -10,13 +10,18 @@
 #include "text/Translate.h"
 #include "workflow/Band.h"
 #include "workflow/Manifest.h"
+#include "workflow/SweepDescription.h"
 #include "workflow/SweepGrid.h"
+#include "workflow/SweepJoin.h"
 #include "workflow/SweepRunner.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <numeric>
 #include <ostream>
 #include <sstream>
 
@@ -37,6 +42,7 @@ struct TSweepOptions {
   std::uint64_t shardM = 1;
   bool sharded = false;
   bool analyse = false;
+  std::string band; // as given, for the description
   analysis::TAnalysisOptions analysis;
 };
 
@@ -103,6 +109,7 @@ bool TakeSweepOption(const TArgReader& reader, TSweepOptions& options, std::ostr
       return false;
     }
     options.analysis.band = band;
+    options.band = value;
     return true;
   }
   case OptionId::Shard:
@@ -112,6 +119,10 @@ bool TakeSweepOption(const TArgReader& reader, TSweepOptions& options, std::ostr
     }
     options.sharded = true;
     return true;
+  case OptionId::Join:
+    err << text::Tr("Cli", "--join пишется сразу после sweep и без других параметров: sweep --join DIR")
+        << '\n';
+    return false;
   default:
     reader.Refuse(err);
     return false;
@@ -133,7 +144,14 @@ bool CheckSweep(const TSweepOptions& options, std::ostream& err) {
     return false;
   }
   const std::uint64_t total = workflow::SweepPointCount(options.axes);
-  if (total > workflow::kMaxSweepPoints) {
+  if (options.sharded && options.shardM > total) {
+    err << text::Arg(text::Tr("Cli", "Частей --shard больше, чем точек: %1 > %2"),
+                     {std::to_string(options.shardM), std::to_string(total)})
+        << '\n';
+    return false;
+  }
+  // The limit is what one run computes: a shard of a bigger sweep is as light as a small sweep.
+  if (workflow::LargestShard(total, options.shardM) > workflow::kMaxSweepPoints) {
     err << text::Arg(text::Tr("Cli", "Слишком много точек: больше %1"),
                      {std::to_string(workflow::kMaxSweepPoints)})
         << '\n';
@@ -177,10 +195,22 @@ bool MakeFolder(const fs::path& folder, std::ostream& err) {
 // What one point left behind: its manifest row, or the reason it failed.
 struct TPointOutput {
   bool done = false;   // written (and analysed when asked)
-  bool listed = false; // has a row: the file was written
+  bool listed = false; // the file was written
+  bool hasRow = false; // a row for the manifest: the file was written, or the point failed
   std::string row;
   std::string messages;
 };
+
+// The varied values as the manifest writes them: whole numbers for whole-number fields.
+std::vector<std::string> ValueTexts(std::span<const TSweepAxis> axes, std::span<const double> values) {
+  std::vector<std::string> texts;
+  for (std::size_t a = 0; a < axes.size() && a < values.size(); ++a) {
+    const bool whole = forms::FindControl(axes[a].name)->kind == forms::ControlKind::Int;
+    texts.push_back(whole ? std::to_string(static_cast<long long>(std::round(values[a])))
+                          : workflow::ShortestNumber(values[a]));
+  }
+  return texts;
+}
 
 // One sweep on the workflow's runner: how a point becomes a model (the -s list with the point's values
 // on top, by the road of generate), what is written for it, and its row.
@@ -203,6 +233,7 @@ public:
       run.analysis = options_.analysis;
     }
     run.cancel = context_.interrupted;
+    run.costs = costs_;
     run.built = [this](workflow::TPointResult& point) { return Write(point); };
     run.finished = [this](workflow::TPointResult point) { Finish(std::move(point)); };
     workflow::RunSweep(
@@ -213,6 +244,13 @@ public:
 
   std::span<const TPointOutput> Outputs() const { return outputs_; }
   std::span<const workflow::TSweepPoint> Points() const { return points_; }
+  // How a point becomes a model, for sizing the points before the run.
+  workflow::TPointModel Model() const {
+    return
+        [this](const auto& point, auto& applied, auto& messages) { return Build(point, applied, messages); };
+  }
+  // The analysis costs of the points, when known already; the runner sizes them otherwise.
+  void SetCosts(std::vector<double> costs) { costs_ = std::move(costs); }
 
 private:
   std::unique_ptr<TMAAFile> Build(const workflow::TSweepPoint& point, std::vector<double>& applied,
@@ -242,7 +280,7 @@ private:
 
   // Writes the point's file; true (and its row begun) when written.
   bool Write(workflow::TPointResult& point) {
-    const std::string target = workflow::ExpandPointPattern(options_.pattern, point.n, total_);
+    const std::string target = Target(point.n);
     std::string error;
     app::WriteResult written = app::WriteResult::Failed;
     if (decks_) {
@@ -259,15 +297,10 @@ private:
     if (written != app::WriteResult::Done) {
       return false;
     }
-    std::vector<std::string> values;
-    for (std::size_t a = 0; a < options_.axes.size(); ++a) {
-      const bool whole = forms::FindControl(options_.axes[a].name)->kind == forms::ControlKind::Int;
-      values.push_back(whole ? std::to_string(static_cast<long long>(point.applied[a]))
-                             : workflow::ShortestNumber(point.applied[a]));
-    }
     TPointOutput& output = outputs_[point.slot];
-    output.row = workflow::ManifestRow(point.n, values, fs::path(target).filename().string(),
-                                       app::SummariseModel(*point.model));
+    const app::TModelSummary summary = app::SummariseModel(*point.model);
+    output.row = workflow::ManifestRow(point.n, ValueTexts(options_.axes, point.applied),
+                                       fs::path(target).filename().string(), &summary);
     output.listed = true;
     return true;
   }
@@ -275,11 +308,28 @@ private:
   void Finish(workflow::TPointResult point) {
     TPointOutput& output = outputs_[point.slot];
     output.messages = std::move(point.messages);
-    if (output.listed && options_.analyse) {
+    if (point.cancelled && output.messages.empty()) {
+      output.messages = text::Tr("Cli", "Прервано") + '\n';
+    }
+    if (!output.listed) {
+      if (output.messages.empty()) {
+        return; // its save was interrupted: no file, nothing to list
+      }
+      // A row all the same, so the manifest says which points are missing and why.
+      output.row = workflow::ManifestRow(point.n, ValueTexts(options_.axes, points_[point.slot].values),
+                                         fs::path(Target(point.n)).filename().string(), nullptr);
+    }
+    if (options_.analyse) {
       output.row += workflow::FigureFields(point.analysis ? &*point.analysis : nullptr,
                                            options_.analysis.band.has_value());
     }
     output.done = output.listed && (!options_.analyse || point.analysis.has_value());
+    output.row += workflow::StatusFields(output.done, output.messages);
+    output.hasRow = true;
+  }
+
+  std::string Target(std::uint64_t n) const {
+    return workflow::ExpandPointPattern(options_.pattern, n, total_);
   }
 
   const TModelRequest& request_;
@@ -289,35 +339,51 @@ private:
   std::vector<TPointOutput> outputs_;
   std::uint64_t total_;
   bool decks_;
+  std::vector<double> costs_;
 };
 
-// Reports the points in order, writes the manifest and says where; the exit status.
+fs::path ManifestPath(const TSweepOptions& options) {
+  return fs::path(options.pattern).parent_path() /
+         workflow::ManifestName(options.sharded, options.shardK, options.shardM);
+}
+
+std::string Header(const TSweepOptions& options) {
+  return workflow::ManifestHeader(options.axes, options.analyse, options.analysis.band.has_value()) + '\n';
+}
+
+bool SaveOrSay(const fs::path& target, std::string_view text, std::ostream& err) {
+  std::string error;
+  if (!app::SaveFileAtomically(target, text, error)) {
+    err << text::Arg(text::Tr("Cli", "Невозможно сохранить файл! %1: %2"), {target.string(), error}) << '\n';
+    return false;
+  }
+  return true;
+}
+
+// Reports the points in order, writes the manifest of the files written (an interrupted run too, so it
+// lists exactly the files this run has replaced) and says where; the exit status.
 int Conclude(const TSweep& sweep, const TSweepOptions& options, std::ostream& out, std::ostream& err,
              const CliContext& context) {
   bool failed = false;
-  std::string manifest =
-      workflow::ManifestHeader(options.axes, options.analyse, options.analysis.band.has_value());
-  manifest += '\n';
+  std::string manifest = Header(options);
   for (std::size_t slot = 0; slot < sweep.Outputs().size(); ++slot) {
     const TPointOutput& output = sweep.Outputs()[slot];
     if (!output.messages.empty()) {
       err << text::Arg(text::Tr("Cli", "Точка %1: %2"),
                        {std::to_string(sweep.Points()[slot].n), output.messages});
     }
-    if (output.listed) {
+    if (output.hasRow) {
       manifest += output.row + '\n';
     }
     failed = failed || !output.done;
   }
+  const fs::path target = ManifestPath(options);
+  const bool saved = SaveOrSay(target, manifest, err);
   if (context.interrupted != nullptr && context.interrupted->load()) {
     err << text::Tr("Cli", "Прервано") << '\n';
     return kExitRefused;
   }
-  const fs::path target = fs::path(options.pattern).parent_path() /
-                          workflow::ManifestName(options.sharded, options.shardK, options.shardM);
-  std::string error;
-  if (!app::SaveFileAtomically(target, manifest, error)) {
-    err << text::Arg(text::Tr("Cli", "Невозможно сохранить файл! %1: %2"), {target.string(), error}) << '\n';
+  if (!saved) {
     return kExitRefused;
   }
   out << text::Arg(failed ? text::Tr("Cli", "Точек: %1 (с ошибками), список: %2")
@@ -327,10 +393,152 @@ int Conclude(const TSweep& sweep, const TSweepOptions& options, std::ostream& ou
   return failed ? kExitRefused : kExitOk;
 }
 
+// The description of the sweep: the -s list, the settings file and the locale as given on the command
+// line (the request holds them merged), the rest from the options.
+workflow::TSweepDescription Describe(std::span<const std::string> args, const TSweepOptions& options,
+                                     std::uint64_t shardPoints) {
+  workflow::TSweepDescription d;
+  d.program = std::string("zentrel-cli ") + ZENTREL_VERSION;
+  d.page = args[0];
+  TArgReader reader(*FindCommand("sweep"), args.subspan(1));
+  for (auto kind = reader.Next(); kind != TArgReader::Kind::End; kind = reader.Next()) {
+    if (kind != TArgReader::Kind::Option) {
+      continue;
+    }
+    const std::string value(reader.Value());
+    if (reader.Entry().id == OptionId::Set) {
+      d.set.push_back(value);
+    } else if (reader.Entry().id == OptionId::Settings) {
+      d.settingsFile = value;
+      std::ifstream file(value, std::ios::binary);
+      d.settingsHash = workflow::HashText(
+          std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+    } else if (reader.Entry().id == OptionId::Locale) {
+      d.locale = value;
+    }
+  }
+  d.axes = options.axes;
+  d.files = fs::path(options.pattern).filename().string();
+  d.analyse = options.analyse;
+  d.band = options.band;
+  d.points = workflow::SweepPointCount(options.axes);
+  d.shardK = options.shardK;
+  d.shardM = options.shardM;
+  d.shardPoints = shardPoints;
+  return d;
+}
+
+// The points of this run: all, or the shard's. An analysed sweep deals its shards by the cost of the
+// points' analyses, so a costly corner of the grid does not fall to one shard; costs then receives
+// those of the run's points, so they are not sized twice.
+std::vector<std::uint64_t> RunPoints(const TModelRequest& request, const TSweepOptions& options,
+                                     const CliContext& context, std::vector<double>& costs) {
+  const std::uint64_t total = workflow::SweepPointCount(options.axes);
+  if (!options.sharded || !options.analyse || total > workflow::kMaxSizedPoints) {
+    return workflow::ShardPoints(total, options.shardK, options.shardM);
+  }
+  std::vector<std::uint64_t> all(total);
+  std::iota(all.begin(), all.end(), std::uint64_t{1});
+  const TSweep whole(request, options, all, context);
+  const std::vector<double> allCosts = workflow::AnalysisCosts(
+      whole.Points(), whole.Model(), options.analysis, options.jobs, context.interrupted);
+  std::vector<std::uint64_t> numbers =
+      workflow::BalancedShardPoints(allCosts, options.shardK, options.shardM);
+  for (const std::uint64_t n : numbers) {
+    costs.push_back(allCosts[n - 1]);
+  }
+  return numbers;
+}
+
+// A point's file must not take the name of a manifest or a description, of this run or another shard.
+bool CheckPointNames(std::span<const std::uint64_t> numbers, const TSweepOptions& options,
+                     std::ostream& err) {
+  const std::uint64_t total = workflow::SweepPointCount(options.axes);
+  for (const std::uint64_t n : numbers) {
+    const std::string name =
+        fs::path(workflow::ExpandPointPattern(options.pattern, n, total)).filename().string();
+    if (workflow::IsManifestName(name)) {
+      err << text::Arg(text::Tr("Cli", "Имя файла точки %1 занято списком развёртки: %2"),
+                       {std::to_string(n), name})
+          << '\n';
+      return false;
+    }
+  }
+  return true;
+}
+
+// Before any point is written, the manifests of other sweeps of the same file names are removed, the
+// manifest is replaced by its header alone and the description written beside it: a run that is
+// killed outright leaves no row describing a file it has replaced.
+bool StartManifest(std::span<const std::string> args, const TSweepOptions& options, std::size_t points,
+                   std::ostream& err) {
+  const fs::path folder = fs::path(options.pattern).parent_path();
+  const workflow::TSweepDescription description = Describe(args, options, points);
+  workflow::RemoveOtherSweeps(folder.empty() ? fs::path(".") : folder, description.files,
+                              workflow::SweepIdentity(description));
+  return SaveOrSay(ManifestPath(options), Header(options), err) &&
+         SaveOrSay(folder / workflow::DescriptionName(options.sharded, options.shardK, options.shardM),
+                   workflow::DescriptionText(description), err);
+}
+
+int RunJoin(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  const bool separate = args[0] == "--join" && args.size() == 2;
+  if (!separate && !(args.size() == 1 && args[0].starts_with("--join="))) {
+    err << text::Tr("Cli", "--join пишется сразу после sweep и без других параметров: sweep --join DIR")
+        << '\n';
+    return kExitRefused;
+  }
+  const fs::path folder = separate ? fs::path(args[1]) : fs::path(args[0].substr(7));
+  const workflow::TJoinedSweep joined = workflow::JoinShards(folder);
+  if (joined.shards == 0) {
+    err << text::Arg(text::Tr("Cli", "В папке %1 нет частей развёртки (sweep-K-of-M.json)"),
+                     {folder.string()})
+        << '\n';
+    return kExitRefused;
+  }
+  auto list = [](const std::vector<std::uint64_t>& shards) {
+    std::string text;
+    for (const std::uint64_t k : shards) {
+      text += (text.empty() ? "" : ", ") + std::to_string(k);
+    }
+    return text;
+  };
+  const std::string m = std::to_string(joined.shards);
+  if (!joined.missing.empty()) {
+    err << text::Arg(text::Tr("Cli", "Нет частей из %1: %2"), {m, list(joined.missing)}) << '\n';
+  }
+  if (!joined.foreign.empty()) {
+    err << text::Arg(text::Tr("Cli", "Части из %1 от другой развёртки: %2"), {m, list(joined.foreign)})
+        << '\n';
+  }
+  if (!joined.incomplete.empty()) {
+    err << text::Arg(text::Tr("Cli", "Части из %1 не завершены: %2"), {m, list(joined.incomplete)}) << '\n';
+  }
+  if (joined.uncovered) {
+    err << text::Tr("Cli", "Части не покрывают всех точек развёртки") << '\n';
+  }
+  if (!joined.Complete() || joined.uncovered) {
+    return kExitRefused;
+  }
+  const fs::path target = folder / workflow::ManifestName(false, 1, 1);
+  if (!SaveOrSay(folder / workflow::DescriptionName(false, 1, 1), joined.description, err) ||
+      !SaveOrSay(target, joined.manifest, err)) {
+    return kExitRefused;
+  }
+  out << text::Arg(joined.failed > 0 ? text::Tr("Cli", "Точек: %1 (с ошибками), список: %2")
+                                     : text::Tr("Cli", "Точек: %1, список: %2"),
+                   {std::to_string(joined.points), target.string()})
+      << '\n';
+  return joined.failed > 0 ? kExitRefused : kExitOk;
+}
+
 } // namespace
 
 int RunSweep(std::span<const std::string> args, std::ostream& out, std::ostream& err,
              const CliContext& context) {
+  if (!args.empty() && (args[0] == "--join" || args[0].starts_with("--join="))) {
+    return RunJoin(args, out, err);
+  }
   TModelRequest request;
   TSweepOptions options;
   options.analysis.jobs = 1; // the points run side by side, each nec2c on one core
@@ -343,12 +551,18 @@ int RunSweep(std::span<const std::string> args, std::ostream& out, std::ostream&
     err << analysis::MissingEngineMessage() << '\n';
     return kExitRefused;
   }
-  if (!MakeFolder(fs::path(options.pattern).parent_path(), err)) {
+  std::vector<double> costs;
+  const std::vector<std::uint64_t> numbers = RunPoints(request, options, context, costs);
+  if (context.interrupted != nullptr && context.interrupted->load()) {
+    err << text::Tr("Cli", "Прервано") << '\n';
     return kExitRefused;
   }
-  const std::vector<std::uint64_t> numbers =
-      workflow::ShardPoints(workflow::SweepPointCount(options.axes), options.shardK, options.shardM);
+  if (!CheckPointNames(numbers, options, err) || !MakeFolder(fs::path(options.pattern).parent_path(), err) ||
+      !StartManifest(args, options, numbers.size(), err)) {
+    return kExitRefused;
+  }
   TSweep sweep(request, options, numbers, context);
+  sweep.SetCosts(std::move(costs));
   sweep.Run();
   return Conclude(sweep, options, out, err, context);
 }

@@ -5,7 +5,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 #include <limits>
+#include <numeric>
+#include <queue>
+#include <utility>
 
 namespace zentrel::workflow {
 
@@ -103,7 +107,41 @@ std::vector<std::uint64_t> ShardPoints(std::uint64_t total, std::uint64_t k, std
   std::vector<std::uint64_t> points;
   for (std::uint64_t n = k; n <= total; n += m) {
     points.push_back(n);
+    if (total - n < m) {
+      break; // the next step would pass total, or wrap past the largest number
+    }
   }
+  return points;
+}
+
+std::uint64_t LargestShard(std::uint64_t total, std::uint64_t m) {
+  return m == 0 ? total : total / m + (total % m != 0 ? 1 : 0);
+}
+
+std::vector<std::uint64_t> BalancedShardPoints(std::span<const double> costs, std::uint64_t k,
+                                               std::uint64_t m) {
+  std::vector<std::size_t> order(costs.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return costs[a] > costs[b]; });
+  // The least loaded shard on top; on a tie the lower number, so the split never depends on anything
+  // but the costs.
+  using TLoad = std::pair<double, std::uint64_t>;
+  std::priority_queue<TLoad, std::vector<TLoad>, std::greater<>> loads;
+  for (std::uint64_t shard = 1; shard <= m && shard <= costs.size(); ++shard) {
+    loads.push({0.0, shard});
+  }
+  std::vector<std::uint64_t> points;
+  for (const std::size_t index : order) {
+    TLoad least = loads.top();
+    loads.pop();
+    if (least.second == k) {
+      points.push_back(index + 1);
+    }
+    least.first += costs[index];
+    loads.push(least);
+  }
+  std::sort(points.begin(), points.end());
   return points;
 }
 

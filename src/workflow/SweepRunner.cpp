@@ -7,6 +7,8 @@
 #include <numeric>
 #include <thread>
 
+#include <sched.h>
+
 namespace zentrel::workflow {
 
 namespace {
@@ -75,7 +77,33 @@ TPointResult RunPoint(const TSweepPoint& point, std::size_t slot, const TPointMo
 } // namespace
 
 int DefaultJobs() {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0) {
+    return CPU_COUNT(&allowed);
+  }
   return static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+}
+
+std::vector<double> AnalysisCosts(std::span<const TSweepPoint> points, const TPointModel& model,
+                                  const analysis::TAnalysisOptions& options, int jobs,
+                                  const std::atomic<bool>* cancel) {
+  std::vector<double> cost(points.size(), 0.0);
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t slot = next++; slot < points.size(); slot = next++) {
+      if (cancel != nullptr && cancel->load()) {
+        return;
+      }
+      cost[slot] = AnalysisCost(points[slot], model, options);
+    }
+  };
+  std::vector<std::jthread> helpers;
+  for (int j = 1; j < jobs && static_cast<std::size_t>(j) < points.size(); ++j) {
+    helpers.emplace_back(work);
+  }
+  work();
+  return cost;
 }
 
 std::vector<std::size_t> WorkOrder(std::span<const TSweepPoint> points, const TPointModel& model,
@@ -85,10 +113,9 @@ std::vector<std::size_t> WorkOrder(std::span<const TSweepPoint> points, const TP
   if (!run.analysis || run.jobs <= 1 || points.size() <= 1) {
     return order;
   }
-  std::vector<double> cost(points.size(), 0.0);
-  for (std::size_t slot = 0; slot < points.size() && !Cancelled(run); ++slot) {
-    cost[slot] = AnalysisCost(points[slot], model, *run.analysis);
-  }
+  const std::vector<double> cost = run.costs.size() == points.size()
+                                       ? run.costs
+                                       : AnalysisCosts(points, model, *run.analysis, run.jobs, run.cancel);
   std::stable_sort(order.begin(), order.end(),
                    [&](std::size_t a, std::size_t b) { return cost[a] > cost[b]; });
   return order;

@@ -17,7 +17,8 @@
 // plot both run through it; the caller says how a point becomes a model.
 namespace zentrel::workflow {
 
-// Workers by default: one per core.
+// Workers by default: one per core the process may run on. Its CPU affinity is what a batch system
+// (Slurm's --cpus-per-task), taskset or a container gives it, which may be fewer than the machine has.
 int DefaultJobs();
 
 // One point: its number (from 1) and the values of the varied fields, in the order of the axes.
@@ -50,6 +51,8 @@ struct TSweepRun {
   std::optional<analysis::TAnalysisOptions> analysis;
   const std::atomic<bool>* cancel = nullptr; // checked before each point, and stops a running analysis
   std::optional<std::string> searchPath;     // where nec2c is looked for (PATH when unset)
+  // The points' AnalysisCosts when the caller has them already (one per point); sized again otherwise.
+  std::vector<double> costs;
   // On a worker, once the point's model is built and before its analysis (never for a point without
   // a model); false ends the point there, unanalysed. The sweep writes its file here.
   std::function<bool(TPointResult& point)> built;
@@ -64,6 +67,13 @@ struct TSweepRun {
 // Otherwise the points' own order.
 std::vector<std::size_t> WorkOrder(std::span<const TSweepPoint> points, const TPointModel& model,
                                    const TSweepRun& run);
+
+// The cost of analysing each point's model with options (the cube of its segment count at the highest
+// analysed frequency; 0 for a model that cannot be built), sized on jobs workers. Stops early, with the
+// rest 0, when cancel is set.
+std::vector<double> AnalysisCosts(std::span<const TSweepPoint> points, const TPointModel& model,
+                                  const analysis::TAnalysisOptions& options, int jobs,
+                                  const std::atomic<bool>* cancel);
 
 // Runs every point and returns when all are finished or the cancel was seen.
 void RunSweep(std::span<const TSweepPoint> points, const TPointModel& model, const TSweepRun& run);

@@ -541,16 +541,22 @@ TEST_F(SaveFiles, TemporariesOfEndedSavesAreRemoved) {
   const std::string running = prefix + std::to_string(getpid()) + "-999.tmp";
   const std::string other = TemporaryFilePrefix(dir_ / "other.maa") + std::to_string(ended) + "-0.tmp";
   for (const auto& [what, save] : Saves()) {
+    // A folder of its own for each kind of save: a run lists a folder for them only once.
+    const fs::path folder = dir_ / what;
+    fs::create_directories(folder);
     for (const std::string& name : {stale, running, other}) {
-      std::ofstream(dir_ / name) << "part of a model";
+      std::ofstream(folder / name) << "part of a model";
     }
     std::string error;
-    ASSERT_EQ(save(target, {}, nullptr, error), WriteResult::Done) << what << error;
+    ASSERT_EQ(save(folder / "model.maa", {}, nullptr, error), WriteResult::Done) << what << error;
     std::vector<fs::path> expected = {"model.maa", running, other};
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(Entries(), expected) << what;
-    fs::remove(dir_ / running);
-    fs::remove(dir_ / other);
+    std::vector<fs::path> entries;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      entries.push_back(entry.path().filename());
+    }
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, expected) << what;
   }
 }
 

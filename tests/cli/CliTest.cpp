@@ -181,6 +181,7 @@ TEST(Cli, UsageOfEveryCommand) {
             "  zentrel-cli sweep PAGE [-s NAME=VALUE]... [--settings FILE] --vary NAME=FROM:TO:POINTS\n"
             "                    [--vary ...] -o PATTERN [--analyse] [--band FROM:TO:POINTS] [--jobs N]\n"
             "                    [--shard K/M]\n"
+            "  zentrel-cli sweep --join DIR\n"
             "  zentrel-cli calc [--locale NAME] [--degrees] KEY...\n"
             "Язык сообщений: --lang ru|en перед командой или после неё (по умолчанию язык системы)\n");
   EXPECT_EQ(CommandUsage("calc"), "Использование:\n  zentrel-cli calc [--locale NAME] [--degrees] KEY...\n");

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -76,7 +77,7 @@ TEST_F(SweepCli, PointsAreNumberedLastVaryFastestAndEqualGenerate) {
   ASSERT_EQ(run.status, kExitOk) << run.err;
   const auto manifest = Lines(ReadFile(dir_ / "sweep.csv"));
   ASSERT_EQ(manifest.size(), 7U);
-  EXPECT_EQ(manifest[0], "n,RPhiEdit,RCountEdit,file,wires,sources,loads,segments");
+  EXPECT_EQ(manifest[0], "n,RPhiEdit,RCountEdit,file,wires,sources,loads,segments,status,reason");
   const char* expected[][3] = {{"40", "1"}, {"40", "2"}, {"60", "1"}, {"60", "2"}, {"80", "1"}, {"80", "2"}};
   for (int n = 1; n <= 6; ++n) {
     const std::string row = manifest[static_cast<std::size_t>(n)];
@@ -145,12 +146,163 @@ TEST_F(SweepCli, RefusalsWriteNothing) {
       {{"sweep", "Rhombic", "-o", out}, "--vary"},
       {{"sweep", "Rhombic", "--vary", "RPhiEdit=30:60:2", "-o", out, "--shard", "3/2"}, "K/M"},
       {{"sweep", "Nowhere", "--vary", "RPhiEdit=30:60:2", "-o", out}, "Неизвестная страница"},
+      // More shards than points, however large M is.
+      {{"sweep", "Rhombic", "--vary", "RPhiEdit=30:60:10", "-o", out, "--shard", "5/11"},
+       "больше, чем точек"},
+      {{"sweep", "Rhombic", "--vary", "RPhiEdit=30:60:10", "-o", out, "--shard", "5/18446744073709551615"},
+       "5/18446744073709551615"},
+      {{"sweep", "Rhombic", "--vary", "RPhiEdit=30:60:10", "-o", out, "--shard", "5/9223372036854775807"},
+       "больше, чем точек"},
+      // A shard of more than 10,000 points.
+      {{"sweep", "Rhombic", "--vary", "RPhiEdit=30:60:201", "--vary", "RCountEdit=1:100:100", "-o", out,
+        "--shard", "1/2"},
+       "Слишком много точек"},
+      // A point's file would replace a manifest or a description.
+      {{"sweep", "Rhombic", "--vary", "RPhiEdit=40:40:1", "-o", (dir_ / "out" / "sweep.csv").string()},
+       "sweep.csv"},
+      {{"sweep", "Rhombic", "--vary", "RPhiEdit=40:40:1", "-o", (dir_ / "out" / "Sweep.JSON").string()},
+       "Sweep.JSON"},
+      {{"sweep", "Rhombic", "--vary", "RPhiEdit=40:41:2", "-o",
+        (dir_ / "out" / "sweep-{n}-of-2.csv").string(), "--shard", "1/2"},
+       "sweep-1-of-2.csv"},
+      {{"sweep", "Rhombic", "--vary", "RPhiEdit=40:45:6", "-o",
+        (dir_ / "out" / "sweep-{n}-of-9.json").string(), "--shard", "2/2"},
+       "sweep-2-of-9.json"},
   };
   for (const Row& row : rows) {
     const SweepRun run = RunArgs(row.args);
     EXPECT_EQ(run.status, kExitRefused) << row.message;
     EXPECT_NE(run.err.find(row.message), std::string::npos) << run.err;
     EXPECT_EQ(EntryCount(dir_ / "out"), 0U) << row.message;
+  }
+}
+
+// The limit of 10,000 points is what one run computes: each of 100 shards of 101 × 100 points runs.
+TEST_F(SweepCli, TheLimitCountsTheShard) {
+  const SweepRun run = RunArgs({"sweep", "Rhombic", "--vary", "RPhiEdit=30:60:101", "--vary",
+                                "RCountEdit=1:100:100", "-o", Pattern(), "--shard", "100/100"});
+  ASSERT_EQ(run.status, kExitOk) << run.err;
+  EXPECT_EQ(Lines(ReadFile(dir_ / "sweep-100-of-100.csv")).size(), 102U);
+  EXPECT_EQ(EntryCount(dir_), 103U); // the files, the manifest and the description
+}
+
+// The join takes the shards of one sweep only when every one is there, complete and of that sweep, and
+// then gives the manifest and the description of the unsharded run.
+TEST_F(SweepCli, JoinChecksThatEveryShardOfOneSweepIsThere) {
+  ASSERT_EQ(RunArgs(SweepArgs(Pattern("whole"))).status, kExitOk);
+  struct Row {
+    const char* name;
+    std::function<void(const fs::path& dir)> damage;
+    const char* message; // empty: joined
+  };
+  const Row rows[] = {
+      {"complete", [](const fs::path&) {}, ""},
+      {"never ran",
+       [](const fs::path& dir) {
+         fs::remove(dir / "sweep-3-of-4.csv");
+         fs::remove(dir / "sweep-3-of-4.json");
+       },
+       "Нет частей из 4: 3"},
+      {"manifest lost", [](const fs::path& dir) { fs::remove(dir / "sweep-3-of-4.csv"); },
+       "Нет частей из 4: 3"},
+      {"killed", [](const fs::path& dir) { std::ofstream(dir / "sweep-4-of-4.csv") << "n,RPhiEdit\n"; },
+       "не завершены: 4"},
+      {"row lost",
+       [](const fs::path& dir) {
+         const auto lines = Lines(ReadFile(dir / "sweep-1-of-4.csv"));
+         std::ofstream(dir / "sweep-1-of-4.csv") << lines[0] << '\n' << lines[1] << '\n';
+       },
+       "не завершены: 1"},
+      {"another sweep's shard copied in",
+       [](const fs::path& dir) {
+         auto args = SweepArgs((dir / "other" / "r-{n}.maa").string(), {"--shard", "2/4"});
+         args[3] = "RadiusEdit=2";
+         ASSERT_EQ(RunArgs(args).status, kExitOk);
+         for (const char* name : {"sweep-2-of-4.csv", "sweep-2-of-4.json"}) {
+           fs::copy_file(dir / "other" / name, dir / name, fs::copy_options::overwrite_existing);
+         }
+       },
+       "от другой развёртки: 2"},
+      // A later sweep of the same file names removes the manifests of the earlier one, whose files it
+      // replaces.
+      {"a later sweep over it",
+       [](const fs::path& dir) {
+         auto args = SweepArgs((dir / "r-{n}.maa").string(), {"--shard", "2/4"});
+         args[3] = "RadiusEdit=2";
+         ASSERT_EQ(RunArgs(args).status, kExitOk);
+         EXPECT_FALSE(fs::exists(dir / "sweep-1-of-4.csv"));
+         EXPECT_FALSE(fs::exists(dir / "sweep-4-of-4.json"));
+       },
+       "Нет частей из 4: 1, 3, 4"},
+      {"edited description",
+       [](const fs::path& dir) {
+         std::string text = ReadFile(dir / "sweep-1-of-4.json");
+         text.replace(text.find("RadiusEdit=1.5"), 14, "RadiusEdit=1.6");
+         std::ofstream(dir / "sweep-1-of-4.json") << text;
+       },
+       "от другой развёртки: 1"},
+  };
+  for (const Row& row : rows) {
+    const fs::path dir = dir_ / row.name;
+    for (int k = 1; k <= 4; ++k) {
+      const std::string shard = std::to_string(k) + "/4";
+      ASSERT_EQ(RunArgs(SweepArgs((dir / "r-{n}.maa").string(), {"--shard", shard})).status, kExitOk);
+    }
+    row.damage(dir);
+    const SweepRun join = RunArgs({"sweep", "--join", dir.string()});
+    if (std::string(row.message).empty()) {
+      EXPECT_EQ(join.status, kExitOk) << join.err;
+      EXPECT_EQ(ReadFile(dir / "sweep.csv"), ReadFile(dir_ / "whole" / "sweep.csv"));
+      EXPECT_EQ(ReadFile(dir / "sweep.json"), ReadFile(dir_ / "whole" / "sweep.json"));
+    } else {
+      EXPECT_EQ(join.status, kExitRefused) << row.name;
+      EXPECT_NE(join.err.find(row.message), std::string::npos) << row.name << ": " << join.err;
+      EXPECT_FALSE(fs::exists(dir / "sweep.csv")) << row.name;
+    }
+  }
+  const SweepRun empty = RunArgs({"sweep", "--join", (dir_ / "whole").string()});
+  EXPECT_EQ(empty.status, kExitRefused);
+  EXPECT_NE(empty.err.find("нет частей"), std::string::npos) << empty.err;
+  EXPECT_EQ(RunArgs({"sweep", "--join", dir_.string(), "--jobs", "2"}).status, kExitRefused);
+  EXPECT_EQ(RunArgs({"sweep", "--join=" + (dir_ / "complete").string(), "x"}).status, kExitRefused);
+  EXPECT_EQ(RunArgs({"sweep", "--join=" + (dir_ / "complete").string()}).status, kExitOk);
+  const SweepRun late = RunArgs(
+      {"sweep", "Rhombic", "--vary", "RPhiEdit=40:60:2", "-o", Pattern("late"), "--join", dir_.string()});
+  EXPECT_EQ(late.status, kExitRefused);
+  EXPECT_NE(late.err.find("sweep --join DIR"), std::string::npos) << late.err;
+  EXPECT_FALSE(fs::exists(dir_ / "late"));
+}
+
+// A point that fails keeps its row: the status "failed" and the reason on the row's one line.
+TEST_F(SweepCli, FailedPointsHaveARowWithTheReason) {
+  fs::create_directories(dir_ / "r-2.maa"); // point 2 cannot be saved: a folder has its name
+  const SweepRun run = RunArgs({"sweep", "Rhombic", "--vary", "RPhiEdit=40:60:3", "-o", Pattern()});
+  EXPECT_EQ(run.status, kExitRefused);
+  const auto rows = Lines(ReadFile(dir_ / "sweep.csv"));
+  ASSERT_EQ(rows.size(), 4U);
+  EXPECT_EQ(rows[2].rfind("2,50,r-2.maa,,,,,failed,", 0), 0U) << rows[2];
+  EXPECT_NE(rows[2].find("r-2.maa:"), std::string::npos) << rows[2];
+  EXPECT_TRUE(rows[1].ends_with(",ok,")) << rows[1];
+  EXPECT_TRUE(rows[3].ends_with(",ok,")) << rows[3];
+
+  // An engine that fails: every analysed point has its file, and a row that says why.
+  const fs::path engine = dir_ / "engine";
+  fs::create_directories(engine);
+  std::ofstream(engine / "nec2c") << "#!/bin/sh\necho 'the engine broke' >&2\nexit 3\n";
+  fs::permissions(engine / "nec2c", fs::perms::owner_all);
+  const char* path = std::getenv("PATH");
+  const std::string saved = path != nullptr ? path : "";
+  setenv("PATH", engine.c_str(), 1);
+  const SweepRun analysed = RunArgs({"sweep", "Rhombic", "--vary", "RPhiEdit=40:60:2", "-o",
+                                     Pattern("analysed"), "--analyse", "--band", "2400:2500:3"});
+  setenv("PATH", saved.c_str(), 1);
+  EXPECT_EQ(analysed.status, kExitRefused);
+  const auto analysedRows = Lines(ReadFile(dir_ / "analysed" / "sweep.csv"));
+  ASSERT_EQ(analysedRows.size(), 3U);
+  for (std::size_t n = 1; n <= 2; ++n) {
+    EXPECT_NE(analysedRows[n].find(",failed,"), std::string::npos) << analysedRows[n];
+    EXPECT_FALSE(analysedRows[n].ends_with(",failed,")) << "no reason: " << analysedRows[n];
+    EXPECT_TRUE(fs::exists(dir_ / "analysed" / ("r-" + std::to_string(n) + ".maa")));
   }
 }
 
@@ -170,7 +322,7 @@ TEST_F(SweepCli, AnalysedPointsCarryTheFiguresOfAnalyseAndDecksEqualTheExport) {
   const auto manifest = Lines(ReadFile(dir_ / "sweep.csv"));
   ASSERT_EQ(manifest.size(), 3U);
   EXPECT_EQ(manifest[0], "n,RPhiEdit,file,wires,sources,loads,segments,r,x,swr,gain_dbi,front_to_back_db,"
-                         "front_to_rear_db,efficiency_percent,agt,min_swr");
+                         "front_to_rear_db,efficiency_percent,agt,min_swr,status,reason");
   for (int n = 1; n <= 2; ++n) {
     const std::string phi = n == 1 ? "RPhiEdit=40" : "RPhiEdit=60";
     const SweepRun deck = RunArgs({"generate", "Rhombic", "-s", phi, "--format", "nec"});
@@ -184,7 +336,8 @@ TEST_F(SweepCli, AnalysedPointsCarryTheFiguresOfAnalyseAndDecksEqualTheExport) {
     for (std::string field; std::getline(row, field, ',');) {
       fields.push_back(field);
     }
-    ASSERT_EQ(fields.size(), 16U);
+    ASSERT_EQ(fields.size(), 17U); // the empty reason after the last comma is no field to getline
+    EXPECT_EQ(fields[16], "ok");
     // The figures of the row are those analyse reports at the working frequency.
     const auto figure = [&](const std::string& key, std::size_t from = 0) {
       const auto at = alone.out.find("\"" + key + "\": ", from);

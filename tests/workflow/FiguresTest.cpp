@@ -53,13 +53,14 @@ TEST(Figures, EveryFigureHasOneNameColumnAndKey) {
 
 TEST(Figures, ManifestColumnsOfAnAnalysedSweep) {
   const TSweepAxis axes[] = {{"RPhiEdit", 40, 80, 3}, {"RCountEdit", 1, 2, 2}};
-  EXPECT_EQ(ManifestHeader(axes, false, false), "n,RPhiEdit,RCountEdit,file,wires,sources,loads,segments");
+  EXPECT_EQ(ManifestHeader(axes, false, false),
+            "n,RPhiEdit,RCountEdit,file,wires,sources,loads,segments,status,reason");
   EXPECT_EQ(ManifestHeader(axes, true, false),
             "n,RPhiEdit,RCountEdit,file,wires,sources,loads,segments,r,x,swr,"
-            "gain_dbi,front_to_back_db,front_to_rear_db,efficiency_percent,agt");
+            "gain_dbi,front_to_back_db,front_to_rear_db,efficiency_percent,agt,status,reason");
   EXPECT_EQ(ManifestHeader(axes, true, true),
             "n,RPhiEdit,RCountEdit,file,wires,sources,loads,segments,r,x,swr,"
-            "gain_dbi,front_to_back_db,front_to_rear_db,efficiency_percent,agt,min_swr");
+            "gain_dbi,front_to_back_db,front_to_rear_db,efficiency_percent,agt,min_swr,status,reason");
 }
 
 TEST(Figures, FieldsOfAPoint) {
@@ -106,7 +107,7 @@ TEST(Manifest, NumbersAndFields) {
   summary.loads = 0;
   summary.segments = 140;
   const std::string values[] = {"45", "2"};
-  EXPECT_EQ(ManifestRow(7, values, "r, 7.maa", summary), "7,45,2,\"r, 7.maa\",12,1,0,140");
+  EXPECT_EQ(ManifestRow(7, values, "r, 7.maa", &summary), "7,45,2,\"r, 7.maa\",12,1,0,140");
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,60 @@ TEST(Sweep, ShardsTogetherCoverEveryPointOnce) {
     EXPECT_EQ(all, expected) << m;
   }
   EXPECT_EQ(ShardPoints(10, 2, 4), (std::vector<std::uint64_t>{2, 6, 10}));
+  // A step past the largest number does not wrap around to the small ones.
+  EXPECT_EQ(ShardPoints(10, 5, UINT64_MAX), (std::vector<std::uint64_t>{5}));
+  EXPECT_EQ(ShardPoints(UINT64_MAX, UINT64_MAX - 1, UINT64_MAX / 2),
+            (std::vector<std::uint64_t>{UINT64_MAX - 1}));
+  EXPECT_EQ(LargestShard(10100, 100), 101U);
+  EXPECT_EQ(LargestShard(10, 3), 4U);
+}
+
+// Shards dealt by cost: every point once, the same split for every shard, and the costs even where the
+// points' own order piles the costly ones into one shard.
+TEST(Sweep, ShardsDealtByCostBalanceAndCoverEveryPointOnce) {
+  struct Row {
+    const char* name;
+    std::vector<double> costs;
+    std::uint64_t m;
+    double largestOverSmallest; // at most
+  };
+  std::vector<double> growing; // 2 × 20 points, the cost the cube of a size growing along the last axis
+  for (int a = 0; a < 2; ++a) {
+    for (int k = 0; k < 20; ++k) {
+      growing.push_back(std::pow(114.0 + 108.0 * k, 3.0));
+    }
+  }
+  const Row rows[] = {
+      {"growing, 4 shards", growing, 4, 1.1},
+      {"even", std::vector<double>(12, 1.0), 5, 1.5},
+      {"nothing to size", std::vector<double>(7, 0.0), 3, 0.0},
+      {"one costly point", {1, 1, 1, 100}, 2, 0.0},
+  };
+  for (const Row& row : rows) {
+    std::vector<std::uint64_t> all;
+    std::vector<double> loads;
+    for (std::uint64_t k = 1; k <= row.m; ++k) {
+      const auto part = BalancedShardPoints(row.costs, k, row.m);
+      EXPECT_TRUE(std::is_sorted(part.begin(), part.end())) << row.name;
+      EXPECT_EQ(part, BalancedShardPoints(row.costs, k, row.m)) << row.name;
+      all.insert(all.end(), part.begin(), part.end());
+      double load = 0;
+      for (const std::uint64_t n : part) {
+        load += row.costs[n - 1];
+      }
+      loads.push_back(load);
+    }
+    std::sort(all.begin(), all.end());
+    std::vector<std::uint64_t> expected(row.costs.size());
+    std::iota(expected.begin(), expected.end(), std::uint64_t{1});
+    EXPECT_EQ(all, expected) << row.name;
+    if (row.largestOverSmallest > 0) {
+      const auto [low, high] = std::minmax_element(loads.begin(), loads.end());
+      EXPECT_LE(*high / *low, row.largestOverSmallest) << row.name;
+    }
+  }
+  // The costliest point goes alone to the first shard, the cheap ones share the second.
+  EXPECT_EQ(BalancedShardPoints(std::vector<double>{1, 1, 100}, 1, 2), (std::vector<std::uint64_t>{3}));
 }
 
 TEST(Sweep, ShardTextIsChecked) {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <sched.h>
+
 namespace zentrel::workflow {
 namespace {
 
@@ -117,6 +119,40 @@ TEST(SweepRunner, TheLargestModelsGoFirstWhenAnalysedOnSeveralWorkers) {
   EXPECT_EQ(WorkOrder(points, Dipole, run), (std::vector<std::size_t>{1, 4, 2, 0, 3}));
   run.jobs = 1;
   EXPECT_EQ(WorkOrder(points, Dipole, run), (std::vector<std::size_t>{0, 1, 2, 3, 4}));
+}
+
+TEST(SweepRunner, CostsAreTheSameOnAnyNumberOfWorkers) {
+  const auto points = Points({10, 40, 20, -1, 30});
+  const std::vector<double> one = AnalysisCosts(points, Dipole, {}, 1, nullptr);
+  ASSERT_EQ(one.size(), points.size());
+  EXPECT_EQ(one[3], 0.0); // a point without a model costs nothing
+  EXPECT_GT(one[1], one[4]);
+  EXPECT_GT(one[4], one[2]);
+  EXPECT_GT(one[2], one[0]);
+  EXPECT_EQ(AnalysisCosts(points, Dipole, {}, 3, nullptr), one);
+  const std::atomic<bool> cancelled{true};
+  EXPECT_EQ(AnalysisCosts(points, Dipole, {}, 2, &cancelled), std::vector<double>(points.size(), 0.0));
+}
+
+// The default number of workers is the number of CPUs the process may use (a batch system's share),
+// not the machine's.
+TEST(SweepRunner, DefaultJobsFollowTheCpuAffinity) {
+  cpu_set_t saved;
+  ASSERT_EQ(sched_getaffinity(0, sizeof saved, &saved), 0);
+  int first = -1;
+  for (int cpu = 0; cpu < CPU_SETSIZE && first < 0; ++cpu) {
+    if (CPU_ISSET(cpu, &saved)) {
+      first = cpu;
+    }
+  }
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(first, &one);
+  ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+  const int pinned = DefaultJobs();
+  ASSERT_EQ(sched_setaffinity(0, sizeof saved, &saved), 0);
+  EXPECT_EQ(pinned, 1);
+  EXPECT_EQ(DefaultJobs(), CPU_COUNT(&saved));
 }
 
 TEST(SweepRunner, AnalysedPointsCarryTheEnginesFigures) {
