@@ -55,3 +55,25 @@ function(zentrel_test_entries)
   file(GENERATE OUTPUT "${file}" CONTENT "${script}")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${file}")
 endfunction()
+
+# A test of its own (as add_test would make it) that is slow like the slow entries above: labelled
+# "slow" and run only when ZENTREL_SLOW_TESTS is 1 (as CI does).
+#   zentrel_slow_test(NAME name [WILL_FAIL] COMMAND program argument...)
+function(zentrel_slow_test)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "WILL_FAIL" "NAME" "COMMAND")
+  set(command "")
+  foreach(part IN LISTS arg_COMMAND)
+    string(APPEND command " \"${part}\"")
+  endforeach()
+  set(properties "LABELS slow")
+  if(arg_WILL_FAIL)
+    string(APPEND properties " WILL_FAIL TRUE")
+  endif()
+  set(file "${CMAKE_CURRENT_BINARY_DIR}/${arg_NAME}_slow.cmake")
+  string(CONCAT script "add_test(\"${arg_NAME}\"${command})\n"
+                "set_tests_properties(\"${arg_NAME}\" PROPERTIES ${properties})\n"
+                "if(NOT \"\$ENV{ZENTREL_SLOW_TESTS}\" STREQUAL \"1\")\n"
+                "  set_tests_properties(\"${arg_NAME}\" PROPERTIES DISABLED TRUE)\nendif()\n")
+  file(GENERATE OUTPUT "${file}" CONTENT "${script}")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${file}")
+endfunction()
