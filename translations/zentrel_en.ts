@@ -628,6 +628,10 @@
         <source>Части не покрывают всех точек развёртки</source>
         <translation>The shards do not cover every point of the sweep</translation>
     </message>
+    <message>
+        <source>Колода NEC-2 не записана: %1</source>
+        <translation>No NEC-2 deck written: %1</translation>
+    </message>
 </context>
 <context>
     <name>Figures</name>

@@ -628,6 +628,10 @@
         <source>Части не покрывают всех точек развёртки</source>
         <translation>Части не покрывают всех точек развёртки</translation>
     </message>
+    <message>
+        <source>Колода NEC-2 не записана: %1</source>
+        <translation>Колода NEC-2 не записана: %1</translation>
+    </message>
 </context>
 <context>
     <name>Figures</name>

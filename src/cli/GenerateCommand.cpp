@@ -1,6 +1,7 @@
 #include "cli/Cli.h"
 
 #include "analysis/Analysis.h"
+#include "analysis/NecDeck.h"
 #include "app/ModelFile.h"
 #include "app/ModelSummary.h"
 #include "cli/CommandArgs.h"
@@ -66,7 +67,14 @@ private:
 };
 
 // The model as a NEC-2 deck (see ExportDeckText).
+// A model NEC-2 cannot analyse (wires along each other, too thick, too short) gets no deck: one without
+// its wires would be a failure that looks like a file.
 int WriteNecDeck(const TMAAFile& model, const std::string* outputFile, std::ostream& out, std::ostream& err) {
+  const std::string refusal = analysis::SegmentModel(model, model.Frequency).refusal;
+  if (!refusal.empty()) {
+    err << text::Arg(text::Tr("Cli", "Колода NEC-2 не записана: %1"), {refusal}) << '\n';
+    return kExitRefused;
+  }
   const std::string deck = analysis::ExportDeckText(model);
   if (outputFile != nullptr) {
     std::string error;

@@ -202,6 +202,8 @@ TEST(Cli, OneGrammarForEveryCommand) {
       {{"generate", "Rhombic", "--summary=yes"}, "Неизвестный аргумент: --summary=yes"},
       {{"generate", "Rhombic", "-o"}, "После -o ожидается значение"},
       {{"calc", "--locale"}, "После --locale нужно имя локали"},
+      // Radials of a triangular helix array laid over each other: no deck rather than one without wires.
+      {{"generate", "Helix", "-s", "HXArrayGroup=1", "--format", "nec"}, "Колода NEC-2 не записана: "},
   };
   for (const Row& row : rows) {
     const CliRun run = RunArgs(row.args);
