@@ -632,6 +632,46 @@
         <source>Колода NEC-2 не записана: %1</source>
         <translation>No NEC-2 deck written: %1</translation>
     </message>
+    <message>
+        <source>Параметр %1 указан дважды</source>
+        <translation>%1 is given twice</translation>
+    </message>
+    <message>
+        <source>%1 ожидает целое число от 1 до %2, а не «%3»</source>
+        <translation>%1 expects a whole number from 1 to %2, not “%3”</translation>
+    </message>
+    <message>
+        <source>--z0 ожидает сопротивление больше нуля в омах, а не «%1»</source>
+        <translation>--z0 expects a resistance above zero in ohms, not “%1”</translation>
+    </message>
+    <message>
+        <source>Ожидается --vary NAME или NAME=FROM:TO, а не «%1»</source>
+        <translation>Expected --vary NAME or NAME=FROM:TO, not “%1”</translation>
+    </message>
+    <message>
+        <source>Диапазон %1 выходит за пределы поля: от %2 до %3</source>
+        <translation>The range %1 goes beyond the field&apos;s limits: %2 to %3</translation>
+    </message>
+    <message>
+        <source>Нужны --vary, --goal и -o</source>
+        <translation>--vary, --goal and -o are required</translation>
+    </message>
+    <message>
+        <source>Оптимизация: %1 из %2 расчётов, лучшая цель %3</source>
+        <translation>Optimising: %1 of %2 analyses, best goal %3</translation>
+    </message>
+    <message>
+        <source>Расчётов: %1, остановлено: %2</source>
+        <translation>Analyses: %1, stopped: %2</translation>
+    </message>
+    <message>
+        <source>Цель: %1, лучшая модель: %2</source>
+        <translation>Goal: %1, best model: %2</translation>
+    </message>
+    <message>
+        <source>Ни одна рассчитанная модель не годится: лучшей модели нет</source>
+        <translation>No analysed model is sound: there is no best model</translation>
+    </message>
 </context>
 <context>
     <name>Figures</name>

@@ -632,6 +632,46 @@
         <source>Колода NEC-2 не записана: %1</source>
         <translation>Колода NEC-2 не записана: %1</translation>
     </message>
+    <message>
+        <source>Параметр %1 указан дважды</source>
+        <translation>Параметр %1 указан дважды</translation>
+    </message>
+    <message>
+        <source>%1 ожидает целое число от 1 до %2, а не «%3»</source>
+        <translation>%1 ожидает целое число от 1 до %2, а не «%3»</translation>
+    </message>
+    <message>
+        <source>--z0 ожидает сопротивление больше нуля в омах, а не «%1»</source>
+        <translation>--z0 ожидает сопротивление больше нуля в омах, а не «%1»</translation>
+    </message>
+    <message>
+        <source>Ожидается --vary NAME или NAME=FROM:TO, а не «%1»</source>
+        <translation>Ожидается --vary NAME или NAME=FROM:TO, а не «%1»</translation>
+    </message>
+    <message>
+        <source>Диапазон %1 выходит за пределы поля: от %2 до %3</source>
+        <translation>Диапазон %1 выходит за пределы поля: от %2 до %3</translation>
+    </message>
+    <message>
+        <source>Нужны --vary, --goal и -o</source>
+        <translation>Нужны --vary, --goal и -o</translation>
+    </message>
+    <message>
+        <source>Оптимизация: %1 из %2 расчётов, лучшая цель %3</source>
+        <translation>Оптимизация: %1 из %2 расчётов, лучшая цель %3</translation>
+    </message>
+    <message>
+        <source>Расчётов: %1, остановлено: %2</source>
+        <translation>Расчётов: %1, остановлено: %2</translation>
+    </message>
+    <message>
+        <source>Цель: %1, лучшая модель: %2</source>
+        <translation>Цель: %1, лучшая модель: %2</translation>
+    </message>
+    <message>
+        <source>Ни одна рассчитанная модель не годится: лучшей модели нет</source>
+        <translation>Ни одна рассчитанная модель не годится: лучшей модели нет</translation>
+    </message>
 </context>
 <context>
     <name>Figures</name>

@@ -39,6 +39,10 @@ int RunGenerate(std::span<const std::string> args, std::ostream& out, std::ostre
 // manifest of the points beside them.
 int RunSweep(std::span<const std::string> args, std::ostream& out, std::ostream& err,
              const CliContext& context = {});
+// Searches the values of chosen fields that best meet the designer's goals, analysing every point in
+// nec2c; writes the best model, a log of every analysis and a summary.
+int RunOptimise(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+                const CliContext& context = {});
 int RunCalc(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 int RunAnalyse(std::span<const std::string> args, std::ostream& out, std::ostream& err,
                const CliContext& context = {});

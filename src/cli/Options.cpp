@@ -65,6 +65,26 @@ constexpr TEntry kSweepEntries[] = {
     {"[--shard K/M]", "--shard", OptionId::Shard, true},
     {"\n--join DIR", "--join", OptionId::Join, true}, // the other form: joins the shards' manifests
 };
+constexpr TEntry kOptimiseEntries[] = {
+    kPage,
+    kSet,
+    kSettings,
+    {"", "--locale", OptionId::Locale, true}, // taken, though the usage does not name it
+    {"--vary NAME[=FROM:TO]", "--vary", OptionId::Vary, true},
+    {"[--vary ...]"},
+    {"--goal GOAL", "--goal", OptionId::Goal, true},
+    {"[--goal ...]"},
+    kBand,
+    {"[--z0 OHMS]", "--z0", OptionId::Z0, true},
+    kJobs,
+    {"[--max-evaluations N]", "--max-evaluations", OptionId::MaxEvaluations, true},
+    {"[--seed S]", "--seed", OptionId::Seed, true},
+    {"[--shard K/M]", "--shard", OptionId::Shard, true},
+    {"-o BEST.maa", "-o", OptionId::Output, true},
+    {"[--format maa|nec]", "--format", OptionId::Format, true},
+    {"[--log FILE.csv]", "--log", OptionId::Log, true},
+    {"[--json]", "--json", OptionId::Json},
+};
 constexpr TEntry kCalcEntries[] = {
     {"[--locale NAME]", "--locale", OptionId::Locale, true,
      ZT_NOOP("Cli", "После --locale нужно имя локали")},
@@ -78,6 +98,7 @@ const TCommand kCommands[] = {
     {"generate", kGenerateEntries, RunGenerate},
     {"analyse", kAnalyseEntries, RunAnalyse},
     {"sweep", kSweepEntries, RunSweep},
+    {"optimise", kOptimiseEntries, RunOptimise},
     {"calc", kCalcEntries, Calc, true},
 };
 

@@ -33,6 +33,11 @@ enum class OptionId {
   Shard,
   Degrees,
   Join,
+  Goal,
+  Z0,
+  MaxEvaluations,
+  Seed,
+  Log,
 };
 
 // One entry of a command: an option (with a name), or a text of the usage line only (a positional

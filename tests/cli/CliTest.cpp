@@ -182,6 +182,11 @@ TEST(Cli, UsageOfEveryCommand) {
             "                    [--vary ...] -o PATTERN [--analyse] [--band FROM:TO:POINTS] [--jobs N]\n"
             "                    [--shard K/M]\n"
             "  zentrel-cli sweep --join DIR\n"
+            "  zentrel-cli optimise PAGE [-s NAME=VALUE]... [--settings FILE] --vary NAME[=FROM:TO]\n"
+            "                       [--vary ...] --goal GOAL [--goal ...] [--band FROM:TO:POINTS]\n"
+            "                       [--z0 OHMS] [--jobs N] [--max-evaluations N] [--seed S]\n"
+            "                       [--shard K/M] -o BEST.maa [--format maa|nec] [--log FILE.csv]\n"
+            "                       [--json]\n"
             "  zentrel-cli calc [--locale NAME] [--degrees] KEY...\n"
             "Язык сообщений: --lang ru|en перед командой или после неё (по умолчанию язык системы)\n");
   EXPECT_EQ(CommandUsage("calc"), "Использование:\n  zentrel-cli calc [--locale NAME] [--degrees] KEY...\n");

@@ -1,0 +1,381 @@
+#include "cli/Cli.h"
+
+#include "analysis/NecDeck.h"
+#include "analysis/NecRunner.h"
+#include "app/AtomicFile.h"
+#include "app/ModelFile.h"
+#include "cli/CommandArgs.h"
+#include "cli/OptimiseEvaluator.h"
+#include "design/Header.h"
+#include "forms/Pages.h"
+#include "optimise/Format.h"
+#include "optimise/Log.h"
+#include "optimise/Summary.h"
+#include "text/Translate.h"
+#include "workflow/Band.h"
+#include "workflow/SweepGrid.h"
+#include "workflow/SweepRunner.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <mutex>
+#include <ostream>
+#include <sstream>
+
+namespace zentrel::cli {
+
+namespace {
+
+namespace opt = zentrel::optimise;
+
+// What optimise was asked for beyond the values its models start from.
+struct TOptimiseOptions {
+  std::vector<std::string> vary; // NAME or NAME=FROM:TO, as given
+  std::vector<std::string> goals;
+  std::optional<analysis::TBand> band;
+  std::optional<double> z0;
+  opt::TSearchOptions search;
+  bool sharded = false;
+  std::string output;
+  bool deck = false; // --format nec
+  std::string log;
+  bool json = false;
+};
+
+bool Twice(bool given, std::string_view name, std::ostream& err) {
+  if (given) {
+    err << text::Arg(text::Tr("Cli", "Параметр %1 указан дважды"), {name}) << '\n';
+  }
+  return given;
+}
+
+// A whole number from 1 to limit; false with a message on err.
+bool ParseCount(std::string_view option, const std::string& value, std::uint64_t limit, std::uint64_t& number,
+                std::ostream& err) {
+  const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
+  if (ec != std::errc() || end != value.data() + value.size() || number < 1 || number > limit) {
+    err << text::Arg(text::Tr("Cli", "%1 ожидает целое число от 1 до %2, а не «%3»"),
+                     {option, std::to_string(limit), value})
+        << '\n';
+    return false;
+  }
+  return true;
+}
+
+bool TakeNumberOption(const TArgReader& reader, const std::string& value, TOptimiseOptions& options,
+                      std::ostream& err) {
+  std::uint64_t number = 0;
+  switch (reader.Entry().id) {
+  case OptionId::MaxEvaluations:
+    if (!ParseCount("--max-evaluations", value, 1000000, number, err)) {
+      return false;
+    }
+    options.search.maxEvaluations = static_cast<int>(number);
+    return true;
+  case OptionId::Seed:
+    if (!ParseCount("--seed", value, UINT64_MAX, number, err)) {
+      return false;
+    }
+    options.search.seed = number;
+    return true;
+  case OptionId::Z0: {
+    double z0 = 0;
+    if (!opt::format::ParseNumber(value, z0) || z0 <= 0) {
+      err << text::Arg(text::Tr("Cli", "--z0 ожидает сопротивление больше нуля в омах, а не «%1»"), {value})
+          << '\n';
+      return false;
+    }
+    options.z0 = z0;
+    return true;
+  }
+  case OptionId::Jobs:
+    return ParseJobs(value, options.search.jobs, err);
+  default:
+    reader.Refuse(err);
+    return false;
+  }
+}
+
+bool TakeOptimiseOption(const TArgReader& reader, TOptimiseOptions& options, std::ostream& err) {
+  const std::string value(reader.Value());
+  std::string error;
+  switch (reader.Entry().id) {
+  case OptionId::Vary:
+    options.vary.push_back(value);
+    return true;
+  case OptionId::Goal:
+    options.goals.push_back(value);
+    return true;
+  case OptionId::Band: {
+    analysis::TBand band;
+    if (!workflow::ParseBand(value, band, error)) {
+      err << error << '\n';
+      return false;
+    }
+    options.band = band;
+    return true;
+  }
+  case OptionId::Shard: {
+    std::uint64_t k = 1, m = 1;
+    if (!workflow::ParseShard(value, k, m, error)) {
+      err << error << '\n';
+      return false;
+    }
+    options.search.shard = static_cast<int>(k);
+    options.search.shards = static_cast<int>(m);
+    options.sharded = true;
+    return true;
+  }
+  case OptionId::Output:
+    if (Twice(!options.output.empty(), "-o", err)) {
+      return false;
+    }
+    options.output = value;
+    return !value.empty();
+  case OptionId::Format:
+    if (value != "maa" && value != "nec") {
+      err << text::Arg(text::Tr("Cli", "Неизвестный формат: %1 (maa или nec)"), {value}) << '\n';
+      return false;
+    }
+    options.deck = value == "nec";
+    return true;
+  case OptionId::Log:
+    if (Twice(!options.log.empty(), "--log", err)) {
+      return false;
+    }
+    options.log = value;
+    return true;
+  case OptionId::Json:
+    options.json = true;
+    return true;
+  default:
+    return TakeNumberOption(reader, value, options, err);
+  }
+}
+
+bool OnPage(const forms::ControlDesign& control, std::string_view page) {
+  const auto has = [&](std::span<const forms::ControlDesign> controls) {
+    return std::any_of(controls.begin(), controls.end(),
+                       [&](const forms::ControlDesign& c) { return c.name == control.name; });
+  };
+  const forms::PageDesign* design = forms::FindPage(page);
+  return has(forms::HeaderControls()) || (design != nullptr && has(design->controls));
+}
+
+// NAME or NAME=FROM:TO into a variable starting at the design's value; false with a message on err.
+bool ReadVariable(const std::string& text, std::string_view page, const design::TValues& start,
+                  opt::TVariable& variable, std::ostream& err) {
+  const auto eq = text.find('=');
+  variable.name = text.substr(0, eq);
+  const forms::ControlDesign* control = forms::FindControl(variable.name);
+  if (control == nullptr || !OnPage(*control, page)) {
+    err << text::Arg(text::Tr("Cli", "Неизвестный параметр: %1"), {variable.name}) << '\n';
+    return false;
+  }
+  if (control->kind != forms::ControlKind::Float && control->kind != forms::ControlKind::Int) {
+    err << text::Arg(text::Tr("Cli", "Параметр %1 не числовое поле, его нельзя менять по диапазону"),
+                     {variable.name})
+        << '\n';
+    return false;
+  }
+  variable.integer = control->kind == forms::ControlKind::Int;
+  variable.from = control->min;
+  variable.to = control->max;
+  if (eq != std::string::npos) {
+    const std::string range = text.substr(eq + 1);
+    const auto colon = range.find(':');
+    if (colon == std::string::npos || !opt::format::ParseNumber(range.substr(0, colon), variable.from) ||
+        !opt::format::ParseNumber(range.substr(colon + 1), variable.to)) {
+      err << text::Arg(text::Tr("Cli", "Ожидается --vary NAME или NAME=FROM:TO, а не «%1»"), {text}) << '\n';
+      return false;
+    }
+  }
+  if (control->limited && (variable.from < control->min || variable.to > control->max)) {
+    err << text::Arg(text::Tr("Cli", "Диапазон %1 выходит за пределы поля: от %2 до %3"),
+                     {text, opt::format::Number(control->min), opt::format::Number(control->max)})
+        << '\n';
+    return false;
+  }
+  variable.start = variable.integer ? start.Int(variable.name) : start.Float(variable.name);
+  return true;
+}
+
+// What the run needs to know before it starts, each part checked.
+struct TPrepared {
+  std::vector<opt::TVariable> variables;
+  std::vector<opt::TGoal> goals;
+  TPointAnalysis analysis;
+};
+
+// Everything is checked here, before the first analysis: a refused command has run nothing.
+bool Prepare(const TModelRequest& request, const TOptimiseOptions& options, TPrepared& prepared,
+             std::ostream& err) {
+  if (options.vary.empty() || options.goals.empty() || options.output.empty()) {
+    err << text::Tr("Cli", "Нужны --vary, --goal и -o") << '\n' << CommandUsage("optimise");
+    return false;
+  }
+  design::TValues start;
+  const auto model = BuildRequestedModel(request, err, nullptr, &start);
+  if (!model) {
+    return false;
+  }
+  for (const std::string& text : options.vary) {
+    opt::TVariable variable;
+    if (!ReadVariable(text, request.page, start, variable, err)) {
+      return false;
+    }
+    prepared.variables.push_back(std::move(variable));
+    prepared.analysis.names.push_back(prepared.variables.back().name);
+  }
+  prepared.analysis.request = &request;
+  prepared.analysis.analysis.band = options.band;
+  prepared.analysis.analysis.cuts = false;
+  prepared.analysis.z0 = options.z0;
+  // The ground and the working frequency of the design it starts from (a point the analysis refuses
+  // only counts as a failed point of the search).
+  analysis::TAnalysisPlan plan;
+  std::string error;
+  const bool planned = PrepareAnalysis(*model, prepared.analysis.analysis, plan, error);
+  prepared.analysis.bandFrequencies =
+      options.band
+          ? BandFrequencies(*options.band)
+          : std::vector<double>{planned ? plan.workingFrequency : start[design::header::FrequencyEdit]};
+  if (!opt::ParseGoals(options.goals, planned && plan.groundCode != "free", prepared.goals, error) ||
+      !opt::CheckSearch(prepared.variables, options.search, error)) {
+    err << error << '\n';
+    return false;
+  }
+  return true;
+}
+
+// The terminal's progress line: the analyses done and the best goal so far.
+std::string ProgressLine(const opt::TProgress& progress) {
+  const std::string best = progress.bestGoal ? opt::format::Significant(*progress.bestGoal, 4) : "—";
+  return text::Arg(text::Tr("Cli", "Оптимизация: %1 из %2 расчётов, лучшая цель %3"),
+                   {std::to_string(progress.evaluations), std::to_string(progress.budget), best});
+}
+
+// Writes the best design of the search to -o: the model file, or its deck.
+bool WriteBest(const TModelRequest& request, const TOptimiseOptions& options, const TPrepared& prepared,
+               const opt::TLogEntry& best, std::ostream& err) {
+  design::TAssignments own;
+  std::string error;
+  if (!PointAssignments(prepared.analysis.names, best.values, own, error)) {
+    err << error << '\n';
+    return false;
+  }
+  const auto model = BuildRequestedModel(request, err, &own);
+  if (!model) {
+    return false;
+  }
+  const bool saved =
+      options.deck ? app::SaveFileAtomically(options.output, analysis::ExportDeckText(*model), error)
+                   : app::SaveModelFile(options.output, *model, {}, nullptr, error) == app::WriteResult::Done;
+  if (!saved) {
+    err << text::Arg(text::Tr("Cli", "Невозможно сохранить файл! %1: %2"), {options.output, error}) << '\n';
+  }
+  return saved;
+}
+
+// Without --json: the best values, the goal, the analyses and why the search stopped.
+void WritePlainSummary(const opt::TSummary& summary, const std::string& output, std::ostream& out) {
+  out << text::Arg(text::Tr("Cli", "Расчётов: %1, остановлено: %2"),
+                   {std::to_string(summary.evaluations), opt::StopName(summary.stopped)})
+      << '\n';
+  if (!summary.best) {
+    return;
+  }
+  for (const auto& [name, value] : summary.best->values) {
+    out << "  " << name << " = " << opt::format::Number(value) << '\n';
+  }
+  out << text::Arg(text::Tr("Cli", "Цель: %1, лучшая модель: %2"),
+                   {opt::format::Number(summary.best->goal), output})
+      << '\n';
+}
+
+// The search itself, with its log file and the terminal's progress line.
+opt::TSearchResult Search(const TOptimiseOptions& options, const TPrepared& prepared, std::ofstream* log,
+                          const std::atomic<bool>* stop, std::ostream& err, bool terminal) {
+  TPointAnalysis setup = prepared.analysis;
+  setup.stop = stop;
+  opt::TSearchHooks hooks;
+  hooks.stop = stop;
+  if (log != nullptr) {
+    const std::size_t columns = setup.bandFrequencies.size();
+    hooks.evaluated = [log, columns](const opt::TLogEntry& entry) {
+      *log << opt::LogLine(entry, columns) << std::flush;
+    };
+  }
+  if (terminal) {
+    hooks.progress = [&err](const opt::TProgress& progress) {
+      err << '\r' << ProgressLine(progress) << std::flush;
+    };
+  }
+  opt::TSearchResult result = opt::RunSearch(
+      prepared.variables, prepared.goals,
+      [&setup](const std::vector<double>& values) { return EvaluatePoint(setup, values); }, options.search,
+      hooks);
+  if (terminal) {
+    err << '\n';
+  }
+  return result;
+}
+
+} // namespace
+
+int RunOptimise(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+                const CliContext& context) {
+  TModelRequest request;
+  TOptimiseOptions options;
+  options.search.jobs = workflow::DefaultJobs();
+  TPrepared prepared;
+  if (!ReadModelArguments(
+          "optimise", args, request, err,
+          [&](const TArgReader& reader) { return TakeOptimiseOption(reader, options, err); }) ||
+      !ReadRequestSettings(request, err) || !Prepare(request, options, prepared, err)) {
+    return kExitRefused;
+  }
+  if (!analysis::FindNec2c(analysis::SearchPathOfProcess())) {
+    err << analysis::MissingEngineMessage() << '\n';
+    return kExitRefused;
+  }
+  std::ofstream log;
+  if (!options.log.empty()) {
+    log.open(options.log, std::ios::binary | std::ios::trunc);
+    std::vector<std::string> names = prepared.analysis.names;
+    if (!(log << opt::LogHeader(names, prepared.analysis.bandFrequencies) << std::flush)) {
+      err << text::Arg(text::Tr("Cli", "Невозможно сохранить файл! %1: %2"), {options.log, "--log"}) << '\n';
+      return kExitRefused;
+    }
+  }
+  std::atomic<bool> never{false};
+  const std::atomic<bool>* stop = context.interrupted != nullptr ? context.interrupted : &never;
+  opt::TSearchResult result;
+  try {
+    result = Search(options, prepared, log.is_open() ? &log : nullptr, stop, err, context.errIsTerminal);
+  } catch (const std::exception& e) {
+    err << e.what() << '\n';
+    return kExitRefused;
+  }
+  const opt::TSummary summary =
+      opt::Summarise(request.page, prepared.goals, prepared.variables, result, options.search);
+  const opt::TLogEntry* best = result.Best();
+  const bool written = best != nullptr && WriteBest(request, options, prepared, *best, err);
+  if (options.json) {
+    out << opt::SummaryJson(summary);
+  } else {
+    WritePlainSummary(summary, options.output, out);
+  }
+  out.flush();
+  if (best == nullptr) {
+    err << text::Tr("Cli", "Ни одна рассчитанная модель не годится: лучшей модели нет") << '\n';
+  }
+  if (result.stopped == opt::TStop::Interrupted) {
+    err << text::Tr("Cli", "Прервано") << '\n';
+    return kExitRefused;
+  }
+  return best == nullptr ? kExitErrorState : (written && out ? kExitOk : kExitRefused);
+}
+
+} // namespace zentrel::cli
