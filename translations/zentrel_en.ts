@@ -243,6 +243,26 @@
         <source>nec2c перестал отвечать: расчёт прерван, цифр нет</source>
         <translation>nec2c stopped answering: the analysis was stopped, there are no figures</translation>
     </message>
+    <message>
+        <source>TMPDIR=%1 — это файл, а не папка</source>
+        <translation>TMPDIR=%1 is a file, not a folder</translation>
+    </message>
+    <message>
+        <source>папка в PATH задана относительно текущей папки</source>
+        <translation>the PATH entry is relative to the current folder</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>this is not a regular file</translation>
+    </message>
+    <message>
+        <source>нет права на выполнение</source>
+        <translation>no permission to execute it</translation>
+    </message>
+    <message>
+        <source>Найдена %1, но не запущена: %2</source>
+        <translation>Found %1 but did not run it: %2</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -672,6 +692,18 @@
         <source>Ни одна рассчитанная модель не годится: лучшей модели нет</source>
         <translation>No analysed model is sound: there is no best model</translation>
     </message>
+    <message>
+        <source>Значение %1 изменено: %2</source>
+        <translation>Value %1 changed: %2</translation>
+    </message>
+    <message>
+        <source>Развёртка записывает файлы, а не стандартный вывод: -o -</source>
+        <translation>A sweep writes files, not standard output: -o -</translation>
+    </message>
+    <message>
+        <source>Файл точки %1 не может быть записан: %2 — не обычный файл</source>
+        <translation>The file of point %1 cannot be written: %2 is not a regular file</translation>
+    </message>
 </context>
 <context>
     <name>Figures</name>
@@ -898,6 +930,10 @@
 Файл: %1</source>
         <translation>The model was created!
 File: %1</translation>
+    </message>
+    <message>
+        <source>текст не должен содержать управляющих символов</source>
+        <translation>the text must not contain control characters</translation>
     </message>
 </context>
 <context>
@@ -2288,6 +2324,18 @@ Overwrite it?</translation>
     <message>
         <source>целое</source>
         <translation>an integer</translation>
+    </message>
+    <message>
+        <source>управляющие символы заменены пробелами</source>
+        <translation>control characters replaced by spaces</translation>
+    </message>
+    <message>
+        <source>Значение настроек изменено:</source>
+        <translation>Settings value changed:</translation>
+    </message>
+    <message>
+        <source>Значения настроек изменены (%1):</source>
+        <translation>Settings values changed (%1):</translation>
     </message>
 </context>
 <context>

@@ -243,6 +243,26 @@
         <source>nec2c перестал отвечать: расчёт прерван, цифр нет</source>
         <translation>nec2c перестал отвечать: расчёт прерван, цифр нет</translation>
     </message>
+    <message>
+        <source>TMPDIR=%1 — это файл, а не папка</source>
+        <translation>TMPDIR=%1 — это файл, а не папка</translation>
+    </message>
+    <message>
+        <source>папка в PATH задана относительно текущей папки</source>
+        <translation>папка в PATH задана относительно текущей папки</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>нет права на выполнение</source>
+        <translation>нет права на выполнение</translation>
+    </message>
+    <message>
+        <source>Найдена %1, но не запущена: %2</source>
+        <translation>Найдена %1, но не запущена: %2</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -672,6 +692,18 @@
         <source>Ни одна рассчитанная модель не годится: лучшей модели нет</source>
         <translation>Ни одна рассчитанная модель не годится: лучшей модели нет</translation>
     </message>
+    <message>
+        <source>Значение %1 изменено: %2</source>
+        <translation>Значение %1 изменено: %2</translation>
+    </message>
+    <message>
+        <source>Развёртка записывает файлы, а не стандартный вывод: -o -</source>
+        <translation>Развёртка записывает файлы, а не стандартный вывод: -o -</translation>
+    </message>
+    <message>
+        <source>Файл точки %1 не может быть записан: %2 — не обычный файл</source>
+        <translation>Файл точки %1 не может быть записан: %2 — не обычный файл</translation>
+    </message>
 </context>
 <context>
     <name>Figures</name>
@@ -898,6 +930,10 @@
 Файл: %1</source>
         <translation>Модель успешно создана!
 Файл: %1</translation>
+    </message>
+    <message>
+        <source>текст не должен содержать управляющих символов</source>
+        <translation>текст не должен содержать управляющих символов</translation>
     </message>
 </context>
 <context>
@@ -2288,6 +2324,18 @@
     <message>
         <source>целое</source>
         <translation>целое</translation>
+    </message>
+    <message>
+        <source>управляющие символы заменены пробелами</source>
+        <translation>управляющие символы заменены пробелами</translation>
+    </message>
+    <message>
+        <source>Значение настроек изменено:</source>
+        <translation>Значение настроек изменено:</translation>
+    </message>
+    <message>
+        <source>Значения настроек изменены (%1):</source>
+        <translation>Значения настроек изменены (%1):</translation>
     </message>
 </context>
 <context>

@@ -1,13 +1,17 @@
 #include "analysis/NecRunner.h"
 #include "analysis/NecJob.h"
 #include "analysis/NecSession.h"
+#include "app/AtomicFile.h"
 #include "text/Translate.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <thread>
 
 #include <poll.h>
@@ -20,6 +24,36 @@ namespace fs = std::filesystem;
 
 namespace {
 
+const std::string kFolderPrefix = "zentrel-nec-";
+
+// The folders of runs whose process was killed before it could remove them (SIGKILL, a power cut):
+// removed once per temporary folder by a later process, as saves do with their temporary files.
+void RemoveStaleFolders(const fs::path& base) {
+  static std::mutex mutex;
+  static std::set<std::string> done;
+  {
+    const std::lock_guard lock(mutex);
+    if (!done.insert(base.lexically_normal().string()).second) {
+      return;
+    }
+  }
+  std::error_code ec;
+  for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!name.starts_with(kFolderPrefix)) {
+      continue;
+    }
+    long pid = 0;
+    const char* first = name.data() + kFolderPrefix.size();
+    const auto [stop, code] = std::from_chars(first, name.data() + name.size(), pid);
+    std::error_code ignored;
+    if (code == std::errc{} && *stop == '-' && it->is_directory(ignored) && !it->is_symlink(ignored) &&
+        app::ProcessGone(pid)) {
+      fs::remove_all(it->path(), ignored);
+    }
+  }
+}
+
 // The private folder of one run: removed with everything in it when the run ends, however it ends.
 class TTempFolder {
 public:
@@ -27,11 +61,16 @@ public:
     std::error_code ec;
     const fs::path base = fs::temp_directory_path(ec);
     if (ec) {
+      error_ = BaseError(ec);
       return;
     }
-    std::string pattern = (base / "zentrel-nec-XXXXXX").string();
+    RemoveStaleFolders(base);
+    // The process id in the name tells a later run whose folder it is.
+    std::string pattern = (base / (kFolderPrefix + std::to_string(::getpid()) + "-XXXXXX")).string();
     if (::mkdtemp(pattern.data()) != nullptr) {
       path_ = pattern;
+    } else {
+      error_ = base.string() + ": " + std::strerror(errno);
     }
   }
   TTempFolder(const TTempFolder&) = delete;
@@ -44,9 +83,22 @@ public:
   }
   bool Ok() const { return !path_.empty(); }
   const fs::path& Path() const { return path_; }
+  // Why there is no folder.
+  const std::string& Error() const { return error_; }
 
 private:
+  // Why the temporary folder named by TMPDIR cannot hold the run's folder.
+  static std::string BaseError(const std::error_code& ec) {
+    const char* named = std::getenv("TMPDIR");
+    std::error_code ignored;
+    if (named != nullptr && fs::is_regular_file(named, ignored)) {
+      return text::Arg(text::Tr("Analysis", "TMPDIR=%1 — это файл, а не папка"), {named});
+    }
+    return named != nullptr ? std::string("TMPDIR=") + named + ": " + ec.message() : ec.message();
+  }
+
   fs::path path_;
+  std::string error_;
 };
 
 bool Cancelled(const TRunControl& control) {
@@ -60,7 +112,10 @@ std::string SearchPathOfProcess() {
   return path != nullptr ? std::string(path) : std::string("/usr/local/bin:/usr/bin:/bin");
 }
 
-std::optional<std::string> FindNec2c(std::string_view searchPath) {
+namespace {
+
+// Calls what with each entry of the search path and the engine's path there, until it returns true.
+template <typename F> void ForEachCandidate(std::string_view searchPath, F what) {
   std::size_t start = 0;
   while (start <= searchPath.size()) {
     auto end = searchPath.find(':', start);
@@ -68,24 +123,64 @@ std::optional<std::string> FindNec2c(std::string_view searchPath) {
       end = searchPath.size();
     }
     const std::string_view dir = searchPath.substr(start, end - start);
-    // An empty entry would mean the current folder; the engine is never taken from there.
-    if (!dir.empty()) {
-      const std::string candidate = std::string(dir) + "/nec2c";
-      struct stat info {};
-      if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-          ::access(candidate.c_str(), X_OK) == 0) {
-        return candidate;
-      }
+    if (what(dir, std::string(dir.empty() ? "." : dir) + "/nec2c")) {
+      return;
     }
     start = end + 1;
   }
-  return std::nullopt;
+}
+
+// Why an engine found at candidate is not run; empty when it is run.
+std::string RefusalOf(std::string_view dir, const std::string& candidate) {
+  struct stat info {};
+  if (::stat(candidate.c_str(), &info) != 0) {
+    return {};
+  }
+  // An entry relative to the current folder (an empty one means the current folder) is never taken:
+  // the engine runs in a folder of its own, and a model's folder is no place to take programs from.
+  if (dir.empty() || dir.front() != '/') {
+    return text::Tr("Analysis", "папка в PATH задана относительно текущей папки");
+  }
+  if (!S_ISREG(info.st_mode)) {
+    return text::Tr("Analysis", "это не обычный файл");
+  }
+  if (::access(candidate.c_str(), X_OK) != 0) {
+    return text::Tr("Analysis", "нет права на выполнение");
+  }
+  return {};
+}
+
+} // namespace
+
+std::optional<std::string> FindNec2c(std::string_view searchPath) {
+  std::optional<std::string> found;
+  ForEachCandidate(searchPath, [&](std::string_view dir, const std::string& candidate) {
+    struct stat info {};
+    if (::stat(candidate.c_str(), &info) == 0 && RefusalOf(dir, candidate).empty()) {
+      found = candidate;
+    }
+    return found.has_value();
+  });
+  return found;
 }
 
 std::string MissingEngineMessage() {
-  return text::Tr(
+  return MissingEngineMessage(SearchPathOfProcess());
+}
+
+std::string MissingEngineMessage(std::string_view searchPath) {
+  std::string message = text::Tr(
       "Analysis",
       "Не найдена программа расчёта nec2c: установите пакет Debian «nec2c» (sudo apt-get install nec2c)");
+  // A user who put an engine on the path deserves to hear why it was passed over.
+  ForEachCandidate(searchPath, [&](std::string_view dir, const std::string& candidate) {
+    const std::string why = RefusalOf(dir, candidate);
+    if (!why.empty()) {
+      message += '\n' + text::Arg(text::Tr("Analysis", "Найдена %1, но не запущена: %2"), {candidate, why});
+    }
+    return !why.empty();
+  });
+  return message;
 }
 
 namespace {
@@ -102,7 +197,7 @@ bool SetUp(const TRunControl& control, TRunSetUp& setUp, RunStatus& status, std:
   setUp.engine = FindNec2c(control.searchPath ? *control.searchPath : SearchPathOfProcess());
   status = RunStatus::Failed;
   if (!setUp.engine) {
-    message = MissingEngineMessage();
+    message = MissingEngineMessage(control.searchPath ? *control.searchPath : SearchPathOfProcess());
     return false;
   }
   if (Cancelled(control)) {
@@ -112,7 +207,7 @@ bool SetUp(const TRunControl& control, TRunSetUp& setUp, RunStatus& status, std:
   }
   if (!setUp.folder.Ok()) {
     message = text::Arg(text::Tr("Analysis", "Не удалось создать временную папку для расчёта: %1"),
-                        {std::strerror(errno)});
+                        {setUp.folder.Error()});
     return false;
   }
   return true;

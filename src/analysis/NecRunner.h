@@ -44,6 +44,9 @@ std::optional<std::string> FindNec2c(std::string_view searchPath);
 
 // The message for a missing engine.
 std::string MissingEngineMessage();
+// The same, and why an engine found on the search path was not run (a folder given relative to the
+// current one, no permission to run it).
+std::string MissingEngineMessage(std::string_view searchPath);
 
 // Runs nec2c on each complete deck as it stands (an exported deck, say), at most control.jobs at once,
 // each in its own process group (so a Ctrl+C at the terminal reaches only this program, which then ends

@@ -203,12 +203,19 @@ void TNecSession::Service(std::string& output, const std::vector<pollfd>* fds) {
   if (pid_ <= 0 || ended_ || (pidfd_ >= 0 && !reported(2))) {
     return;
   }
-  int status = 0;
-  const pid_t r = ::waitpid(pid_, &status, WNOHANG);
-  if (r == 0 || (r < 0 && errno == EINTR)) {
-    return;
+  siginfo_t info{};
+  const int w = ::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT);
+  if ((w == 0 && info.si_pid == 0) || (w < 0 && errno == EINTR)) {
+    return; // still running
   }
-  // Ended: whatever it printed last is still in the pipe.
+  // Ended, and not yet reaped, so its group cannot be another's: whatever it started and left running
+  // goes with it (an engine behind a wrapper script would otherwise run on in a removed folder).
+  ::kill(-pid_, SIGKILL);
+  int status = 0;
+  pid_t r = 0;
+  while ((r = ::waitpid(pid_, &status, 0)) < 0 && errno == EINTR) {
+  }
+  // Whatever it printed last is still in the pipe.
   Drain(output, true);
   ended_ = true;
   exitStatus_ = r > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -258,6 +265,7 @@ void TNecSession::Kill() {
   if (pid_ <= 0 || ended_) {
     return;
   }
+  // The engine's group, not only its process: a wrapper's helpers would outlive it.
   ::kill(-pid_, SIGKILL);
   ::kill(pid_, SIGKILL);
   int status = 0;

@@ -124,10 +124,6 @@ bool ChooseWay(const fs::path& file, TargetWay& way, struct stat& info, std::str
   return false;
 }
 
-bool ProcessGone(long pid) {
-  return pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
-}
-
 // The temporary files of earlier saves found in each folder, by the prefix of their target. A folder
 // is listed once per run: a sweep saving thousands of files into a big folder (on a shared file system
 // above all) would otherwise list the whole folder for every file.
@@ -418,6 +414,10 @@ WriteResult SaveBytesFile(const fs::path& target, std::string_view bytes, const 
 
 bool SaveFileAtomically(const fs::path& target, std::string_view bytes, std::string& error) {
   return SaveBytesFile(target, bytes, {}, nullptr, error) == WriteResult::Done;
+}
+
+bool ProcessGone(long pid) {
+  return pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
 } // namespace zentrel::app

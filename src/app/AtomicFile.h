@@ -69,4 +69,7 @@ bool SaveFileAtomically(const std::filesystem::path& target, std::string_view by
 // the same file on this machine, and short whatever the target's name.
 std::string TemporaryFilePrefix(const std::filesystem::path& target);
 
+// Whether no process of this id exists: what a run leaves behind under its id is stale then.
+bool ProcessGone(long pid);
+
 } // namespace zentrel::app

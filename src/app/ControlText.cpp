@@ -1,5 +1,6 @@
 #include "app/ControlText.h"
 
+#include "design/Name.h"
 #include "forms/Pages.h"
 #include "text/NumberText.h"
 #include "text/Translate.h"
@@ -68,6 +69,9 @@ bool ParseControlText(const forms::ControlDesign& control, std::string_view text
   case ControlKind::Text:
     if (text.find_first_of("\r\n") != std::string_view::npos) {
       return bad(text::Tr("ModelFile", "текст должен быть одной строкой"));
+    }
+    if (design::HasControlCharacters(text)) {
+      return bad(text::Tr("ModelFile", "текст не должен содержать управляющих символов"));
     }
     return true;
   }

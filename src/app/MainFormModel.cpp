@@ -276,6 +276,9 @@ void TMainFormModel::ReadSettings(const TSettingsStore& store) {
   if (!decoded.problems.empty()) {
     view_->SettingErrors(decoded.problems);
   }
+  if (!decoded.warnings.empty()) {
+    view_->SettingWarnings(decoded.warnings);
+  }
 }
 
 void TMainFormModel::WriteSettings(TSettingsStore& store) const {

@@ -38,6 +38,8 @@ public:
       SettingError(problem.name, problem.message);
     }
   }
+  // The values a settings read took changed (a text of several lines made one line).
+  virtual void SettingWarnings(const std::vector<TSettingProblem>& /*warnings*/) {}
 };
 
 // The main window's state: a design (design::TDesign holds the values and applies every rule), the

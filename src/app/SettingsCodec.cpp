@@ -1,6 +1,7 @@
 #include "app/SettingsCodec.h"
 
 #include "design/Catalog.h"
+#include "design/Name.h"
 #include "text/Translate.h"
 
 #include <algorithm>
@@ -71,6 +72,11 @@ void Decode(const forms::SettingEntry& entry, const TStoredValue& stored, TDecod
       wrongType(text::Tr("Settings", "строка"));
     } else if (entry.name == "CalculatorDlg") {
       decoded.calculatorState = stored.text;
+    } else if (design::HasControlCharacters(stored.text)) {
+      // A text from a file is taken as one line, with a word: the user did not type it.
+      decoded.warnings.push_back(
+          {std::string(entry.name), text::Tr("Settings", "управляющие символы заменены пробелами")});
+      decoded.values.SetText(entry.name, design::OneLineText(stored.text));
     } else {
       decoded.values.SetText(entry.name, stored.text);
     }

@@ -26,6 +26,8 @@ struct TDecodedSettings {
   design::TAssignments values;
   std::optional<std::string> calculatorState;
   std::vector<TSettingProblem> problems;
+  // Values that were taken changed (a text of several lines as one line), with what was changed.
+  std::vector<TSettingProblem> warnings;
 };
 TDecodedSettings DecodeSettings(const TSettingsStore& store);
 

@@ -32,6 +32,8 @@ struct TSettingProblem {
 // All the problems of one read as one message: a line per value, the first lines only when there are
 // many.
 std::string SettingProblemsText(const std::vector<TSettingProblem>& problems);
+// The values that were taken changed, as one message.
+std::string SettingWarningsText(const std::vector<TSettingProblem>& warnings);
 
 // Where the window's settings live between runs (the registry key of the original program; a
 // settings file here). Names are component names. Only a storage format: the values it holds become

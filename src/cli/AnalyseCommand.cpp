@@ -293,8 +293,13 @@ int RunAnalyse(std::span<const std::string> args, std::ostream& out, std::ostrea
   } else {
     WriteTable(request.page, outcome.result, out, convergence);
   }
-  out.flush();
-  return out ? kExitOk : kExitRefused;
+  if (!out.flush()) {
+    // Figures that did not reach their reader (a full disk, a closed pipe) are no success, and the
+    // user hears why.
+    err << text::Tr("Cli", "Невозможно записать в стандартный вывод") << '\n';
+    return kExitRefused;
+  }
+  return kExitOk;
 }
 
 } // namespace zentrel::cli

@@ -111,6 +111,9 @@ bool ReadRequestSettings(TModelRequest& request, std::ostream& err) {
   app::TDecodedSettings decoded = app::DecodeSettings(store);
   request.settings = std::move(decoded.values);
   request.settingProblems = std::move(decoded.problems);
+  for (const app::TSettingProblem& warning : decoded.warnings) {
+    err << text::Arg(text::Tr("Cli", "Значение %1 изменено: %2"), {warning.name, warning.message}) << '\n';
+  }
   request.haveSettings = false;
   return true;
 }

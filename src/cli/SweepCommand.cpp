@@ -143,6 +143,11 @@ bool CheckSweep(const TSweepOptions& options, std::ostream& err) {
     err << text::Tr("Cli", "Не задан шаблон имён файлов -o") << '\n' << CommandUsage("sweep");
     return false;
   }
+  if (options.pattern == "-") {
+    // generate writes standard output for "-"; a sweep writes a manifest beside its files.
+    err << text::Tr("Cli", "Развёртка записывает файлы, а не стандартный вывод: -o -") << '\n';
+    return false;
+  }
   const std::uint64_t total = workflow::SweepPointCount(options.axes);
   if (options.sharded && options.shardM > total) {
     err << text::Arg(text::Tr("Cli", "Частей --shard больше, чем точек: %1 > %2"),
@@ -291,8 +296,8 @@ private:
       written = app::SaveModelFile(target, *point.model, {}, context_.interrupted, error);
     }
     if (written == app::WriteResult::Failed) {
-      point.messages +=
-          text::Arg(text::Tr("Cli", "Невозможно сохранить файл! %1: %2"), {target, error}) + '\n';
+      point.messages += text::Arg(text::Tr("Cli", "Невозможно сохранить файл! %1"), {error}) +
+                        '\n'; // the error names the file
     }
     if (written != app::WriteResult::Done) {
       return false;
@@ -354,7 +359,8 @@ std::string Header(const TSweepOptions& options) {
 bool SaveOrSay(const fs::path& target, std::string_view text, std::ostream& err) {
   std::string error;
   if (!app::SaveFileAtomically(target, text, error)) {
-    err << text::Arg(text::Tr("Cli", "Невозможно сохранить файл! %1: %2"), {target.string(), error}) << '\n';
+    // The error names the file.
+    err << text::Arg(text::Tr("Cli", "Невозможно сохранить файл! %1"), {error}) << '\n';
     return false;
   }
   return true;
@@ -460,6 +466,17 @@ bool CheckPointNames(std::span<const std::uint64_t> numbers, const TSweepOptions
     if (workflow::IsManifestName(name)) {
       err << text::Arg(text::Tr("Cli", "Имя файла точки %1 занято списком развёртки: %2"),
                        {std::to_string(n), name})
+          << '\n';
+      return false;
+    }
+    // A device or a pipe would swallow the point, and the manifest would land beside it (in /dev). A
+    // folder in a point's place is that point's failure, reported on its row.
+    const fs::path path = workflow::ExpandPointPattern(options.pattern, n, total);
+    std::error_code ec;
+    if (const fs::file_status status = fs::status(path, ec);
+        fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status)) {
+      err << text::Arg(text::Tr("Cli", "Файл точки %1 не может быть записан: %2 — не обычный файл"),
+                       {std::to_string(n), path.string()})
           << '\n';
       return false;
     }

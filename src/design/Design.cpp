@@ -278,6 +278,11 @@ void TDesign::SetItemIndex(TControlId id, int index) {
 }
 
 void TDesign::SetText(TControlId id, std::string text) {
+  // A text field holds one line, however its text arrives (typed, pasted, stored, composed): the
+  // model name becomes a line of the model file.
+  if (HasControlCharacters(text)) {
+    text = OneLineText(text);
+  }
   if (TCatalog::Get().TextSlot(id) < 0 || values_.Text(id) == text) {
     return;
   }

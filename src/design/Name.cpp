@@ -11,6 +11,23 @@
 
 namespace zentrel::design {
 
+namespace {
+bool IsControl(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x20 || byte == 0x7f;
+}
+} // namespace
+
+bool HasControlCharacters(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), IsControl);
+}
+
+std::string OneLineText(std::string_view text) {
+  std::string line(text);
+  std::replace_if(line.begin(), line.end(), IsControl, ' ');
+  return line;
+}
+
 std::string StripAmpersands(std::string_view text) {
   std::string out;
   out.reserve(text.size());

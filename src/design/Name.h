@@ -11,6 +11,13 @@
 
 namespace zentrel::design {
 
+// Whether the text holds a control character (C0 or DEL): a text field holds one line, and a model
+// name becomes a line of the model file, where such a character would start another line or end the
+// file for a DOS reader.
+bool HasControlCharacters(std::string_view text);
+// The text with every control character replaced by a space.
+std::string OneLineText(std::string_view text);
+
 // The text with every "&" removed.
 std::string StripAmpersands(std::string_view text);
 

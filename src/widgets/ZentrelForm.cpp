@@ -251,6 +251,10 @@ void TZentrelForm::SettingErrors(const std::vector<app::TSettingProblem>& proble
   }
 }
 
+void TZentrelForm::SettingWarnings(const std::vector<app::TSettingProblem>& warnings) {
+  ShowMessage(false, Q(app::SettingWarningsText(warnings)));
+}
+
 bool TZentrelForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == fileNameEdit_) {
     // Leaving the file name applies its rule; a popup menu or another window does not leave it.

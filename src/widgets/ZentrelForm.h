@@ -172,6 +172,7 @@ private:
   void LoadModelFile(const std::filesystem::path& path) override;
   void SettingError(std::string_view name, std::string_view message) override;
   void SettingErrors(const std::vector<app::TSettingProblem>& problems) override;
+  void SettingWarnings(const std::vector<app::TSettingProblem>& warnings) override;
 
   app::TMainFormModel model_;
   QSettings* settings_;

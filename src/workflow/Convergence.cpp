@@ -11,8 +11,11 @@ namespace {
 
 // Fixed decimals in the C locale, whatever the process's locale; no "-0.00".
 std::string Fixed(double v, int decimals) {
-  if (!std::isfinite(v)) {
-    return "∞";
+  if (std::isnan(v)) {
+    return "nan"; // not infinite: a figure that is no number
+  }
+  if (std::isinf(v)) {
+    return v > 0 ? "∞" : "-∞";
   }
   if (std::fabs(v) < 0.5 * std::pow(10.0, -decimals)) {
     v = 0.0;

@@ -34,8 +34,12 @@ std::string CsvField(std::string_view text) {
 }
 
 std::string ManifestNumber(double value) {
-  if (!std::isfinite(value)) {
-    return "inf";
+  // A figure that is not a number says so; a reader of the table takes "nan" and "inf" as numbers.
+  if (std::isnan(value)) {
+    return "nan";
+  }
+  if (std::isinf(value)) {
+    return value > 0 ? "inf" : "-inf";
   }
   char buffer[48];
   const auto [ptr, ec] =

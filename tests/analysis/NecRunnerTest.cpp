@@ -12,7 +12,10 @@
 #include <string>
 #include <thread>
 
+#include <csignal>
+
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace zentrel::analysis {
 namespace {
@@ -298,6 +301,139 @@ TEST_F(FakeEngine, SilentEngineIsGivenUp) {
   int status = 0;
   EXPECT_EQ(::waitpid(-1, &status, WNOHANG), -1);
   EXPECT_TRUE(LeftOnlyTheEngine());
+}
+
+// Whether a process is gone: no longer there, or ended and not yet reaped by whoever inherited it.
+bool Gone(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  const auto close = text.rfind(')');
+  return text.empty() || (close != std::string::npos && text.compare(close, 3, ") Z") == 0);
+}
+
+// An engine behind a wrapper script that starts a helper: whether the run is cancelled while the
+// wrapper waits, or the engine ends and leaves the helper running, the helper goes with the engine.
+struct HelperCase {
+  const char* name;
+  const char* body; // HELPER is the helper's process id file
+  bool cancel;
+};
+
+class EngineHelpers : public FakeEngine, public ::testing::WithParamInterface<HelperCase> {};
+
+TEST_P(EngineHelpers, GoWithTheEngine) {
+  const fs::path pidFile = dir_ / "helper.pid";
+  std::string body = GetParam().body;
+  body.replace(body.find("HELPER"), 6, "'" + pidFile.string() + "'");
+  TRunControl control = Engine(body);
+  std::atomic<bool> cancel{false};
+  control.cancel = &cancel;
+  std::thread canceller;
+  if (GetParam().cancel) {
+    canceller = std::thread([&] {
+      // Cancelled once the helper runs: the trigger is the helper's file, not a delay.
+      while (!fs::exists(pidFile) || fs::file_size(pidFile) == 0) {
+        std::this_thread::yield();
+      }
+      cancel = true;
+    });
+  }
+  const TAnalysisOutcome outcome = RunAnalysis(DipolePlan(), control);
+  if (canceller.joinable()) {
+    canceller.join();
+  }
+  EXPECT_EQ(outcome.status, GetParam().cancel ? RunStatus::Cancelled : RunStatus::Done) << outcome.message;
+  std::ifstream file(pidFile);
+  pid_t helper = 0;
+  ASSERT_TRUE(file >> helper);
+  // A killed process ends at once, but its parent's reaping is not ours to wait for.
+  for (int i = 0; i < 1000 && !Gone(helper); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_TRUE(Gone(helper)) << "helper " << helper << " still runs";
+  if (!Gone(helper)) {
+    ::kill(helper, SIGKILL);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wrapper, EngineHelpers,
+    ::testing::Values(
+        HelperCase{"CancelledWhileTheWrapperWaits",
+                   "sleep 600 </dev/null >/dev/null 2>&1 & echo $! > HELPER; wait", true},
+        HelperCase{"EngineEndsBeforeItsHelper",
+                   "sleep 600 </dev/null >/dev/null 2>&1 & echo $! > HELPER; /usr/bin/nec2c \"$@\"", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A run's folder carries its process id; a later run removes the folders of processes that are gone
+// (killed before they could clean up) and keeps those of live ones.
+TEST_F(FakeEngine, StaleFoldersOfGoneProcessesAreRemoved) {
+  const pid_t dead = ::fork();
+  if (dead == 0) {
+    ::_exit(0);
+  }
+  ASSERT_GT(dead, 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(dead, &status, 0), dead);
+  const fs::path stale = dir_ / ("zentrel-nec-" + std::to_string(dead) + "-AbC123");
+  const fs::path live = dir_ / ("zentrel-nec-" + std::to_string(::getppid()) + "-AbC123");
+  const fs::path other = dir_ / "zentrel-nec-Q1w2e3"; // no process id: whose it is cannot be told
+  for (const fs::path& folder : {stale, live, other}) {
+    fs::create_directories(folder);
+    std::ofstream(folder / "NEC.out") << "left";
+  }
+  const fs::path seen = dir_ / "seen";
+  const TAnalysisOutcome outcome =
+      RunAnalysis(DipolePlan(), Engine("basename \"$PWD\" > '" + seen.string() + "'; /usr/bin/nec2c \"$@\""));
+  EXPECT_EQ(outcome.status, RunStatus::Done) << outcome.message;
+  EXPECT_FALSE(fs::exists(stale));
+  EXPECT_TRUE(fs::exists(live / "NEC.out"));
+  EXPECT_TRUE(fs::exists(other / "NEC.out"));
+  std::ifstream file(seen);
+  std::string name;
+  ASSERT_TRUE(file >> name);
+  EXPECT_EQ(name.rfind("zentrel-nec-" + std::to_string(::getpid()) + "-", 0), 0u) << name;
+}
+
+// An engine found on the search path but not run is named with the reason; the search goes on past
+// it to a usable one.
+TEST_F(FakeEngine, AnEngineFoundButNotRunIsExplained) {
+  TRunControl control = Engine("exit 0");
+  const fs::path bin = dir_ / "bin";
+  fs::permissions(bin / "nec2c", fs::perms::owner_read | fs::perms::owner_write);
+  const std::string relative = fs::relative(bin).string();
+  ASSERT_NE(relative.front(), '/');
+  struct Case {
+    std::string path;
+    std::string reason; // empty: the engine of the second entry is run
+  };
+  const std::string base =
+      "Не найдена программа расчёта nec2c: установите пакет Debian «nec2c» (sudo apt-get install nec2c)";
+  for (const Case& c :
+       {Case{bin.string(), "\nНайдена " + bin.string() + "/nec2c, но не запущена: нет права на выполнение"},
+        Case{relative, "\nНайдена " + relative +
+                           "/nec2c, но не запущена: папка в PATH задана относительно "
+                           "текущей папки"},
+        Case{(dir_ / "none").string(), ""}}) {
+    EXPECT_EQ(MissingEngineMessage(c.path), base + c.reason) << c.path;
+    control.searchPath = c.path;
+    const TAnalysisOutcome outcome = RunAnalysis(DipolePlan(), control);
+    EXPECT_EQ(outcome.status, RunStatus::Failed);
+    EXPECT_EQ(outcome.message, base + c.reason);
+  }
+  EXPECT_EQ(FindNec2c(bin.string() + ":/usr/bin"), std::optional<std::string>("/usr/bin/nec2c"));
+  EXPECT_FALSE(FindNec2c(relative));
+}
+
+// A TMPDIR that names a file is reported as such, not as a folder that does not exist.
+TEST_F(NecRunner, ATemporaryFolderThatIsAFileIsNamed) {
+  const fs::path file = dir_ / "tmp";
+  std::ofstream(file) << "a file";
+  ::setenv("TMPDIR", file.c_str(), 1);
+  const TAnalysisOutcome outcome = RunAnalysis(DipolePlan(), {});
+  EXPECT_EQ(outcome.status, RunStatus::Failed);
+  EXPECT_EQ(outcome.message, "Не удалось создать временную папку для расчёта: TMPDIR=" + file.string() +
+                                 " — это файл, а не папка");
 }
 
 // A long analysis is cancelled from another thread: its engines end, its folder goes.

@@ -25,12 +25,14 @@ public:
     batches.push_back(problems);
     TMainFormView::SettingErrors(problems);
   }
+  void SettingWarnings(const std::vector<TSettingProblem>& list) override { warnings.push_back(list); }
   void LoadModelFile(const std::filesystem::path& path) override { loaded.push_back(path); }
   void ControlChanged(std::string_view name) override { changed.emplace_back(name); }
   std::vector<std::string> focus;
   std::vector<std::string> changed;
   std::vector<std::string> errors;
   std::vector<std::vector<TSettingProblem>> batches;
+  std::vector<std::vector<TSettingProblem>> warnings;
   std::vector<std::filesystem::path> loaded;
 };
 
@@ -579,6 +581,41 @@ TEST(MainFormSettings, EveryProblemOfARead) {
   good.Write("RPhiEdit", StoredDouble(50));
   clean.StartUp(&good);
   EXPECT_TRUE(quiet.batches.empty());
+}
+
+// The model name is one line however it arrives: a stored one with control characters is taken with
+// spaces in their place and a warning, a typed or pasted one is made one line as well.
+TEST(MainFormSettings, ControlCharactersOfANameBecomeSpaces) {
+  using namespace std::string_literals;
+  const std::vector<std::string> controls = {"\n"s,   "\r"s,   "\r\n"s, "\0"s, "\v"s,   "\f"s,
+                                             "\x1b"s, "\x1a"s, "\x7f"s, "\t"s, "\x01"s, "\x1f"s};
+  for (const std::string& control : controls) {
+    TMemorySettings store;
+    store.Write("AutoCaptionBox", StoredInteger(0));
+    store.Write("CaptionEdit", StoredString("Ромб" + control + "GW 1"));
+    RecordingView view;
+    TMainFormModel model;
+    model.SetView(&view);
+    model.StartUp(&store);
+    EXPECT_EQ(model.Text("CaptionEdit"), "Ромб" + std::string(control.size(), ' ') + "GW 1");
+    EXPECT_TRUE(view.batches.empty());
+    ASSERT_EQ(view.warnings.size(), 1u);
+    ASSERT_EQ(view.warnings[0].size(), 1u);
+    EXPECT_EQ(SettingWarningsText(view.warnings[0]),
+              "Значение настроек изменено:\nCaptionEdit: управляющие символы заменены пробелами");
+    model.SetText("CaptionEdit", "a" + control + "b");
+    EXPECT_EQ(model.Text("CaptionEdit"), "a" + std::string(control.size(), ' ') + "b");
+  }
+  // A name of one line is kept as it stands, without a word.
+  TMemorySettings store;
+  store.Write("AutoCaptionBox", StoredInteger(0));
+  store.Write("CaptionEdit", StoredString("Ромб «20 м» ~ a\\b"));
+  RecordingView view;
+  TMainFormModel model;
+  model.SetView(&view);
+  model.StartUp(&store);
+  EXPECT_EQ(model.Text("CaptionEdit"), "Ромб «20 м» ~ a\\b");
+  EXPECT_TRUE(view.warnings.empty());
 }
 
 TEST(MainFormSettings, MetreLengthsAreRestoredAfterConversion) {

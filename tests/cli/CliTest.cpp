@@ -439,6 +439,29 @@ TEST_F(CliFiles, SettingsFileOfTheWindow) {
             kExitRefused);
 }
 
+// A model name is one line however it arrives: a settings file's control characters become spaces with
+// a word on standard error, typed ones are refused.
+TEST(CliSettings, AModelNameIsOneLine) {
+  const std::string conf = std::string(ZENTREL_TEST_DATA) + "/hostile-name.conf";
+  const CliRun run = RunWith({"generate", "Rhombic", "--settings", conf});
+  ASSERT_EQ(run.status, kExitOk) << run.err;
+  EXPECT_EQ(run.out.substr(0, run.out.find("\r\n*\r\n")), "evil EN GW 1 1 0 0 0 1 1 1 0.001        end");
+  EXPECT_EQ(run.err, "Значение CaptionEdit изменено: управляющие символы заменены пробелами\n");
+  for (const char* name : {"a\nb", "a\rb", "a\vb", "a\fb",
+                           "a\x1b"
+                           "b",
+                           "a\x1a"
+                           "b",
+                           "a\x7f"
+                           "b",
+                           "a\tb"}) {
+    const CliRun typed = RunWith({"generate", "Rhombic", "-s", std::string("CaptionEdit=") + name});
+    EXPECT_EQ(typed.status, kExitRefused) << name;
+    EXPECT_EQ(typed.out, "");
+    EXPECT_NE(typed.err.find("CaptionEdit"), std::string::npos) << typed.err;
+  }
+}
+
 // The count that follows a section header of the model text, e.g. "*** Source ***\r\n3,\t1".
 std::string CountAfter(const std::string& text, const std::string& header) {
   const auto at = text.find(header + "\r\n");

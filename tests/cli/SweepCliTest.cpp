@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace zentrel::cli {
 namespace {
 
@@ -70,6 +72,42 @@ std::vector<std::string> SweepArgs(const std::string& pattern, std::vector<std::
       "--vary", "RCountEdit=1:2:2", "-o", pattern};
   args.insert(args.end(), extra.begin(), extra.end());
   return args;
+}
+
+// A sweep writes regular files and a manifest beside them: standard output ("-", which generate
+// takes for it) and a device are refused before anything is written.
+TEST_F(SweepCli, StandardOutputAndDevicesAreNoTargets) {
+  const bool dashBefore = fs::exists("-");
+  ASSERT_EQ(::mkfifo((dir_ / "p2").c_str(), 0600), 0); // a pipe nobody reads
+  struct Case {
+    std::string pattern;
+    std::string vary;
+    std::string message;
+  };
+  for (const Case& c :
+       {Case{"-", "RPhiEdit=40:80:2", "Развёртка записывает файлы, а не стандартный вывод: -o -\n"},
+        Case{"/dev/null", "RPhiEdit=40:40:1",
+             "Файл точки 1 не может быть записан: /dev/null — не обычный файл\n"},
+        Case{(dir_ / "p{n}").string(), "RPhiEdit=40:80:2",
+             "Файл точки 2 не может быть записан: " + (dir_ / "p2").string() + " — не обычный файл\n"}}) {
+    const SweepRun run = RunArgs({"sweep", "Rhombic", "--vary", c.vary, "-o", c.pattern});
+    EXPECT_EQ(run.status, kExitRefused) << c.pattern;
+    EXPECT_EQ(run.err, c.message);
+    EXPECT_EQ(run.out, "");
+  }
+  EXPECT_FALSE(fs::exists("/dev/sweep.csv"));
+  EXPECT_EQ(fs::exists("-"), dashBefore);
+  EXPECT_FALSE(fs::exists(dir_ / "sweep.csv"));
+}
+
+// A save that fails names its file once.
+TEST_F(SweepCli, ASaveErrorNamesTheFileOnce) {
+  fs::create_directories(dir_ / "sweep.csv"); // a folder where the manifest goes
+  const SweepRun run = RunArgs({"sweep", "Rhombic", "--vary", "RPhiEdit=40:80:2", "-o", Pattern()});
+  EXPECT_EQ(run.status, kExitRefused);
+  const std::string manifest = (dir_ / "sweep.csv").string();
+  EXPECT_EQ(run.err.rfind("Невозможно сохранить файл! " + manifest + ": ", 0), 0u) << run.err;
+  EXPECT_EQ(run.err.find(manifest, run.err.find(manifest) + 1), std::string::npos) << run.err;
 }
 
 TEST_F(SweepCli, PointsAreNumberedLastVaryFastestAndEqualGenerate) {

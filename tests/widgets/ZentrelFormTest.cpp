@@ -5,6 +5,7 @@
 #include "app/Generate.h"
 #include "app/ModelFile.h"
 #include "app/ModelSummary.h"
+#include "app/SettingsStore.h"
 #include "cli/Cli.h"
 #include "forms/MainLists.h"
 #include "widgets/CalculatorDialog.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -473,6 +475,50 @@ TEST(MainWindowSettings, DamagedSettingsGiveOneMessageAndAVisibleWindow) {
   }
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_TRUE(screen.intersects(window.geometry())) << window.geometry().x() << "," << window.geometry().y();
+}
+
+// A settings file whose model name holds line breaks and other control characters: the window warns
+// once and saves the very bytes the command line writes, with the name on one line.
+TEST(MainWindowSettings, AHostileNameIsSavedOnOneLineAsByTheCommandLine) {
+  QTemporaryDir dir;
+  const QString file = dir.path() + "/Zentrel.conf";
+  ASSERT_TRUE(QFile::copy(QStringLiteral(ZENTREL_TEST_DATA "/hostile-name.conf"), file));
+  QSettings settings(file, QSettings::IniFormat);
+  std::vector<std::string> boxes;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (auto* box = qobject_cast<QMessageBox*>(widget); box != nullptr && box->isVisible()) {
+        boxes.push_back(box->text().toStdString());
+        box->accept();
+      }
+    }
+  });
+  timer.start(20);
+  TZentrelForm window(&settings);
+  timer.stop();
+  window.AskSaveSettings = [] { return false; };
+  EXPECT_EQ(boxes, std::vector<std::string>{app::SettingWarningsText(
+                       {{"CaptionEdit", "управляющие символы заменены пробелами"}})});
+  std::vector<std::string> messages;
+  window.ShowMessage = [&](bool success, const QString& text) {
+    messages.push_back((success ? "ok: " : "error: ") + text.toStdString());
+  };
+  window.Pages()->setCurrentIndex(2); // Rhombic
+  const fs::path target = fs::path(dir.path().toStdString()) / "hostile.maa";
+  auto* name = static_cast<QLineEdit*>(window.Control("FileNameEdit"));
+  name->setText(QString::fromStdString(target.string()));
+  emit name->textEdited(name->text());
+  QTest::mouseClick(static_cast<QPushButton*>(window.Control("GenerateBtn")), Qt::LeftButton);
+  ASSERT_EQ(messages, std::vector<std::string>{Saved(target)});
+
+  const std::vector<std::string> args = {"generate",         "Rhombic",  "--settings",
+                                         file.toStdString(), "--locale", "en_US"};
+  std::ostringstream out, err;
+  ASSERT_EQ(cli::RunCli(args, out, err), 0) << err.str();
+  const std::string saved = ReadFile(target);
+  EXPECT_EQ(saved, out.str());
+  EXPECT_EQ(saved.find("\r\n*\r\n"), saved.find("\r\n")) << saved.substr(0, 80);
 }
 
 // Settings that cannot be written at "Выход" are reported with the file and the reason.

@@ -1,4 +1,5 @@
 #include "workflow/Figures.h"
+#include "workflow/Convergence.h"
 #include "workflow/Manifest.h"
 
 #include <gtest/gtest.h>
@@ -95,10 +96,27 @@ TEST(Figures, ThePlotOffersItsFiguresInItsOrder) {
   EXPECT_EQ(FindFigure("swr")->plotCeiling, 20.0);
 }
 
+// A change that is no number is shown as such, not as an infinite one.
+TEST(Convergence, AFigureThatIsNoNumberIsNotInfinite) {
+  analysis::TConvergence c;
+  c.r = 50;
+  c.denseR = 51;
+  c.impedanceChange = std::nan("");
+  c.gain = 2;
+  c.denseGain = HUGE_VAL;
+  c.gainChange = -HUGE_VAL;
+  const std::vector<std::string> lines = ConvergenceLines(c);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[1], "Z: 50.00 + j0.00 → 51.00 + j0.00 Ом (изменение nan %)");
+  EXPECT_EQ(lines[2], "Усиление: 2.00 → ∞ дБи (изменение -∞ дБ)");
+}
+
 TEST(Manifest, NumbersAndFields) {
   EXPECT_EQ(ManifestNumber(1234567.0), "1.23457e+06");
   EXPECT_EQ(ManifestNumber(-0.0), "0");
-  EXPECT_EQ(ManifestNumber(std::nan("")), "inf");
+  EXPECT_EQ(ManifestNumber(std::nan("")), "nan");
+  EXPECT_EQ(ManifestNumber(HUGE_VAL), "inf");
+  EXPECT_EQ(ManifestNumber(-HUGE_VAL), "-inf");
   EXPECT_EQ(ManifestName(false, 1, 1), "sweep.csv");
   EXPECT_EQ(ManifestName(true, 2, 4), "sweep-2-of-4.csv");
   app::TModelSummary summary;
