@@ -154,6 +154,8 @@ private:
   void BrowseBtnClick();
   void BuildProgress(QHBoxLayout* row);
   void SaveShownText();
+  // Saves a generated text (shown only once it is to be written), or the shown one when null.
+  void SaveText(std::shared_ptr<const app::TModelText> generated);
   // A model file being read is waited for and shown.
   void FinishLoading();
   void ShowLoadedText();

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -123,21 +124,50 @@ TEST_F(MainWindowTest, GeneratesTheSameBytesAsTheCommandLine) {
   EXPECT_EQ(window_->FileContent()->Bytes(), out.str());
 }
 
+// "No" to the overwrite question is the user's own choice: the page keeps the file's text, the file
+// stays, and nothing is reported.
 TEST_F(MainWindowTest, OverwriteQuestion) {
   SelectPage(2);
   const fs::path target = Dir() / "old.maa";
-  std::ofstream(target) << "earlier";
+  std::ofstream(target, std::ios::binary) << "earlier\r\n";
   SetFileName(target);
+  LeaveFileNameAndLoad();
+  ASSERT_EQ(window_->FileContent()->PlainText(), "earlier");
   answer_ = false;
   QTest::mouseClick(Generate(), Qt::LeftButton);
   EXPECT_EQ(questions_, 1);
-  EXPECT_EQ(ReadFile(target), "earlier");
-  EXPECT_EQ(messages_.back(), "error: Невозможно сохранить файл!");
-  EXPECT_NE(window_->FileContent()->PlainText().find("***Wires***"), std::string::npos);
+  EXPECT_EQ(ReadFile(target), "earlier\r\n");
+  EXPECT_TRUE(messages_.empty()) << messages_.front();
+  EXPECT_EQ(window_->FileContent()->PlainText(), "earlier");
+  EXPECT_EQ(FileName()->text().toStdString(), target.string());
   answer_ = true;
   QTest::mouseClick(Generate(), Qt::LeftButton);
   EXPECT_EQ(messages_.back(), Saved(target));
-  EXPECT_NE(ReadFile(target), "earlier");
+  EXPECT_NE(ReadFile(target), "earlier\r\n");
+  EXPECT_NE(window_->FileContent()->PlainText().find("***Wires***"), std::string::npos);
+}
+
+// "Выбрать" on an existing file shows it, as typing its name in the field does.
+TEST_F(MainWindowTest, ChoosingAnExistingFileShowsIt) {
+  const fs::path chosen = Dir() / "chosen.maa";
+  std::ofstream(chosen, std::ios::binary) << "\xD0\xEE\xEC\xE1\r\n*\r\n";
+  answer_ = true;
+  QSignalSpy loaded(window_.get(), &TZentrelForm::ModelFileLoaded);
+  bool dialogSeen = false;
+  QTimer::singleShot(0, window_.get(), [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialogSeen = true;
+    dialog->selectFile(QString::fromStdString(chosen.string()));
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  QTest::mouseClick(static_cast<QPushButton*>(window_->Control("BrowseBtn")), Qt::LeftButton);
+  ASSERT_TRUE(dialogSeen);
+  EXPECT_EQ(questions_, 1);
+  EXPECT_EQ(FileName()->text().toStdString(), chosen.string());
+  ASSERT_TRUE(loaded.count() > 0 || loaded.wait(10000));
+  EXPECT_EQ(window_->FileContent()->PlainText(), "Ромб\n*");
+  EXPECT_TRUE(messages_.empty());
 }
 
 TEST_F(MainWindowTest, MissingFolders) {
