@@ -16,6 +16,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -32,6 +33,36 @@ namespace {
 char LocaleDecimalPoint() {
   const QString point = QLocale().decimalPoint();
   return point.size() == 1 && point.at(0).unicode() < 0x80 ? static_cast<char>(point.at(0).unicode()) : '.';
+}
+
+// Whether an event on a value pair's hand-entered field is the user reaching for that field: a click
+// into it, or a key or wheel turn that edits it. Moving the focus with the keyboard changes nothing.
+bool PicksHandEntry(const QEvent* event) {
+  switch (event->type()) {
+  case QEvent::FocusIn:
+    return static_cast<const QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+  case QEvent::Wheel:
+    return true;
+  case QEvent::KeyPress: {
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) {
+      return key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut);
+    }
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+      return true;
+    default:
+      return !key->text().isEmpty() && key->text().at(0).isPrint();
+    }
+  }
+  default:
+    return false;
+  }
 }
 
 } // namespace
@@ -260,7 +291,7 @@ bool TZentrelForm::eventFilter(QObject* watched, QEvent* event) {
         model_.FileNameEditExit();
       }
     }
-  } else if (event->type() == QEvent::FocusIn) {
+  } else if (PicksHandEntry(event)) {
     model_.ValueEditEnter(S(watched->objectName()));
   }
   return QWidget::eventFilter(watched, event);

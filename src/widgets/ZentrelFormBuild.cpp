@@ -296,6 +296,12 @@ void TZentrelForm::AddPageArea(QVBoxLayout* layout) {
   row->addWidget(splitter_, 1);
   layout->addLayout(row, 1);
   new TPageListFitter(this, row, pageList_, pages_, splitter_);
+  // The hidden tab bar is the pages' focus proxy: Tab would stop on the pages, hand the focus to a
+  // widget that cannot take it and stay where it was. Ctrl+Tab still reaches the pages from a field.
+  pages_->setFocusPolicy(Qt::NoFocus);
+  pages_->tabBar()->setFocusPolicy(Qt::NoFocus);
+  // Reading order: the header, the list of pages, the page beside it, then the buttons.
+  setTabOrder(captionEdit_, pageList_);
 }
 
 QWidget* TZentrelForm::BuildPage(int index) {
@@ -346,7 +352,7 @@ TNumberEdit* TZentrelForm::MakeNumberEdit(const ControlDesign& c, QWidget* paren
   Register(name, edit);
   edit->setToolTip(Q(forms::ToolTipText(c)));
   if (!c.besideGroup.empty() && c.besideItem < 0) {
-    // A value pair's hand-entered field: entering it picks the hand-entry item.
+    // A value pair's hand-entered field: a click into it or an edit of it picks the hand-entry item.
     edit->installEventFilter(this);
   }
   return edit;
