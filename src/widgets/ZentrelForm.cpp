@@ -1,5 +1,6 @@
 #include "widgets/ZentrelForm.h"
 
+#include "app/ModelFileName.h"
 #include "app/ModelText.h"
 #include "app/WindowPlacement.h"
 #include "qtsettings/QtSettingsStore.h"
@@ -15,12 +16,14 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -71,6 +74,14 @@ QString ApplicationTitle() {
   return QCoreApplication::translate("TZentrelForm", "Генератор моделей антенн для программы MMANA");
 }
 
+QString FirstModelFileName() {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty()) {
+    folder = QDir::homePath();
+  }
+  return QDir(folder).filePath(QStringLiteral("antenna.maa"));
+}
+
 QString MessageTitle() {
   return QStringLiteral("Zentrel");
 }
@@ -110,10 +121,18 @@ void TZentrelForm::InstallQuestions() {
 #else
     const QString question = tr("Сохранить настройки программы?");
 #endif
-    QMessageBox box(QMessageBox::Question, MessageTitle(), question, QMessageBox::Yes | QMessageBox::No,
-                    this);
-    box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, MessageTitle(), question,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+      return std::optional<bool>(true);
+    case QMessageBox::No:
+      return std::optional<bool>(false);
+    default:
+      return std::optional<bool>();
+    }
   };
 }
 
@@ -137,6 +156,11 @@ void TZentrelForm::StartUp() {
     // The designed size, once the fields the settings hide are gone, in the middle of the screen.
     resize(DesignedSize());
     CentreOnScreen();
+  }
+  if (!app::ModelFileNameRefusal(model_.Text("FileNameEdit")).empty()) {
+    // A first start (or a kept name without a base name): a name the first generate can save under.
+    model_.SetText("FileNameEdit", S(FirstModelFileName()));
+    model_.FileNameEditExit();
   }
   pages_->setCurrentIndex(model_.ActivePage());
   CaptionEditStateChanged(model_.CaptionReadOnly());

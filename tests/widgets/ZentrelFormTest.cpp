@@ -425,6 +425,39 @@ TEST_F(MainWindowTest, CalculatorButtonWritesIntoItsField) {
   EXPECT_EQ(window_->Model().FloatField("RLineWidthEdit")->Value(), 12.0);
 }
 
+// The exit question of a first run offers Yes, No and Cancel, Yes first; Esc cancels the exit, so
+// the window stays and nothing is written.
+TEST(MainWindowSettings, EscCancelsTheExit) {
+  QTemporaryDir dir;
+  QSettings settings(dir.path() + "/Zentrel.conf", QSettings::IniFormat);
+  TZentrelForm window(&settings);
+  window.show();
+  bool asked = false;
+  QTimer::singleShot(0, &window, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    asked = true;
+    EXPECT_NE(box->button(QMessageBox::Cancel), nullptr);
+    EXPECT_NE(box->button(QMessageBox::No), nullptr);
+    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Yes));
+    QTest::keyClick(box, Qt::Key_Escape);
+  });
+  EXPECT_FALSE(window.close());
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(window.isVisible());
+  settings.sync();
+  EXPECT_TRUE(settings.allKeys().isEmpty());
+  int questions = 0;
+  window.AskSaveSettings = [&] {
+    ++questions;
+    return std::optional<bool>(false);
+  };
+  EXPECT_TRUE(window.close());
+  EXPECT_EQ(questions, 1);
+  settings.sync();
+  EXPECT_TRUE(settings.allKeys().isEmpty());
+}
+
 TEST(MainWindowSettings, SecondRunRestoresWithoutQuestion) {
   QTemporaryDir dir;
   const QString file = dir.path() + "/Zentrel.conf";
@@ -572,15 +605,22 @@ TEST_F(MainWindowTest, UnusableTargetsAreRefusedWithTheirReason) {
   EXPECT_FALSE(fs::exists(Dir() / ".maa"));
 }
 
-// The first start's ".maa" stays as it is when the field is left: no hidden file name in the
-// working folder, and generate refuses it.
-TEST_F(MainWindowTest, TheFirstStartNameDoesNotBecomeAHiddenFile) {
-  EXPECT_EQ(FileName()->text().toStdString(), ".maa");
+// A first start names a model file the first generate saves under: a usable name in the documents
+// folder, not the bare ".maa" that would be refused.
+TEST_F(MainWindowTest, TheFirstStartNameCanBeKept) {
+  const std::string first = FirstModelFileName().toStdString();
+  EXPECT_EQ(fs::path(first).filename(), "antenna.maa");
+  EXPECT_TRUE(fs::path(first).is_absolute());
+  EXPECT_EQ(FileName()->text().toStdString(), first);
   LeaveFileName();
-  EXPECT_EQ(FileName()->text().toStdString(), ".maa");
+  EXPECT_EQ(FileName()->text().toStdString(), first);
+  SelectPage(2);
+  answer_ = true;
   QTest::mouseClick(Generate(), Qt::LeftButton);
   ASSERT_EQ(messages_.size(), 1u);
-  EXPECT_EQ(messages_[0], "error: " + app::ModelFileNameRefusal(".maa"));
+  EXPECT_EQ(messages_[0], Saved(first));
+  EXPECT_TRUE(fs::is_regular_file(first));
+  fs::remove(first);
 }
 
 // A model name that windows-1251 cannot hold is saved after a warning naming what is lost.
