@@ -3,6 +3,8 @@
 #include "app/ModelFileName.h"
 #include "app/ModelText.h"
 #include "app/WindowPlacement.h"
+#include "forms/Design.h"
+#include "forms/Pages.h"
 #include "qtsettings/QtSettingsStore.h"
 #include "widgets/CalculatorDialog.h"
 #include "widgets/MnemonicKeys.h"
@@ -306,6 +308,23 @@ void TZentrelForm::SettingErrors(const std::vector<app::TSettingProblem>& proble
   }
 }
 
+QString TZentrelForm::FieldToolTip(const std::string& name) const {
+  const forms::ControlDesign* design = forms::FindControl(name);
+  QString tip = design != nullptr ? Q(forms::ToolTipText(*design)) : QString();
+  const QLocale locale;
+  QString min, max;
+  if (const controls::TFloatField* f = model_.FloatField(name); f != nullptr && f->Limited()) {
+    min = locale.toString(f->Min(), 'g', 10);
+    max = locale.toString(f->Max(), 'g', 10);
+  } else if (const controls::TIntField* i = model_.IntField(name); i != nullptr && i->Limited()) {
+    min = locale.toString(i->Min());
+    max = locale.toString(i->Max());
+  } else {
+    return tip;
+  }
+  return (tip.isEmpty() ? tip : tip + '\n') + tr("Допустимые значения: от %1 до %2").arg(min, max);
+}
+
 bool TZentrelForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == fileNameEdit_) {
     // Leaving the file name applies its rule; a popup menu or another window does not leave it.
@@ -314,6 +333,11 @@ bool TZentrelForm::eventFilter(QObject* watched, QEvent* event) {
       if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
         model_.FileNameEditExit();
       }
+    }
+  } else if (event->type() == QEvent::ToolTip) {
+    // Shown with the limits the field has now: they follow the metre/wavelength switch and the pages.
+    if (auto* edit = qobject_cast<QWidget*>(watched)) {
+      edit->setToolTip(FieldToolTip(S(watched->objectName())));
     }
   } else if (PicksHandEntry(event)) {
     model_.ValueEditEnter(S(watched->objectName()));

@@ -68,6 +68,8 @@ public:
   QListWidget* PageList() const { return pageList_; }
   // The caption of a page with its "&" accelerator mark.
   QString PageCaption(int index) const;
+  // The tooltip of a number field: its hint, and the limits it has now when it keeps to them.
+  QString FieldToolTip(const std::string& name) const;
   // The model-text page's view, "FileContent".
   TModelTextView* FileContent() const { return fileContent_; }
   // The wire preview beside the pages, the splitter between them and the box that shows it.

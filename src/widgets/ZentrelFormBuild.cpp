@@ -192,6 +192,7 @@ void TZentrelForm::BuildHeader(QVBoxLayout* layout) {
     auto* edit = new TFloatEdit(*model_.FloatField(field), header);
     Register(std::string(field), edit);
     tip(edit, field);
+    edit->installEventFilter(this); // the tooltip with the field's limits
     l->setBuddy(edit);
     grid->addWidget(l, 1, column);
     grid->addWidget(edit, 1, column + 1);
@@ -351,10 +352,9 @@ TNumberEdit* TZentrelForm::MakeNumberEdit(const ControlDesign& c, QWidget* paren
   }
   Register(name, edit);
   edit->setToolTip(Q(forms::ToolTipText(c)));
-  if (!c.besideGroup.empty() && c.besideItem < 0) {
-    // A value pair's hand-entered field: a click into it or an edit of it picks the hand-entry item.
-    edit->installEventFilter(this);
-  }
+  // The tooltip with the field's limits; a value pair's hand-entered field: a click into it or an edit
+  // of it picks the hand-entry item.
+  edit->installEventFilter(this);
   return edit;
 }
 

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -621,6 +622,26 @@ TEST_F(MainWindowTest, TheFirstStartNameCanBeKept) {
   EXPECT_EQ(messages_[0], Saved(first));
   EXPECT_TRUE(fs::is_regular_file(first));
   fs::remove(first);
+}
+
+// A number field's tooltip states the limits it keeps to now, in the window's locale: a length's
+// follow the metre/wavelength switch.
+TEST_F(MainWindowTest, TooltipsStateTheLimits) {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+  const auto tip = [this](const char* name) {
+    QWidget* field = window_->Control(name);
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), field->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(field, &help);
+    return field->toolTip().toStdString();
+  };
+  EXPECT_NE(tip("RPhiEdit").find("Допустимые значения: от 30 до 85"), std::string::npos) << tip("RPhiEdit");
+  EXPECT_NE(tip("SRALengthEdit").find("от 0,1 до 100"), std::string::npos) << tip("SRALengthEdit");
+  window_->Model().SetChecked("InLambdaBox", false);
+  const std::string metres = tip("SRALengthEdit");
+  EXPECT_EQ(metres.find("от 0,1 до 100"), std::string::npos) << metres;
+  EXPECT_NE(metres.find("Допустимые значения: от 0,01"), std::string::npos) << metres;
+  QLocale::setDefault(before);
 }
 
 // A model name that windows-1251 cannot hold is saved after a warning naming what is lost.
