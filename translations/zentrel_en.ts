@@ -3127,5 +3127,9 @@ The page shows only the beginning of the file.</translation>
         <source>Файл &amp;модели</source>
         <translation>&amp;Model file</translation>
     </message>
+    <message>
+        <source>Допустимые значения: от %1 до %2</source>
+        <translation>Allowed values: from %1 to %2</translation>
+    </message>
 </context>
 </TS>

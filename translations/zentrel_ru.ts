@@ -3127,5 +3127,9 @@
         <source>Файл &amp;модели</source>
         <translation>Файл &amp;модели</translation>
     </message>
+    <message>
+        <source>Допустимые значения: от %1 до %2</source>
+        <translation>Допустимые значения: от %1 до %2</translation>
+    </message>
 </context>
 </TS>

@@ -1,7 +1,10 @@
 #include "widgets/ZentrelForm.h"
 
+#include "app/ModelFileName.h"
 #include "app/ModelText.h"
 #include "app/WindowPlacement.h"
+#include "forms/Design.h"
+#include "forms/Pages.h"
 #include "qtsettings/QtSettingsStore.h"
 #include "widgets/CalculatorDialog.h"
 #include "widgets/MnemonicKeys.h"
@@ -15,11 +18,14 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -34,10 +40,48 @@ char LocaleDecimalPoint() {
   return point.size() == 1 && point.at(0).unicode() < 0x80 ? static_cast<char>(point.at(0).unicode()) : '.';
 }
 
+// Whether an event on a value pair's hand-entered field is the user reaching for that field: a click
+// into it, or a key or wheel turn that edits it. Moving the focus with the keyboard changes nothing.
+bool PicksHandEntry(const QEvent* event) {
+  switch (event->type()) {
+  case QEvent::FocusIn:
+    return static_cast<const QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+  case QEvent::Wheel:
+    return true;
+  case QEvent::KeyPress: {
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) {
+      return key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut);
+    }
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+      return true;
+    default:
+      return !key->text().isEmpty() && key->text().at(0).isPrint();
+    }
+  }
+  default:
+    return false;
+  }
+}
+
 } // namespace
 
 QString ApplicationTitle() {
   return QCoreApplication::translate("TZentrelForm", "Генератор моделей антенн для программы MMANA");
+}
+
+QString FirstModelFileName() {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty()) {
+    folder = QDir::homePath();
+  }
+  return QDir(folder).filePath(QStringLiteral("antenna.maa"));
 }
 
 QString MessageTitle() {
@@ -79,10 +123,18 @@ void TZentrelForm::InstallQuestions() {
 #else
     const QString question = tr("Сохранить настройки программы?");
 #endif
-    QMessageBox box(QMessageBox::Question, MessageTitle(), question, QMessageBox::Yes | QMessageBox::No,
-                    this);
-    box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, MessageTitle(), question,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+      return std::optional<bool>(true);
+    case QMessageBox::No:
+      return std::optional<bool>(false);
+    default:
+      return std::optional<bool>();
+    }
   };
 }
 
@@ -106,6 +158,11 @@ void TZentrelForm::StartUp() {
     // The designed size, once the fields the settings hide are gone, in the middle of the screen.
     resize(DesignedSize());
     CentreOnScreen();
+  }
+  if (!app::ModelFileNameRefusal(model_.Text("FileNameEdit")).empty()) {
+    // A first start (or a kept name without a base name): a name the first generate can save under.
+    model_.SetText("FileNameEdit", S(FirstModelFileName()));
+    model_.FileNameEditExit();
   }
   pages_->setCurrentIndex(model_.ActivePage());
   CaptionEditStateChanged(model_.CaptionReadOnly());
@@ -255,6 +312,23 @@ void TZentrelForm::SettingWarnings(const std::vector<app::TSettingProblem>& warn
   ShowMessage(false, Q(app::SettingWarningsText(warnings)));
 }
 
+QString TZentrelForm::FieldToolTip(const std::string& name) const {
+  const forms::ControlDesign* design = forms::FindControl(name);
+  QString tip = design != nullptr ? Q(forms::ToolTipText(*design)) : QString();
+  const QLocale locale;
+  QString min, max;
+  if (const controls::TFloatField* f = model_.FloatField(name); f != nullptr && f->Limited()) {
+    min = locale.toString(f->Min(), 'g', 10);
+    max = locale.toString(f->Max(), 'g', 10);
+  } else if (const controls::TIntField* i = model_.IntField(name); i != nullptr && i->Limited()) {
+    min = locale.toString(i->Min());
+    max = locale.toString(i->Max());
+  } else {
+    return tip;
+  }
+  return (tip.isEmpty() ? tip : tip + '\n') + tr("Допустимые значения: от %1 до %2").arg(min, max);
+}
+
 bool TZentrelForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == fileNameEdit_) {
     // Leaving the file name applies its rule; a popup menu or another window does not leave it.
@@ -264,7 +338,12 @@ bool TZentrelForm::eventFilter(QObject* watched, QEvent* event) {
         model_.FileNameEditExit();
       }
     }
-  } else if (event->type() == QEvent::FocusIn) {
+  } else if (event->type() == QEvent::ToolTip) {
+    // Shown with the limits the field has now: they follow the metre/wavelength switch and the pages.
+    if (auto* edit = qobject_cast<QWidget*>(watched)) {
+      edit->setToolTip(FieldToolTip(S(watched->objectName())));
+    }
+  } else if (PicksHandEntry(event)) {
     model_.ValueEditEnter(S(watched->objectName()));
   }
   return QWidget::eventFilter(watched, event);

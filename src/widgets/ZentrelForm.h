@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QButtonGroup;
@@ -41,6 +42,8 @@ class TLanguageBox;
 
 // The application title, the caption of the main window.
 QString ApplicationTitle();
+// The model file of a first start: "antenna.maa" in the user's documents folder.
+QString FirstModelFileName();
 // The caption of message boxes: short, so a window manager never cuts it on a small box.
 QString MessageTitle();
 
@@ -65,6 +68,8 @@ public:
   QListWidget* PageList() const { return pageList_; }
   // The caption of a page with its "&" accelerator mark.
   QString PageCaption(int index) const;
+  // The tooltip of a number field: its hint, and the limits it has now when it keeps to them.
+  QString FieldToolTip(const std::string& name) const;
   // The model-text page's view, "FileContent".
   TModelTextView* FileContent() const { return fileContent_; }
   // The wire preview beside the pages, the splitter between them and the box that shows it.
@@ -98,7 +103,8 @@ public:
   // The questions and messages go through these, so tests can answer them.
   std::function<bool(const QString& fileName, const QString& caption)> ConfirmOverwrite;
   std::function<void(bool success, const QString& text)> ShowMessage;
-  std::function<bool()> AskSaveSettings;
+  // Whether to keep the settings of a first run on exit; no answer (Cancel, Esc) cancels the exit.
+  std::function<std::optional<bool>()> AskSaveSettings;
   // Asked before saving a model that MMANA-GAL basic cannot load; true goes on.
   std::function<bool(const QString& text)> ConfirmLimits;
 
@@ -138,7 +144,8 @@ private:
   void AddRadioGroup(const forms::PageDesign& design, const forms::ControlDesign& c, QWidget* page,
                      QGridLayout* grid, int row);
   void Register(const std::string& name, QWidget* widget);
-  void SaveState();
+  // Writes the settings once; ask: a first run asks first (else the question was answered yes).
+  void SaveState(bool ask = true);
   void LoadPlacement();
   void SavePlacement();
   void LoadPreviewState();
@@ -154,6 +161,8 @@ private:
   void BrowseBtnClick();
   void BuildProgress(QHBoxLayout* row);
   void SaveShownText();
+  // Saves a generated text (shown only once it is to be written), or the shown one when null.
+  void SaveText(std::shared_ptr<const app::TModelText> generated);
   // A model file being read is waited for and shown.
   void FinishLoading();
   void ShowLoadedText();

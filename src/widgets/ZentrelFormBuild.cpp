@@ -192,6 +192,7 @@ void TZentrelForm::BuildHeader(QVBoxLayout* layout) {
     auto* edit = new TFloatEdit(*model_.FloatField(field), header);
     Register(std::string(field), edit);
     tip(edit, field);
+    edit->installEventFilter(this); // the tooltip with the field's limits
     l->setBuddy(edit);
     grid->addWidget(l, 1, column);
     grid->addWidget(edit, 1, column + 1);
@@ -296,6 +297,12 @@ void TZentrelForm::AddPageArea(QVBoxLayout* layout) {
   row->addWidget(splitter_, 1);
   layout->addLayout(row, 1);
   new TPageListFitter(this, row, pageList_, pages_, splitter_);
+  // The hidden tab bar is the pages' focus proxy: Tab would stop on the pages, hand the focus to a
+  // widget that cannot take it and stay where it was. Ctrl+Tab still reaches the pages from a field.
+  pages_->setFocusPolicy(Qt::NoFocus);
+  pages_->tabBar()->setFocusPolicy(Qt::NoFocus);
+  // Reading order: the header, the list of pages, the page beside it, then the buttons.
+  setTabOrder(captionEdit_, pageList_);
 }
 
 QWidget* TZentrelForm::BuildPage(int index) {
@@ -345,10 +352,9 @@ TNumberEdit* TZentrelForm::MakeNumberEdit(const ControlDesign& c, QWidget* paren
   }
   Register(name, edit);
   edit->setToolTip(Q(forms::ToolTipText(c)));
-  if (!c.besideGroup.empty() && c.besideItem < 0) {
-    // A value pair's hand-entered field: entering it picks the hand-entry item.
-    edit->installEventFilter(this);
-  }
+  // The tooltip with the field's limits; a value pair's hand-entered field: a click into it or an edit
+  // of it picks the hand-entry item.
+  edit->installEventFilter(this);
   return edit;
 }
 

@@ -115,15 +115,11 @@ void TZentrelForm::GenerateBtnClick() {
                                                        Q(app::ExcessText(excess, GroupSeparator()))))) {
           return;
         }
-        // The page shows the very bytes that are saved.
-        ++textSequence_;
-        fileContent_->SetText(built->text);
-        partialText_ = false;
         if (const std::string warning = app::ModelNameEncodingWarning(model_.Text("CaptionEdit"));
             !warning.empty()) {
           ShowMessage(false, Q(warning));
         }
-        SaveShownText();
+        SaveText(built->text);
       });
 }
 
@@ -134,7 +130,11 @@ void TZentrelForm::SaveShownText() {
     ShowMessage(false, tr("Невозможно сохранить файл!\nНа странице показано только начало файла."));
     return;
   }
-  const std::shared_ptr<const app::TModelText> text = fileContent_->Text();
+  SaveText(nullptr);
+}
+
+void TZentrelForm::SaveText(std::shared_ptr<const app::TModelText> generated) {
+  FinishLoading();
   // The save rule of every save of the window: the name, a target that cannot take the file (a folder
   // of that name, a read-only file) refused with its reason before the overwrite question.
   const workflow::TSaveDecision decision = workflow::DecideSave(
@@ -150,10 +150,19 @@ void TZentrelForm::SaveShownText() {
                            ? tr("Невозможно сохранить файл!\n%1").arg(Q(decision.error.Message()))
                            : Q(decision.refusal));
     return;
-  case workflow::SaveVerdict::Declined:
+  case workflow::SaveVerdict::NoFolder:
     ShowMessage(false, tr("Невозможно сохранить файл!"));
     return;
+  case workflow::SaveVerdict::Declined:
+    return; // the user's own choice: the page keeps the file's text and the file is as it was
   }
+  if (generated) {
+    // The page shows the very bytes that are saved, once it is settled that they are.
+    ++textSequence_;
+    fileContent_->SetText(std::move(generated));
+    partialText_ = false;
+  }
+  const std::shared_ptr<const app::TModelText> text = fileContent_->Text();
   struct TSaved {
     app::WriteResult result = app::WriteResult::Failed;
     app::TSaveError error;
@@ -235,6 +244,8 @@ void TZentrelForm::BrowseBtnClick() {
           return ConfirmOverwrite(Q(namePart), dialog.windowTitle());
         })) {
       model_.SetText("FileNameEdit", chosen);
+      // As leaving the field after typing the name would: an existing file is shown.
+      model_.FileNameEditExit();
       return;
     }
   }

@@ -69,18 +69,29 @@ QSize TZentrelForm::DesignedSize() const {
 // ---- Settings and placement ----
 
 void TZentrelForm::closeEvent(QCloseEvent* event) {
+  bool ask = true;
+  if (!settingsSaved_ && settings_ != nullptr && !model_.SettingsFound()) {
+    const std::optional<bool> answer = AskSaveSettings();
+    if (!answer) {
+      // Cancel (or Esc): the window stays open and its work goes on.
+      event->ignore();
+      return;
+    }
+    settingsSaved_ = !*answer;
+    ask = false;
+  }
   // Work still running stops; a file being written is left as it was.
   task_.Cancel();
-  SaveState();
+  SaveState(ask);
   event->accept();
 }
 
-void TZentrelForm::SaveState() {
+void TZentrelForm::SaveState(bool ask) {
   if (settingsSaved_ || settings_ == nullptr) {
     return;
   }
   settingsSaved_ = true;
-  if (!model_.SettingsFound() && !AskSaveSettings()) {
+  if (ask && !model_.SettingsFound() && !AskSaveSettings().value_or(false)) {
     return;
   }
   model_.SetCalculatorState(S(calculatorDlg_->SavedState()));

@@ -2,6 +2,9 @@
 
 #include "text/Translate.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace zentrel::workflow {
 
 std::string_view SaveExtension(SaveKind kind) {
@@ -39,6 +42,24 @@ std::string SaveNameRefusal(std::string_view fileName, SaveKind kind) {
   return {};
 }
 
+namespace {
+
+// The folder of a model file, made one level deep when missing (its parent must exist). A name without
+// a folder part has none to write into.
+bool MakeModelFolder(const std::string& fileName) {
+  const std::string directory(app::DirectoryPart(fileName));
+  if (directory.empty()) {
+    return false;
+  }
+  std::error_code ec;
+  if (std::filesystem::is_directory(directory, ec)) {
+    return true;
+  }
+  return std::filesystem::create_directory(directory, ec) && !ec;
+}
+
+} // namespace
+
 TSaveDecision DecideSave(std::string_view chosen, SaveKind kind, const app::TConfirmOverwrite& confirm) {
   TSaveDecision decision;
   decision.file = SaveFileName(chosen, kind);
@@ -47,9 +68,12 @@ TSaveDecision DecideSave(std::string_view chosen, SaveKind kind, const app::TCon
     decision.verdict = SaveVerdict::Refused;
     return decision;
   }
-  const bool permitted = kind == SaveKind::Model ? app::PermitModelSave(decision.file, confirm)
-                                                 : app::PermitOverwrite(decision.file, confirm);
-  decision.verdict = permitted ? SaveVerdict::Write : SaveVerdict::Declined;
+  if (kind == SaveKind::Model && !MakeModelFolder(decision.file)) {
+    decision.verdict = SaveVerdict::NoFolder;
+    return decision;
+  }
+  decision.verdict =
+      app::PermitOverwrite(decision.file, confirm) ? SaveVerdict::Write : SaveVerdict::Declined;
   return decision;
 }
 

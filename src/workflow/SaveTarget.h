@@ -28,7 +28,8 @@ std::string SaveNameRefusal(std::string_view fileName, SaveKind kind);
 enum class SaveVerdict {
   Write,    // write `file`
   Refused,  // the target cannot take a file: `refusal` says why (the name, or the reason of `error`)
-  Declined, // the question was answered no, or the model's folder could not be made
+  Declined, // the question was answered no: the user's own choice, nothing to report
+  NoFolder, // the model's folder does not exist and could not be made
 };
 
 struct TSaveDecision {

@@ -203,7 +203,7 @@ TEST_P(WindowTexts, TheWindowSpeaksItsLanguage) {
       ReadQuestion([&window] { return window.ConfirmOverwrite("rhombic.maa", MessageTitle()); });
   EXPECT_EQ(overwrite.text, want.overwrite);
   EXPECT_EQ(overwrite.yes, want.yes);
-  const TQuestion saveSettings = ReadQuestion([&window] { return window.AskSaveSettings(); });
+  const TQuestion saveSettings = ReadQuestion([&window] { return window.AskSaveSettings().value_or(false); });
   EXPECT_EQ(saveSettings.text, want.saveSettings);
   EXPECT_EQ(saveSettings.yes, want.yes);
 

@@ -2,6 +2,8 @@
 
 #include "app/ModelFile.h"
 #include "cli/Cli.h"
+#include "forms/MainLists.h"
+#include "forms/Pages.h"
 #include "qtsettings/QtSettingsStore.h"
 #include "widgets/FloatEdit.h"
 #include "widgets/MnemonicKeys.h"
@@ -11,11 +13,14 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -24,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -154,6 +160,86 @@ TEST_F(WindowKeysTest, EachLetterDoesOnePredictableThing) {
       EXPECT_EQ(QApplication::focusWidget(), window_->Control(row.focus));
     }
     EXPECT_TRUE(messages_.empty());
+  }
+}
+
+// Tab from a radio group into the field of its hand-entry item changes nothing: not the item, not the
+// value. Typing in the field is what picks the hand entry.
+TEST_F(WindowKeysTest, TabIntoAHandEntryFieldChangesNothing) {
+  for (const forms::ValuePair& pair : forms::ValuePairs()) {
+    SCOPED_TRACE(std::string(pair.field));
+    QWidget* field = window_->Control(std::string(pair.field));
+    ASSERT_NE(field, nullptr);
+    for (int i = 0; i < window_->Pages()->count(); ++i) {
+      if (window_->Pages()->widget(i)->isAncestorOf(field)) {
+        window_->Pages()->setCurrentIndex(i);
+      }
+    }
+    app::TMainFormModel& model = window_->Model();
+    model.SetItemIndex(pair.group, 0);
+    ASSERT_TRUE(field->isVisible());
+    const auto radios = window_->Control(std::string(pair.group))->findChildren<QRadioButton*>();
+    ASSERT_FALSE(radios.empty());
+    radios.front()->setFocus(Qt::MouseFocusReason);
+    const QString value = static_cast<QLineEdit*>(field)->text();
+    const std::string caption = Edit("CaptionEdit")->text().toStdString();
+    for (int presses = 0; presses < 20 && !field->hasFocus(); ++presses) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    ASSERT_TRUE(field->hasFocus());
+    EXPECT_EQ(model.ItemIndex(pair.group), 0);
+    EXPECT_EQ(static_cast<QLineEdit*>(field)->text(), value);
+    EXPECT_EQ(Edit("CaptionEdit")->text().toStdString(), caption);
+    QTest::keyClick(field, Qt::Key_1);
+    EXPECT_EQ(model.ItemIndex(pair.group),
+              static_cast<int>(forms::FindControl(pair.group)->items.size()) - 1);
+  }
+}
+
+// Tab visits the window in reading order: the header, the page list, the page (with the preview
+// beside it), the buttons, and then the header again; Shift+Tab the other way round.
+TEST_F(WindowKeysTest, TabFollowsTheReadingOrder) {
+  window_->Pages()->setCurrentIndex(2);
+  const QWidget* header = window_->findChild<QWidget*>("HeaderPanel");
+  ASSERT_NE(header, nullptr);
+  const auto region = [&](const QWidget* w) {
+    if (header->isAncestorOf(w)) {
+      return 0;
+    }
+    if (w == window_->PageList()) {
+      return 1;
+    }
+    return window_->PreviewSplitter()->isAncestorOf(w) ? 2 : 3;
+  };
+  for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+    SCOPED_TRACE(key == Qt::Key_Tab ? "Tab" : "Shift+Tab");
+    QWidget* start = window_->Control(key == Qt::Key_Tab ? "CaptionEdit" : "FileNameEdit");
+    start->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(start->hasFocus());
+    std::vector<int> regions;
+    QString trail;
+    for (int presses = 0; presses < 300; ++presses) {
+      QTest::keyClick(QApplication::focusWidget(), key);
+      QWidget* now = QApplication::focusWidget();
+      ASSERT_NE(now, nullptr);
+      trail += now->objectName() + ' ';
+      if (region(now) == 0) {
+        break;
+      }
+      regions.push_back(region(now));
+    }
+    ASSERT_FALSE(regions.empty()) << trail.toStdString();
+    if (key == Qt::Key_Backtab) {
+      std::reverse(regions.begin(), regions.end());
+    }
+    EXPECT_EQ(regions.front(), 1) << trail.toStdString();
+    EXPECT_TRUE(std::is_sorted(regions.begin(), regions.end())) << trail.toStdString();
+    EXPECT_EQ(regions.back(), 3) << trail.toStdString();
+    EXPECT_NE(std::find(regions.begin(), regions.end(), 2), regions.end()) << trail.toStdString();
+    // The cycle comes back to the header at its far end.
+    EXPECT_EQ(QApplication::focusWidget(),
+              window_->Control(key == Qt::Key_Tab ? "FileNameEdit" : "CaptionEdit"))
+        << trail.toStdString();
   }
 }
 

@@ -20,7 +20,9 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -125,21 +127,50 @@ TEST_F(MainWindowTest, GeneratesTheSameBytesAsTheCommandLine) {
   EXPECT_EQ(window_->FileContent()->Bytes(), out.str());
 }
 
+// "No" to the overwrite question is the user's own choice: the page keeps the file's text, the file
+// stays, and nothing is reported.
 TEST_F(MainWindowTest, OverwriteQuestion) {
   SelectPage(2);
   const fs::path target = Dir() / "old.maa";
-  std::ofstream(target) << "earlier";
+  std::ofstream(target, std::ios::binary) << "earlier\r\n";
   SetFileName(target);
+  LeaveFileNameAndLoad();
+  ASSERT_EQ(window_->FileContent()->PlainText(), "earlier");
   answer_ = false;
   QTest::mouseClick(Generate(), Qt::LeftButton);
   EXPECT_EQ(questions_, 1);
-  EXPECT_EQ(ReadFile(target), "earlier");
-  EXPECT_EQ(messages_.back(), "error: Невозможно сохранить файл!");
-  EXPECT_NE(window_->FileContent()->PlainText().find("***Wires***"), std::string::npos);
+  EXPECT_EQ(ReadFile(target), "earlier\r\n");
+  EXPECT_TRUE(messages_.empty()) << messages_.front();
+  EXPECT_EQ(window_->FileContent()->PlainText(), "earlier");
+  EXPECT_EQ(FileName()->text().toStdString(), target.string());
   answer_ = true;
   QTest::mouseClick(Generate(), Qt::LeftButton);
   EXPECT_EQ(messages_.back(), Saved(target));
-  EXPECT_NE(ReadFile(target), "earlier");
+  EXPECT_NE(ReadFile(target), "earlier\r\n");
+  EXPECT_NE(window_->FileContent()->PlainText().find("***Wires***"), std::string::npos);
+}
+
+// "Выбрать" on an existing file shows it, as typing its name in the field does.
+TEST_F(MainWindowTest, ChoosingAnExistingFileShowsIt) {
+  const fs::path chosen = Dir() / "chosen.maa";
+  std::ofstream(chosen, std::ios::binary) << "\xD0\xEE\xEC\xE1\r\n*\r\n";
+  answer_ = true;
+  QSignalSpy loaded(window_.get(), &TZentrelForm::ModelFileLoaded);
+  bool dialogSeen = false;
+  QTimer::singleShot(0, window_.get(), [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialogSeen = true;
+    dialog->selectFile(QString::fromStdString(chosen.string()));
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  QTest::mouseClick(static_cast<QPushButton*>(window_->Control("BrowseBtn")), Qt::LeftButton);
+  ASSERT_TRUE(dialogSeen);
+  EXPECT_EQ(questions_, 1);
+  EXPECT_EQ(FileName()->text().toStdString(), chosen.string());
+  ASSERT_TRUE(loaded.count() > 0 || loaded.wait(10000));
+  EXPECT_EQ(window_->FileContent()->PlainText(), "Ромб\n*");
+  EXPECT_TRUE(messages_.empty());
 }
 
 TEST_F(MainWindowTest, MissingFolders) {
@@ -397,6 +428,39 @@ TEST_F(MainWindowTest, CalculatorButtonWritesIntoItsField) {
   EXPECT_EQ(window_->Model().FloatField("RLineWidthEdit")->Value(), 12.0);
 }
 
+// The exit question of a first run offers Yes, No and Cancel, Yes first; Esc cancels the exit, so
+// the window stays and nothing is written.
+TEST(MainWindowSettings, EscCancelsTheExit) {
+  QTemporaryDir dir;
+  QSettings settings(dir.path() + "/Zentrel.conf", QSettings::IniFormat);
+  TZentrelForm window(&settings);
+  window.show();
+  bool asked = false;
+  QTimer::singleShot(0, &window, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    asked = true;
+    EXPECT_NE(box->button(QMessageBox::Cancel), nullptr);
+    EXPECT_NE(box->button(QMessageBox::No), nullptr);
+    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Yes));
+    QTest::keyClick(box, Qt::Key_Escape);
+  });
+  EXPECT_FALSE(window.close());
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(window.isVisible());
+  settings.sync();
+  EXPECT_TRUE(settings.allKeys().isEmpty());
+  int questions = 0;
+  window.AskSaveSettings = [&] {
+    ++questions;
+    return std::optional<bool>(false);
+  };
+  EXPECT_TRUE(window.close());
+  EXPECT_EQ(questions, 1);
+  settings.sync();
+  EXPECT_TRUE(settings.allKeys().isEmpty());
+}
+
 TEST(MainWindowSettings, SecondRunRestoresWithoutQuestion) {
   QTemporaryDir dir;
   const QString file = dir.path() + "/Zentrel.conf";
@@ -588,15 +652,42 @@ TEST_F(MainWindowTest, UnusableTargetsAreRefusedWithTheirReason) {
   EXPECT_FALSE(fs::exists(Dir() / ".maa"));
 }
 
-// The first start's ".maa" stays as it is when the field is left: no hidden file name in the
-// working folder, and generate refuses it.
-TEST_F(MainWindowTest, TheFirstStartNameDoesNotBecomeAHiddenFile) {
-  EXPECT_EQ(FileName()->text().toStdString(), ".maa");
+// A first start names a model file the first generate saves under: a usable name in the documents
+// folder, not the bare ".maa" that would be refused.
+TEST_F(MainWindowTest, TheFirstStartNameCanBeKept) {
+  const std::string first = FirstModelFileName().toStdString();
+  EXPECT_EQ(fs::path(first).filename(), "antenna.maa");
+  EXPECT_TRUE(fs::path(first).is_absolute());
+  EXPECT_EQ(FileName()->text().toStdString(), first);
   LeaveFileName();
-  EXPECT_EQ(FileName()->text().toStdString(), ".maa");
+  EXPECT_EQ(FileName()->text().toStdString(), first);
+  SelectPage(2);
+  answer_ = true;
   QTest::mouseClick(Generate(), Qt::LeftButton);
   ASSERT_EQ(messages_.size(), 1u);
-  EXPECT_EQ(messages_[0], "error: " + app::ModelFileNameRefusal(".maa"));
+  EXPECT_EQ(messages_[0], Saved(first));
+  EXPECT_TRUE(fs::is_regular_file(first));
+  fs::remove(first);
+}
+
+// A number field's tooltip states the limits it keeps to now, in the window's locale: a length's
+// follow the metre/wavelength switch.
+TEST_F(MainWindowTest, TooltipsStateTheLimits) {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+  const auto tip = [this](const char* name) {
+    QWidget* field = window_->Control(name);
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), field->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(field, &help);
+    return field->toolTip().toStdString();
+  };
+  EXPECT_NE(tip("RPhiEdit").find("Допустимые значения: от 30 до 85"), std::string::npos) << tip("RPhiEdit");
+  EXPECT_NE(tip("SRALengthEdit").find("от 0,1 до 100"), std::string::npos) << tip("SRALengthEdit");
+  window_->Model().SetChecked("InLambdaBox", false);
+  const std::string metres = tip("SRALengthEdit");
+  EXPECT_EQ(metres.find("от 0,1 до 100"), std::string::npos) << metres;
+  EXPECT_NE(metres.find("Допустимые значения: от 0,01"), std::string::npos) << metres;
+  QLocale::setDefault(before);
 }
 
 // A model name that windows-1251 cannot hold is saved after a warning naming what is lost.

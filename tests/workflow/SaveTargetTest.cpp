@@ -113,7 +113,7 @@ TEST_F(DecideSaveTest, TargetsThatCannotTakeAFileAreRefusedBeforeTheQuestion) {
 TEST_F(DecideSaveTest, AModelFolderIsMadeOneLevelDeep) {
   EXPECT_EQ(Decide(dir_ / "new" / "model", SaveKind::Model).verdict, SaveVerdict::Write);
   EXPECT_TRUE(fs::is_directory(dir_ / "new"));
-  EXPECT_EQ(Decide(dir_ / "two" / "levels" / "model", SaveKind::Model).verdict, SaveVerdict::Declined);
+  EXPECT_EQ(Decide(dir_ / "two" / "levels" / "model", SaveKind::Model).verdict, SaveVerdict::NoFolder);
   EXPECT_FALSE(fs::exists(dir_ / "two"));
 }
 
