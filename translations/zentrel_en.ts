@@ -243,6 +243,14 @@
         <source>nec2c перестал отвечать: расчёт прерван, цифр нет</source>
         <translation>nec2c stopped answering: the analysis was stopped, there are no figures</translation>
     </message>
+    <message>
+        <source>Высота над землёй задаётся только над землёй: укажите и --ground</source>
+        <translation>A height above the ground needs a ground: give --ground as well</translation>
+    </message>
+    <message>
+        <source>%1, нижняя точка модели на высоте %2 м</source>
+        <translation>%1, the model's lowest point %2 m above it</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -595,6 +603,38 @@
     <message>
         <source>(вперёд/тыл — против сильнейшего направления тылового сектора %1° по азимуту и %2° по углу места)</source>
         <translation>(front-to-rear: against the strongest direction of the rear sector, %1° in azimuth and %2° in elevation)</translation>
+    </message>
+    <message>
+        <source>Угол излучения: %1° над горизонтом, %2 дБи; ширина по −3 дБ: %3°</source>
+        <translation>Take-off angle: %1° above the horizon, %2 dBi; −3 dB beamwidth: %3°</translation>
+    </message>
+    <message>
+        <source>Усиление под углом места %1°: %2 дБи</source>
+        <translation>Gain at %1° elevation: %2 dBi</translation>
+    </message>
+    <message>
+        <source>Усиление, дБи</source>
+        <translation>Gain, dBi</translation>
+    </message>
+    <message>
+        <source>В/Н, дБ</source>
+        <translation>F/B, dB</translation>
+    </message>
+    <message>
+        <source>В/Т, дБ</source>
+        <translation>F/R, dB</translation>
+    </message>
+    <message>
+        <source>КПД, %</source>
+        <translation>Eff., %</translation>
+    </message>
+    <message>
+        <source>Угол излучения, °</source>
+        <translation>Take-off, °</translation>
+    </message>
+    <message>
+        <source>Высота над землёй --height — число метров не меньше нуля, а не «%1»</source>
+        <translation>The height above the ground, --height, is a number of metres not below zero, not “%1”</translation>
     </message>
 </context>
 <context>

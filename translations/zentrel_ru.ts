@@ -243,6 +243,14 @@
         <source>nec2c перестал отвечать: расчёт прерван, цифр нет</source>
         <translation>nec2c перестал отвечать: расчёт прерван, цифр нет</translation>
     </message>
+    <message>
+        <source>Высота над землёй задаётся только над землёй: укажите и --ground</source>
+        <translation>Высота над землёй задаётся только над землёй: укажите и --ground</translation>
+    </message>
+    <message>
+        <source>%1, нижняя точка модели на высоте %2 м</source>
+        <translation>%1, нижняя точка модели на высоте %2 м</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -595,6 +603,38 @@
     <message>
         <source>(вперёд/тыл — против сильнейшего направления тылового сектора %1° по азимуту и %2° по углу места)</source>
         <translation>(вперёд/тыл — против сильнейшего направления тылового сектора %1° по азимуту и %2° по углу места)</translation>
+    </message>
+    <message>
+        <source>Угол излучения: %1° над горизонтом, %2 дБи; ширина по −3 дБ: %3°</source>
+        <translation>Угол излучения: %1° над горизонтом, %2 дБи; ширина по −3 дБ: %3°</translation>
+    </message>
+    <message>
+        <source>Усиление под углом места %1°: %2 дБи</source>
+        <translation>Усиление под углом места %1°: %2 дБи</translation>
+    </message>
+    <message>
+        <source>Усиление, дБи</source>
+        <translation>Усиление, дБи</translation>
+    </message>
+    <message>
+        <source>В/Н, дБ</source>
+        <translation>В/Н, дБ</translation>
+    </message>
+    <message>
+        <source>В/Т, дБ</source>
+        <translation>В/Т, дБ</translation>
+    </message>
+    <message>
+        <source>КПД, %</source>
+        <translation>КПД, %</translation>
+    </message>
+    <message>
+        <source>Угол излучения, °</source>
+        <translation>Угол излучения, °</translation>
+    </message>
+    <message>
+        <source>Высота над землёй --height — число метров не меньше нуля, а не «%1»</source>
+        <translation>Высота над землёй --height — число метров не меньше нуля, а не «%1»</translation>
     </message>
 </context>
 <context>

@@ -109,9 +109,28 @@ void WriteCheckTable(const TConvergence& c, std::ostream& out) {
   }
 }
 
+std::string TakeoffJson(const TTakeoff& t) {
+  return "{\"elevation\": " + JsonNumber(t.elevation) + ", \"gain\": " + JsonNumber(t.gain) +
+         ", \"beamwidth\": " + JsonNumber(t.beamwidth) + '}';
+}
+
+// The figures of one frequency of "results": those the top level gives for the working frequency.
+std::string ResultFiguresJson(const TFrequencyResult& f) {
+  std::string out =
+      "\"gain\": {\"dbi\": " + JsonNumber(f.maxGain) + ", \"theta\": " + JsonNumber(f.maxTheta) +
+      ", \"phi\": " + JsonNumber(f.maxPhi) + "}, \"front_to_back\": " + JsonNumber(f.frontToBack) +
+      ", \"front_to_rear\": " + JsonNumber(f.frontToRear) + ", \"efficiency\": " + JsonNumber(f.efficiency) +
+      ", \"agt\": " + (f.agt ? JsonNumber(*f.agt) : "null");
+  if (f.takeoff) {
+    out += ", \"takeoff\": " + TakeoffJson(*f.takeoff);
+  }
+  return out;
+}
+
 void WriteJson(const TAnalysisResult& r, std::ostream& out, const std::optional<TConvergence>& check) {
   out << "{\"frequency\": " << JsonNumber(r.workingFrequency) << ", \"segments\": " << r.segments
-      << ", \"ground\": " << JsonString(r.groundCode) << ", \"results\": [";
+      << ", \"ground\": " << JsonString(r.groundCode) << ", \"ground_name\": " << JsonString(r.groundName)
+      << ", \"height\": " << (r.height ? JsonNumber(*r.height) : "null") << ", \"results\": [";
   for (std::size_t i = 0; i < r.frequencies.size(); ++i) {
     const TFrequencyResult& f = r.frequencies[i];
     out << (i == 0 ? "" : ", ") << "{\"frequency\": " << JsonNumber(f.frequency) << ", \"sources\": [";
@@ -121,9 +140,18 @@ void WriteJson(const TAnalysisResult& r, std::ostream& out, const std::optional<
           << ", \"r\": " << JsonNumber(s.r) << ", \"x\": " << JsonNumber(s.x)
           << ", \"swr\": " << JsonNumber(s.swr) << '}';
     }
-    out << "], \"agt\": " << (f.agt ? JsonNumber(*f.agt) : "null") << '}';
+    out << "], " << ResultFiguresJson(f) << '}';
   }
   out << ']';
+  const TFrequencyResult& w = r.Working();
+  if (w.takeoff) {
+    out << ", \"takeoff\": " << TakeoffJson(*w.takeoff) << ", \"at_elevation\": [";
+    for (std::size_t i = 0; i < r.elevations.size() && i < w.atElevation.size(); ++i) {
+      out << (i == 0 ? "" : ", ") << "{\"elevation\": " << JsonNumber(r.elevations[i])
+          << ", \"gain\": " << (w.atElevation[i] ? JsonNumber(*w.atElevation[i]) : "null") << '}';
+    }
+    out << ']';
+  }
   for (const workflow::TFigure& figure : workflow::Figures()) {
     if (!figure.jsonKey.empty()) {
       out << ", \"" << figure.jsonKey << "\": " << JsonFigure(figure, r);
@@ -176,6 +204,55 @@ void WritePowerBalanceNotes(const TAnalysisResult& r, std::ostream& out) {
   }
 }
 
+// Over a ground: the take-off angle of the working frequency and the gains at the elevations asked.
+void WriteTakeoff(const TAnalysisResult& r, std::ostream& out) {
+  using text::Arg;
+  using text::Tr;
+  const TFrequencyResult& w = r.Working();
+  if (!w.takeoff) {
+    return;
+  }
+  const TTakeoff& t = *w.takeoff;
+  out << "  "
+      << Arg(Tr("Cli", "Угол излучения: %1° над горизонтом, %2 дБи; ширина по −3 дБ: %3°"),
+             {Fixed(t.elevation, 1), Fixed(t.gain, 2), Fixed(t.beamwidth, 1)})
+      << '\n';
+  if (const std::string note = OpenLobeNote(t); !note.empty()) {
+    out << "  " << note << '\n';
+  }
+  for (std::size_t i = 0; i < r.elevations.size() && i < w.atElevation.size(); ++i) {
+    const std::string gain = w.atElevation[i] ? Fixed(*w.atElevation[i], 2) : "—";
+    out << "  " << Arg(Tr("Cli", "Усиление под углом места %1°: %2 дБи"), {Number(r.elevations[i]), gain})
+        << '\n';
+  }
+}
+
+// With a band: the pattern's figures at every frequency.
+void WriteBandFigures(const TAnalysisResult& r, std::ostream& out) {
+  using text::Tr;
+  if (r.frequencies.size() < 2) {
+    return;
+  }
+  const bool ground = r.Working().takeoff.has_value();
+  out << '\n'
+      << Pad(Tr("Cli", "Частота, МГц"), 14) << Pad(Tr("Cli", "Усиление, дБи"), 15) << Pad("θ, °", 8)
+      << Pad("φ, °", 8) << Pad(Tr("Cli", "В/Н, дБ"), 10) << Pad(Tr("Cli", "В/Т, дБ"), 10)
+      << Pad(Tr("Cli", "КПД, %"), 9) << (ground ? Pad("AGT", 6) + Tr("Cli", "Угол излучения, °") : "AGT")
+      << '\n';
+  for (const TFrequencyResult& f : r.frequencies) {
+    out << Pad(Number(f.frequency, 8), 14) << Pad(Fixed(f.maxGain, 2), 15) << Pad(Number(f.maxTheta, 4), 8)
+        << Pad(Number(f.maxPhi, 4), 8) << Pad(Fixed(f.frontToBack, 2), 10) << Pad(Fixed(f.frontToRear, 2), 10)
+        << Pad(Fixed(f.efficiency, 1), 9);
+    const std::string agt = f.agt ? Fixed(*f.agt, 2) : "—";
+    if (ground) {
+      out << Pad(agt, 6) << (f.takeoff ? Fixed(f.takeoff->elevation, 1) : "—");
+    } else {
+      out << agt;
+    }
+    out << '\n';
+  }
+}
+
 void WriteTable(const std::string& page, const TAnalysisResult& r, std::ostream& out,
                 const std::optional<TConvergence>& check) {
   using text::Arg;
@@ -208,7 +285,9 @@ void WriteTable(const std::string& page, const TAnalysisResult& r, std::ostream&
                                    "азимуту и %2° по углу места)"),
                    {Number(r.rearAzimuth), Number(r.rearElevation)})
       << '\n';
+  WriteTakeoff(r, out);
   WritePowerBalanceNotes(r, out);
+  WriteBandFigures(r, out);
   if (check) {
     WriteCheckTable(*check, out);
   }
@@ -240,6 +319,35 @@ bool TakeAnalyseOption(const TArgReader& reader, TAnalyseOptions& options, std::
   }
   case OptionId::Jobs:
     return ParseJobs(value, options.analysis.jobs, err);
+  case OptionId::Ground: {
+    std::string error;
+    options.analysis.ground = ParseGroundName(value, error);
+    if (!options.analysis.ground) {
+      err << error << '\n';
+      return false;
+    }
+    return true;
+  }
+  case OptionId::Height: {
+    double height = 0.0;
+    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), height);
+    if (ec != std::errc() || end != value.data() + value.size() || !std::isfinite(height) || height < 0) {
+      err << text::Arg(text::Tr("Cli", "Высота над землёй --height — число метров не меньше нуля, а не «%1»"),
+                       {value})
+          << '\n';
+      return false;
+    }
+    options.analysis.height = height;
+    return true;
+  }
+  case OptionId::Elevation: {
+    std::string error;
+    if (!ParseElevationList(value, options.analysis.elevations, error)) {
+      err << error << '\n';
+      return false;
+    }
+    return true;
+  }
   case OptionId::Json:
     options.json = true;
     return true;

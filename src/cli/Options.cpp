@@ -48,6 +48,9 @@ constexpr TEntry kAnalyseEntries[] = {
     kLocale,
     kBand,
     kJobs,
+    {"[--ground free|perfect|poor|average|good|sea|fresh-water]", "--ground", OptionId::Ground, true},
+    {"[--height METRES]", "--height", OptionId::Height, true},
+    {"[--elevation DEG,...]", "--elevation", OptionId::Elevation, true},
     {"[--json]", "--json", OptionId::Json},
     {"[--check]", "--check", OptionId::Check},
 };

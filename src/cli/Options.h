@@ -32,6 +32,9 @@ enum class OptionId {
   Analyse,
   Shard,
   Degrees,
+  Ground,
+  Height,
+  Elevation,
 };
 
 // One entry of a command: an option (with a name), or a text of the usage line only (a positional

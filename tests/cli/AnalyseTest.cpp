@@ -242,6 +242,56 @@ TEST(Analyse, BandOverTwoJobsInFrequencyOrder) {
   EXPECT_EQ(json["results"][2]["frequency"].Number(), 14.5);
 }
 
+// Each entry of "results" carries the pattern's figures of its frequency; over a ground also the take-off
+// angle, and the top level the gains at the elevations asked. The working frequency's entry agrees
+// with the top-level figures.
+TEST(Analyse, BandOverGroundCarriesTheFiguresOfEveryFrequency) {
+  const CliRun run =
+      RunCommand({"analyse", "CGD", "-s", "FrequencyEdit=14.2", "--ground", "perfect", "--height",
+                  "10.556338", "--band", "14:14.4:3", "--elevation", "30,5", "--json"});
+  ASSERT_EQ(run.status, kExitOk) << run.err;
+  const Json json = JsonReader(run.out).Document();
+  EXPECT_EQ(json["ground"].Text(), "perfect");
+  EXPECT_EQ(json["ground_name"].Text(), "perfect");
+  EXPECT_DOUBLE_EQ(json["height"].Number(), 10.556338);
+  ASSERT_EQ(json["results"].Size(), 3U);
+  for (std::size_t i = 0; i < 3; ++i) {
+    const Json& f = json["results"][i];
+    EXPECT_GT(f["gain"]["dbi"].Number(), 7.0);
+    EXPECT_NEAR(f["gain"]["theta"].Number(), 60.0, 2.0);
+    (void)f["gain"]["phi"].Number();
+    (void)f["front_to_back"].Number();
+    (void)f["front_to_rear"].Number();
+    EXPECT_NEAR(f["efficiency"].Number(), 100.0, 1e-6);
+    EXPECT_NEAR(f["agt"].Number(), 1.0, 0.05);
+    EXPECT_NEAR(f["takeoff"]["elevation"].Number(), 90.0 - f["gain"]["theta"].Number(), 0.5);
+    EXPECT_NEAR(f["takeoff"]["gain"].Number(), f["gain"]["dbi"].Number(), 0.02);
+    EXPECT_GT(f["takeoff"]["beamwidth"].Number(), 20.0);
+  }
+  const Json& working = json["results"][1];
+  EXPECT_EQ(working["frequency"].Number(), 14.2);
+  EXPECT_EQ(working["gain"]["dbi"].Number(), json["gain"]["dbi"].Number());
+  EXPECT_EQ(working["front_to_rear"].Number(), json["front_to_rear"].Number());
+  EXPECT_EQ(working["takeoff"]["elevation"].Number(), json["takeoff"]["elevation"].Number());
+  ASSERT_EQ(json["at_elevation"].Size(), 2U);
+  EXPECT_EQ(json["at_elevation"][0]["elevation"].Number(), 30.0);
+  EXPECT_NEAR(json["at_elevation"][0]["gain"].Number(), json["takeoff"]["gain"].Number(), 0.05);
+  EXPECT_EQ(json["at_elevation"][1]["elevation"].Number(), 5.0);
+  EXPECT_LT(json["at_elevation"][1]["gain"].Number(), json["at_elevation"][0]["gain"].Number() - 5.0);
+
+  const CliRun table = RunCommand({"analyse", "CGD", "-s", "FrequencyEdit=14.2", "--ground", "average",
+                                   "--height", "10.556338", "--elevation", "30", "--band", "14:14.4:3"});
+  ASSERT_EQ(table.status, kExitOk) << table.err;
+  EXPECT_NE(table.out.find("Земля: средняя земля (εr = 13, σ = 0.005 См/м), нижняя точка модели на высоте "
+                           "10.556338 м\n"),
+            std::string::npos)
+      << table.out;
+  EXPECT_NE(table.out.find("Угол излучения: 27.8° над горизонтом, 7.43 дБи"), std::string::npos) << table.out;
+  EXPECT_NE(table.out.find("Усиление под углом места 30°: "), std::string::npos);
+  EXPECT_NE(table.out.find("КПД, %   AGT   Угол излучения, °\n14            "), std::string::npos)
+      << table.out;
+}
+
 TEST(Analyse, PlainOutputIsATable) {
   const CliRun run = RunCommand({"analyse", "Rhombic", "-s", "FrequencyEdit=14.5", "--band", "14:15:3"});
   ASSERT_EQ(run.status, kExitOk) << run.err;
@@ -366,6 +416,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{{"analyse", "Rhombic", "--jobs", "two"}, "--jobs"},
         RefusedCase{{"analyse", "Rhombic", "--frobnicate"}, "Неизвестный аргумент: --frobnicate"},
         RefusedCase{{"analyse", "Rhombic", "-s", "NoSuchEdit=1"}, "Неизвестный параметр: NoSuchEdit"},
+        RefusedCase{{"analyse", "Rhombic", "--ground", "mud"},
+                    "Неизвестная земля «mud»; можно указать: free, "},
+        RefusedCase{{"analyse", "Rhombic", "--height", "-2"}, "--height"},
+        RefusedCase{{"analyse", "Rhombic", "--height", "1,5"}, "«1,5»"},
+        RefusedCase{{"analyse", "CGD", "--height", "10"}, "укажите и --ground"},
+        RefusedCase{{"analyse", "CGD", "--ground", "good"}, "лежит на земле"},
+        RefusedCase{{"analyse", "Rhombic", "--elevation", "5,100"}, "100"},
         // Impossible figures (an efficiency of −118.5 %; R −1498 Ω, 256 %, no field) are no result.
         RefusedCase{{"analyse", "TWA", "-s", "RadiusEdit=10", "--json"}, ""},
         RefusedCase{{"analyse", "Rhombic", "-s", "RadiusEdit=10", "-s", "FrequencyEdit=100000"}, ""},
