@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>%1, нижняя точка модели на высоте %2 м</source>
-        <translation>%1, the model's lowest point %2 m above it</translation>
+        <translation>%1, the model&apos;s lowest point %2 m above it</translation>
     </message>
 </context>
 <context>
@@ -635,6 +635,10 @@
     <message>
         <source>Высота над землёй --height — число метров не меньше нуля, а не «%1»</source>
         <translation>The height above the ground, --height, is a number of metres not below zero, not “%1”</translation>
+    </message>
+    <message>
+        <source>Волновое сопротивление --z0 — число омов больше нуля, а не «%1»</source>
+        <translation>The reference impedance, --z0, is a number of ohms above zero, not “%1”</translation>
     </message>
 </context>
 <context>

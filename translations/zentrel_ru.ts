@@ -636,6 +636,10 @@
         <source>Высота над землёй --height — число метров не меньше нуля, а не «%1»</source>
         <translation>Высота над землёй --height — число метров не меньше нуля, а не «%1»</translation>
     </message>
+    <message>
+        <source>Волновое сопротивление --z0 — число омов больше нуля, а не «%1»</source>
+        <translation>Волновое сопротивление --z0 — число омов больше нуля, а не «%1»</translation>
+    </message>
 </context>
 <context>
     <name>Figures</name>

@@ -5,6 +5,7 @@
 #include "workflow/Band.h"
 #include "workflow/Convergence.h"
 #include "workflow/Figures.h"
+#include "workflow/NetworkExport.h"
 #include "workflow/SweepRunner.h"
 
 #include <algorithm>
@@ -301,8 +302,24 @@ void WriteTable(const std::string& page, const TAnalysisResult& r, std::ostream&
 struct TAnalyseOptions {
   TAnalysisOptions analysis;
   bool json = false;
-  bool check = false; // --check: once more at twice the segment density
+  bool check = false;       // --check: once more at twice the segment density
+  std::string touchstone;   // --touchstone FILE
+  std::optional<double> z0; // --z0; the model's reference resistance without it
 };
+
+// A positive finite number of ohms for --z0.
+bool ParseOhms(const std::string& value, std::optional<double>& ohms, std::ostream& err) {
+  double v = 0.0;
+  const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
+  if (ec != std::errc() || end != value.data() + value.size() || !std::isfinite(v) || v <= 0) {
+    err << text::Arg(text::Tr("Cli", "Волновое сопротивление --z0 — число омов больше нуля, а не «%1»"),
+                     {value})
+        << '\n';
+    return false;
+  }
+  ohms = v;
+  return true;
+}
 
 bool TakeAnalyseOption(const TArgReader& reader, TAnalyseOptions& options, std::ostream& err) {
   const std::string value(reader.Value());
@@ -348,6 +365,11 @@ bool TakeAnalyseOption(const TArgReader& reader, TAnalyseOptions& options, std::
     }
     return true;
   }
+  case OptionId::Touchstone:
+    options.touchstone = value;
+    return true;
+  case OptionId::Z0:
+    return ParseOhms(value, options.z0, err);
   case OptionId::Json:
     options.json = true;
     return true;
@@ -358,6 +380,22 @@ bool TakeAnalyseOption(const TArgReader& reader, TAnalyseOptions& options, std::
     reader.Refuse(err);
     return false;
   }
+}
+
+// The band's Touchstone file, after the analysis: the matrices (one more nec2c run for several sources)
+// referred to --z0 or the model's reference resistance.
+bool WriteNetwork(const TAnalyseOptions& options, const workflow::TCheckedPlan& plan,
+                  const TAnalysisResult& result, const std::string& modelName, const TRunControl& control,
+                  std::ostream& err) {
+  std::vector<TNetworkPoint> points;
+  std::string error;
+  if (!workflow::BandNetwork(plan.plan, result, control, points, error) ||
+      !workflow::WriteTouchstone(options.touchstone, points, options.z0.value_or(result.referenceR),
+                                 modelName, result, error)) {
+    err << error << '\n';
+    return false;
+  }
+  return true;
 }
 
 } // namespace
@@ -375,6 +413,7 @@ int RunAnalyse(std::span<const std::string> args, std::ostream& out, std::ostrea
   }
   // --check analyses the model once more at twice the segment density (the working frequency only).
   workflow::TCheckedPlan plan;
+  std::string modelName;
   {
     const auto model = BuildRequestedModel(request, err);
     if (!model) {
@@ -385,6 +424,15 @@ int RunAnalyse(std::span<const std::string> args, std::ostream& out, std::ostrea
       err << error << '\n';
       return kExitRefused;
     }
+    modelName = model->ModelName;
+  }
+  // A file name that cannot take the sources is refused before nec2c starts.
+  if (!options.touchstone.empty()) {
+    if (const auto refusal =
+            CheckTouchstoneName(options.touchstone, static_cast<int>(plan.plan.sources.size()))) {
+      err << *refusal << '\n';
+      return kExitRefused;
+    }
   }
   TRunControl control;
   control.jobs = options.analysis.jobs;
@@ -393,6 +441,9 @@ int RunAnalyse(std::span<const std::string> args, std::ostream& out, std::ostrea
   const TAnalysisOutcome& outcome = checked.outcome;
   if (outcome.status != RunStatus::Done) {
     err << outcome.message << '\n';
+    return kExitRefused;
+  }
+  if (!options.touchstone.empty() && !WriteNetwork(options, plan, outcome.result, modelName, control, err)) {
     return kExitRefused;
   }
   const std::optional<TConvergence>& convergence = checked.convergence;

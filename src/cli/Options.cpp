@@ -51,6 +51,8 @@ constexpr TEntry kAnalyseEntries[] = {
     {"[--ground free|perfect|poor|average|good|sea|fresh-water]", "--ground", OptionId::Ground, true},
     {"[--height METRES]", "--height", OptionId::Height, true},
     {"[--elevation DEG,...]", "--elevation", OptionId::Elevation, true},
+    {"[--touchstone FILE.sNp]", "--touchstone", OptionId::Touchstone, true},
+    {"[--z0 OHMS]", "--z0", OptionId::Z0, true},
     {"[--json]", "--json", OptionId::Json},
     {"[--check]", "--check", OptionId::Check},
 };

@@ -35,6 +35,8 @@ enum class OptionId {
   Ground,
   Height,
   Elevation,
+  Touchstone,
+  Z0,
 };
 
 // One entry of a command: an option (with a name), or a text of the usage line only (a positional

@@ -423,6 +423,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{{"analyse", "CGD", "--height", "10"}, "укажите и --ground"},
         RefusedCase{{"analyse", "CGD", "--ground", "good"}, "лежит на земле"},
         RefusedCase{{"analyse", "Rhombic", "--elevation", "5,100"}, "100"},
+        RefusedCase{{"analyse", "Rhombic", "--z0", "0"}, "--z0"},
+        RefusedCase{{"analyse", "Rhombic", "--z0", "50ohm"}, "«50ohm»"},
+        RefusedCase{{"analyse", "CGD", "--touchstone", "never-written.s2p"}, ".s1p"},
         // Impossible figures (an efficiency of −118.5 %; R −1498 Ω, 256 %, no field) are no result.
         RefusedCase{{"analyse", "TWA", "-s", "RadiusEdit=10", "--json"}, ""},
         RefusedCase{{"analyse", "Rhombic", "-s", "RadiusEdit=10", "-s", "FrequencyEdit=100000"}, ""},
