@@ -640,6 +640,14 @@
         <source>Волновое сопротивление --z0 — число омов больше нуля, а не «%1»</source>
         <translation>The reference impedance, --z0, is a number of ohms above zero, not “%1”</translation>
     </message>
+    <message>
+        <source>КСВ, вариант %1</source>
+        <translation>SWR, option %1</translation>
+    </message>
+    <message>
+        <source>КСВ, трансформатор</source>
+        <translation>SWR, transformer</translation>
+    </message>
 </context>
 <context>
     <name>Figures</name>
@@ -785,6 +793,49 @@
     <message>
         <source>Длины с единицей «λ или м» и их пределы указаны в длинах волн, как при включенной опции «Значения параметров в длинах волн». Если опцию выключить, значения и пределы этих полей пересчитываются в метры умножением на длину волны λ = 299,8 / f (f — рабочая частота в МГц).</source>
         <translation>Lengths with the unit “λ or m” and their limits are given in wavelengths, as with the “Values in wavelengths” option on. When the option is turned off, the values and limits of these fields are converted to meters by multiplying by the wavelength λ = 299.8 / f (f is the operating frequency in MHz).</translation>
+    </message>
+</context>
+<context>
+    <name>Match</name>
+    <message>
+        <source>Вариант %1: последовательно у антенны %2; КСВ в полосе %3</source>
+        <translation>Option %1: in series at the antenna %2; SWR over the band %3</translation>
+    </message>
+    <message>
+        <source>Вариант %1: параллельно антенне %2, затем последовательно к фидеру %3; КСВ в полосе %4</source>
+        <translation>Option %1: across the antenna %2, then in series to the feeder %3; SWR over the band %4</translation>
+    </message>
+    <message>
+        <source>Вариант %1: последовательно у антенны %3, затем параллельно фидеру %2; КСВ в полосе %4</source>
+        <translation>Option %1: in series at the antenna %3, then across the feeder %2; SWR over the band %4</translation>
+    </message>
+    <message>
+        <source>Нет источника: согласовывать нечего</source>
+        <translation>There is no source: nothing to match</translation>
+    </message>
+    <message>
+        <source>катушка %1 нГн</source>
+        <translation>inductor %1 nH</translation>
+    </message>
+    <message>
+        <source>конденсатор %1 пФ</source>
+        <translation>capacitor %1 pF</translation>
+    </message>
+    <message>
+        <source>Согласование первого источника (Z = %1 Ом на %2 МГц) с фидером %3 Ом:</source>
+        <translation>Matching the first source (Z = %1 Ohm at %2 MHz) to a %3 Ohm feeder:</translation>
+    </message>
+    <message>
+        <source>Источник уже согласован: цепь не нужна</source>
+        <translation>The source is matched already: no network is needed</translation>
+    </message>
+    <message>
+        <source>Идеальный трансформатор: сопротивления %1 : 1, витки %2 : 1; КСВ без компенсации реактивности %3</source>
+        <translation>Ideal transformer: impedances %1 : 1, turns %2 : 1; SWR with the reactance left %3</translation>
+    </message>
+    <message>
+        <source>с компенсацией (последовательно у антенны %1) КСВ в полосе %2</source>
+        <translation>with the reactance cancelled (in series at the antenna %1) SWR over the band %2</translation>
     </message>
 </context>
 <context>

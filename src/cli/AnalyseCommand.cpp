@@ -5,6 +5,7 @@
 #include "workflow/Band.h"
 #include "workflow/Convergence.h"
 #include "workflow/Figures.h"
+#include "workflow/MatchReport.h"
 #include "workflow/NetworkExport.h"
 #include "workflow/SweepRunner.h"
 
@@ -128,7 +129,10 @@ std::string ResultFiguresJson(const TFrequencyResult& f) {
   return out;
 }
 
-void WriteJson(const TAnalysisResult& r, std::ostream& out, const std::optional<TConvergence>& check) {
+std::string MatchJson(const workflow::TMatchReport& m);
+
+void WriteJson(const TAnalysisResult& r, std::ostream& out, const std::optional<TConvergence>& check,
+               const std::optional<workflow::TMatchReport>& match) {
   out << "{\"frequency\": " << JsonNumber(r.workingFrequency) << ", \"segments\": " << r.segments
       << ", \"ground\": " << JsonString(r.groundCode) << ", \"ground_name\": " << JsonString(r.groundName)
       << ", \"height\": " << (r.height ? JsonNumber(*r.height) : "null") << ", \"results\": [";
@@ -167,7 +171,8 @@ void WriteJson(const TAnalysisResult& r, std::ostream& out, const std::optional<
       first = false;
     }
   }
-  out << ']' << (check ? CheckJson(*check) : std::string()) << "}\n";
+  out << ']' << (check ? CheckJson(*check) : std::string())
+      << (match ? ", \"match\": " + MatchJson(*match) : std::string()) << "}\n";
 }
 
 // A figure's line of the table, the value with the figure's decimals.
@@ -305,6 +310,7 @@ struct TAnalyseOptions {
   bool check = false;       // --check: once more at twice the segment density
   std::string touchstone;   // --touchstone FILE
   std::optional<double> z0; // --z0; the model's reference resistance without it
+  bool match = false;       // --match
 };
 
 // A positive finite number of ohms for --z0.
@@ -370,6 +376,9 @@ bool TakeAnalyseOption(const TArgReader& reader, TAnalyseOptions& options, std::
     return true;
   case OptionId::Z0:
     return ParseOhms(value, options.z0, err);
+  case OptionId::Match:
+    options.match = true;
+    return true;
   case OptionId::Json:
     options.json = true;
     return true;
@@ -379,6 +388,71 @@ bool TakeAnalyseOption(const TArgReader& reader, TAnalyseOptions& options, std::
   default:
     reader.Refuse(err);
     return false;
+  }
+}
+
+std::string ElementJson(const TMatchElement& e) {
+  if (!e.present) {
+    return "null";
+  }
+  return std::string("{\"kind\": ") +
+         (e.IsInductor() ? "\"inductor\", \"nh\": " + JsonNumber(e.inductance)
+                         : "\"capacitor\", \"pf\": " + JsonNumber(e.capacitance)) +
+         ", \"reactance\": " + JsonNumber(e.reactance) + '}';
+}
+
+std::string SwrListJson(const std::vector<double>& swr) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < swr.size(); ++i) {
+    out += (i == 0 ? "" : ", ") + JsonNumber(swr[i]);
+  }
+  return out + ']';
+}
+
+// The "match" member: the load, the transformer and the L-networks, each with its SWR at every frequency
+// of "results".
+std::string MatchJson(const workflow::TMatchReport& m) {
+  const TMatchSuggestion& s = m.suggestion;
+  const TTransformerMatch& t = s.transformer;
+  std::string out = "{\"z0\": " + JsonNumber(s.z0) + ", \"frequency\": " + JsonNumber(s.frequency) +
+                    ", \"load\": {\"r\": " + JsonNumber(s.load.real()) +
+                    ", \"x\": " + JsonNumber(s.load.imag()) +
+                    "}, \"matched\": " + (s.matched ? "true" : "false") +
+                    ", \"transformer\": {\"impedance_ratio\": " + JsonNumber(t.impedanceRatio) +
+                    ", \"turns_ratio\": " + JsonNumber(t.turnsRatio) +
+                    ", \"swr_uncompensated\": " + JsonNumber(t.swrUncompensated) +
+                    ", \"compensation\": " + ElementJson(t.compensation) +
+                    ", \"swr\": " + SwrListJson(m.transformerSwr) + "}, \"networks\": [";
+  for (std::size_t i = 0; i < s.networks.size(); ++i) {
+    const TLNetwork& n = s.networks[i];
+    out += (i == 0 ? "" : ", ") + std::string("{\"shunt_side\": ") +
+           (n.shuntSide == TShuntSide::Load ? "\"antenna\"" : "\"feeder\"") +
+           ", \"series\": " + ElementJson(n.series) + ", \"shunt\": " + ElementJson(n.shunt) +
+           ", \"swr\": " + SwrListJson(i < m.swr.size() ? m.swr[i] : std::vector<double>{}) + '}';
+  }
+  return out + "]}";
+}
+
+void WriteMatchTable(const workflow::TMatchReport& m, std::ostream& out) {
+  const std::vector<std::string> lines = workflow::MatchLines(m);
+  out << '\n';
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    out << (i > 0 ? "  " : "") << lines[i] << '\n';
+  }
+  if (m.frequencies.size() < 2 || m.suggestion.networks.empty()) {
+    return;
+  }
+  out << '\n' << Pad(text::Tr("Cli", "Частота, МГц"), 14);
+  for (std::size_t k = 0; k < m.suggestion.networks.size(); ++k) {
+    out << Pad(text::Arg(text::Tr("Cli", "КСВ, вариант %1"), {std::to_string(k + 1)}), 18);
+  }
+  out << text::Tr("Cli", "КСВ, трансформатор") << '\n';
+  for (std::size_t i = 0; i < m.frequencies.size(); ++i) {
+    out << Pad(Number(m.frequencies[i], 8), 14);
+    for (const std::vector<double>& swr : m.swr) {
+      out << Pad(Fixed(swr[i], 2), 18);
+    }
+    out << Fixed(m.transformerSwr[i], 2) << '\n';
   }
 }
 
@@ -446,11 +520,23 @@ int RunAnalyse(std::span<const std::string> args, std::ostream& out, std::ostrea
   if (!options.touchstone.empty() && !WriteNetwork(options, plan, outcome.result, modelName, control, err)) {
     return kExitRefused;
   }
+  std::optional<workflow::TMatchReport> match;
+  if (options.match) {
+    std::string error;
+    if (!workflow::MakeMatchReport(outcome.result, options.z0.value_or(outcome.result.referenceR),
+                                   match.emplace(), error)) {
+      err << error << '\n';
+      return kExitRefused;
+    }
+  }
   const std::optional<TConvergence>& convergence = checked.convergence;
   if (options.json) {
-    WriteJson(outcome.result, out, convergence);
+    WriteJson(outcome.result, out, convergence, match);
   } else {
     WriteTable(request.page, outcome.result, out, convergence);
+    if (match) {
+      WriteMatchTable(*match, out);
+    }
   }
   out.flush();
   return out ? kExitOk : kExitRefused;

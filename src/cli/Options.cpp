@@ -53,6 +53,7 @@ constexpr TEntry kAnalyseEntries[] = {
     {"[--elevation DEG,...]", "--elevation", OptionId::Elevation, true},
     {"[--touchstone FILE.sNp]", "--touchstone", OptionId::Touchstone, true},
     {"[--z0 OHMS]", "--z0", OptionId::Z0, true},
+    {"[--match]", "--match", OptionId::Match},
     {"[--json]", "--json", OptionId::Json},
     {"[--check]", "--check", OptionId::Check},
 };

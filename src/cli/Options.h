@@ -37,6 +37,7 @@ enum class OptionId {
   Elevation,
   Touchstone,
   Z0,
+  Match,
 };
 
 // One entry of a command: an option (with a name), or a text of the usage line only (a positional

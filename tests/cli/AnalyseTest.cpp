@@ -14,6 +14,7 @@
 #include <atomic>
 #include <charconv>
 #include <cmath>
+#include <complex>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -290,6 +291,83 @@ TEST(Analyse, BandOverGroundCarriesTheFiguresOfEveryFrequency) {
   EXPECT_NE(table.out.find("Усиление под углом места 30°: "), std::string::npos);
   EXPECT_NE(table.out.find("КПД, %   AGT   Угол излучения, °\n14            "), std::string::npos)
       << table.out;
+}
+
+// The L-networks --match suggests, built from the element values it prints (nH, pF), give the feeder
+// Z0 at the working frequency within 0.1 %; so does the transformer with its compensation. Over the band
+// the SWR of each is listed per frequency, 1 at the working frequency.
+struct MatchCase {
+  const char* name;
+  std::vector<std::string> args;
+  double z0;
+  const char* shuntSide;
+};
+
+class AnalyseMatch : public ::testing::TestWithParam<MatchCase> {};
+
+TEST_P(AnalyseMatch, ElementsGiveZ0) {
+  std::vector<std::string> args{"analyse", "CGD",       "-s",      "FrequencyEdit=14.2",
+                                "--band",  "14:14.4:3", "--match", "--json"};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  const CliRun run = RunCommand(args);
+  ASSERT_EQ(run.status, kExitOk) << run.err;
+  const Json json = JsonReader(run.out).Document();
+  const Json& m = json["match"];
+  const double z0 = GetParam().z0;
+  EXPECT_EQ(m["z0"].Number(), z0);
+  const double f = m["frequency"].Number() * 1e6;
+  const double omega = 2 * 3.14159265358979323846 * f;
+  const std::complex<double> load(m["load"]["r"].Number(), m["load"]["x"].Number());
+  const Json& working = json["results"][1];
+  EXPECT_EQ(load,
+            std::complex<double>(working["sources"][0]["r"].Number(), working["sources"][0]["x"].Number()));
+  const auto reactance = [&](const Json& e) -> std::complex<double> {
+    if (std::holds_alternative<std::nullptr_t>(e.value)) {
+      return {0.0, 0.0};
+    }
+    return e["kind"].Text() == "inductor"
+               ? std::complex<double>(0.0, omega * e["nh"].Number() * 1e-9)
+               : std::complex<double>(0.0, -1.0 / (omega * e["pf"].Number() * 1e-12));
+  };
+  const auto parallel = [](std::complex<double> a, std::complex<double> b) { return a * b / (a + b); };
+  ASSERT_EQ(m["networks"].Size(), 2U);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const Json& n = m["networks"][i];
+    EXPECT_EQ(n["shunt_side"].Text(), GetParam().shuntSide);
+    const std::complex<double> series = reactance(n["series"]);
+    const std::complex<double> shunt = reactance(n["shunt"]);
+    const std::complex<double> in =
+        n["shunt_side"].Text() == "antenna" ? series + parallel(shunt, load) : parallel(shunt, load + series);
+    EXPECT_LT(std::abs(in - z0) / z0, 1e-3) << i << ": " << in;
+    ASSERT_EQ(n["swr"].Size(), 3U);
+    EXPECT_NEAR(n["swr"][1].Number(), 1.0, 1e-3);
+    EXPECT_GT(n["swr"][0].Number(), 1.01);
+  }
+  const Json& t = m["transformer"];
+  const std::complex<double> compensated = load + reactance(t["compensation"]);
+  EXPECT_LT(std::abs(compensated / t["impedance_ratio"].Number() - z0) / z0, 1e-3);
+  EXPECT_NEAR(t["turns_ratio"].Number() * t["turns_ratio"].Number(), t["impedance_ratio"].Number(), 1e-8);
+}
+
+// The dipole's 78 + j44 Ω: above 50 Ω the shunt element sits across the antenna, below 300 Ω across
+// the feeder.
+INSTANTIATE_TEST_SUITE_P(Analyse, AnalyseMatch,
+                         ::testing::Values(MatchCase{"ModelsReference", {}, 50.0, "antenna"},
+                                           MatchCase{"HighFeeder", {"--z0", "300"}, 300.0, "feeder"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Analyse, MatchTableListsTheSwrOfEachNetwork) {
+  const CliRun run = RunCommand(
+      {"analyse", "CGD", "-s", "FrequencyEdit=14.2", "--band", "14:14.4:3", "--match", "--lang", "ru"});
+  ASSERT_EQ(run.status, kExitOk) << run.err;
+  EXPECT_NE(run.out.find("Согласование первого источника (Z = "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("  Вариант 1: параллельно антенне "), std::string::npos) << run.out;
+  EXPECT_NE(
+      run.out.find("Частота, МГц  КСВ, вариант 1    КСВ, вариант 2    КСВ, трансформатор\n14            "),
+      std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("\n14.2          1.00              1.00              1.00\n"), std::string::npos)
+      << run.out;
 }
 
 TEST(Analyse, PlainOutputIsATable) {
