@@ -648,6 +648,26 @@
         <source>КСВ, трансформатор</source>
         <translation>SWR, transformer</translation>
     </message>
+    <message>
+        <source>Наименьший КСВ в полосе</source>
+        <translation>Lowest SWR over the band</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл для сравнения «%1»: %2</source>
+        <translation>Could not read the file to compare with, “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Файл «%1» — не результат analyse --json: сравнивать не с чем</source>
+        <translation>The file “%1” is no result of analyse --json: there is nothing to compare with</translation>
+    </message>
+    <message>
+        <source>Сравнение с «%1» (его рабочая частота %2 МГц):</source>
+        <translation>Compared with “%1” (its operating frequency %2 MHz):</translation>
+    </message>
+    <message>
+        <source>%1: сейчас %2, было %3, разница %4</source>
+        <translation>%1: now %2, before %3, difference %4</translation>
+    </message>
 </context>
 <context>
     <name>Figures</name>

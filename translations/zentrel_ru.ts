@@ -648,6 +648,26 @@
         <source>КСВ, трансформатор</source>
         <translation>КСВ, трансформатор</translation>
     </message>
+    <message>
+        <source>Наименьший КСВ в полосе</source>
+        <translation>Наименьший КСВ в полосе</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл для сравнения «%1»: %2</source>
+        <translation>Не удалось прочитать файл для сравнения «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Файл «%1» — не результат analyse --json: сравнивать не с чем</source>
+        <translation>Файл «%1» — не результат analyse --json: сравнивать не с чем</translation>
+    </message>
+    <message>
+        <source>Сравнение с «%1» (его рабочая частота %2 МГц):</source>
+        <translation>Сравнение с «%1» (его рабочая частота %2 МГц):</translation>
+    </message>
+    <message>
+        <source>%1: сейчас %2, было %3, разница %4</source>
+        <translation>%1: сейчас %2, было %3, разница %4</translation>
+    </message>
 </context>
 <context>
     <name>Figures</name>

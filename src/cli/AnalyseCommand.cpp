@@ -1,6 +1,7 @@
 #include "analysis/NecRunner.h"
 #include "cli/Cli.h"
 #include "cli/CommandArgs.h"
+#include "cli/CompareReference.h"
 #include "text/Translate.h"
 #include "workflow/Band.h"
 #include "workflow/Convergence.h"
@@ -131,8 +132,14 @@ std::string ResultFiguresJson(const TFrequencyResult& f) {
 
 std::string MatchJson(const workflow::TMatchReport& m);
 
+// What the JSON carries beyond the analysis when it was asked for.
+struct TExtras {
+  std::optional<workflow::TMatchReport> match;
+  std::optional<TComparison> comparison;
+};
+
 void WriteJson(const TAnalysisResult& r, std::ostream& out, const std::optional<TConvergence>& check,
-               const std::optional<workflow::TMatchReport>& match) {
+               const TExtras& extras) {
   out << "{\"frequency\": " << JsonNumber(r.workingFrequency) << ", \"segments\": " << r.segments
       << ", \"ground\": " << JsonString(r.groundCode) << ", \"ground_name\": " << JsonString(r.groundName)
       << ", \"height\": " << (r.height ? JsonNumber(*r.height) : "null") << ", \"results\": [";
@@ -172,7 +179,9 @@ void WriteJson(const TAnalysisResult& r, std::ostream& out, const std::optional<
     }
   }
   out << ']' << (check ? CheckJson(*check) : std::string())
-      << (match ? ", \"match\": " + MatchJson(*match) : std::string()) << "}\n";
+      << (extras.match ? ", \"match\": " + MatchJson(*extras.match) : std::string())
+      << (extras.comparison ? ", \"compare\": " + ComparisonJson(*extras.comparison) : std::string())
+      << "}\n";
 }
 
 // A figure's line of the table, the value with the figure's decimals.
@@ -311,6 +320,8 @@ struct TAnalyseOptions {
   std::string touchstone;   // --touchstone FILE
   std::optional<double> z0; // --z0; the model's reference resistance without it
   bool match = false;       // --match
+  std::string compare;      // --compare FILE.json
+  TReferenceFile reference; // its contents, read before the analysis
 };
 
 // A positive finite number of ohms for --z0.
@@ -378,6 +389,9 @@ bool TakeAnalyseOption(const TArgReader& reader, TAnalyseOptions& options, std::
     return ParseOhms(value, options.z0, err);
   case OptionId::Match:
     options.match = true;
+    return true;
+  case OptionId::Compare:
+    options.compare = value;
     return true;
   case OptionId::Json:
     options.json = true;
@@ -456,6 +470,21 @@ void WriteMatchTable(const workflow::TMatchReport& m, std::ostream& out) {
   }
 }
 
+// The matching suggestion and the comparison, when asked for.
+bool MakeExtras(const TAnalyseOptions& options, const TAnalysisResult& result, TExtras& extras,
+                std::ostream& err) {
+  std::string error;
+  if (options.match && !workflow::MakeMatchReport(result, options.z0.value_or(result.referenceR),
+                                                  extras.match.emplace(), error)) {
+    err << error << '\n';
+    return false;
+  }
+  if (!options.compare.empty()) {
+    extras.comparison = Compare(options.reference, result);
+  }
+  return true;
+}
+
 // The band's Touchstone file, after the analysis: the matrices (one more nec2c run for several sources)
 // referred to --z0 or the model's reference resistance.
 bool WriteNetwork(const TAnalyseOptions& options, const workflow::TCheckedPlan& plan,
@@ -500,7 +529,15 @@ int RunAnalyse(std::span<const std::string> args, std::ostream& out, std::ostrea
     }
     modelName = model->ModelName;
   }
-  // A file name that cannot take the sources is refused before nec2c starts.
+  // A file to compare with that is no earlier result, and a Touchstone name that cannot take the sources,
+  // are refused before nec2c starts.
+  if (!options.compare.empty()) {
+    std::string error;
+    if (!LoadReference(options.compare, options.reference, error)) {
+      err << error << '\n';
+      return kExitRefused;
+    }
+  }
   if (!options.touchstone.empty()) {
     if (const auto refusal =
             CheckTouchstoneName(options.touchstone, static_cast<int>(plan.plan.sources.size()))) {
@@ -520,22 +557,20 @@ int RunAnalyse(std::span<const std::string> args, std::ostream& out, std::ostrea
   if (!options.touchstone.empty() && !WriteNetwork(options, plan, outcome.result, modelName, control, err)) {
     return kExitRefused;
   }
-  std::optional<workflow::TMatchReport> match;
-  if (options.match) {
-    std::string error;
-    if (!workflow::MakeMatchReport(outcome.result, options.z0.value_or(outcome.result.referenceR),
-                                   match.emplace(), error)) {
-      err << error << '\n';
-      return kExitRefused;
-    }
+  TExtras extras;
+  if (!MakeExtras(options, outcome.result, extras, err)) {
+    return kExitRefused;
   }
   const std::optional<TConvergence>& convergence = checked.convergence;
   if (options.json) {
-    WriteJson(outcome.result, out, convergence, match);
+    WriteJson(outcome.result, out, convergence, extras);
   } else {
     WriteTable(request.page, outcome.result, out, convergence);
-    if (match) {
-      WriteMatchTable(*match, out);
+    if (extras.match) {
+      WriteMatchTable(*extras.match, out);
+    }
+    if (extras.comparison) {
+      WriteComparisonTable(*extras.comparison, out);
     }
   }
   out.flush();

@@ -54,6 +54,7 @@ constexpr TEntry kAnalyseEntries[] = {
     {"[--touchstone FILE.sNp]", "--touchstone", OptionId::Touchstone, true},
     {"[--z0 OHMS]", "--z0", OptionId::Z0, true},
     {"[--match]", "--match", OptionId::Match},
+    {"[--compare FILE.json]", "--compare", OptionId::Compare, true},
     {"[--json]", "--json", OptionId::Json},
     {"[--check]", "--check", OptionId::Check},
 };

@@ -38,6 +38,7 @@ enum class OptionId {
   Touchstone,
   Z0,
   Match,
+  Compare,
 };
 
 // One entry of a command: an option (with a name), or a text of the usage line only (a positional

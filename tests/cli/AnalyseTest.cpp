@@ -370,6 +370,63 @@ TEST(Analyse, MatchTableListsTheSwrOfEachNetwork) {
       << run.out;
 }
 
+// --compare takes an earlier --json: the same analysis differs by nothing; another height by the change
+// of each figure, current minus reference, and the table says so figure by figure.
+TEST(Analyse, CompareWithAnEarlierJson) {
+  const fs::path dir = fs::temp_directory_path() / "zentrel-analyse-compare-test";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::string earlier = (dir / "low.json").string();
+  const std::vector<std::string> low{"analyse",  "CGD",     "-s",       "FrequencyEdit=14.2",
+                                     "--ground", "average", "--height", "10.556338"};
+  std::vector<std::string> args = low;
+  args.push_back("--json");
+  const CliRun first = RunCommand(args);
+  ASSERT_EQ(first.status, kExitOk) << first.err;
+  std::ofstream(earlier) << first.out;
+  const Json reference = JsonReader(first.out).Document();
+
+  args.insert(args.end(), {"--compare", earlier});
+  const CliRun same = RunCommand(args);
+  ASSERT_EQ(same.status, kExitOk) << same.err;
+  const Json sameJson = JsonReader(same.out).Document();
+  const Json& unchanged = sameJson["compare"];
+  EXPECT_EQ(unchanged["file"].Text(), earlier);
+  for (const char* name : {"r", "x", "swr", "gain", "front_to_back", "efficiency", "takeoff"}) {
+    // The earlier figures went through the JSON's ten digits.
+    EXPECT_NEAR(unchanged["figures"][name]["difference"].Number(), 0.0,
+                1e-9 * std::abs(unchanged["figures"][name]["current"].Number()))
+        << name;
+  }
+  EXPECT_EQ(unchanged["figures"]["gain"]["reference"].Number(), reference["gain"]["dbi"].Number());
+  EXPECT_EQ(unchanged["figures"]["takeoff"]["reference"].Number(),
+            reference["takeoff"]["elevation"].Number());
+
+  const CliRun high = RunCommand({"analyse", "CGD", "-s", "FrequencyEdit=14.2", "--ground", "average",
+                                  "--height", "21.112676", "--compare", earlier, "--json"});
+  ASSERT_EQ(high.status, kExitOk) << high.err;
+  const Json json = JsonReader(high.out).Document();
+  const Json& takeoff = json["compare"]["figures"]["takeoff"];
+  EXPECT_EQ(takeoff["current"].Number(), json["takeoff"]["elevation"].Number());
+  EXPECT_NEAR(takeoff["difference"].Number(), takeoff["current"].Number() - takeoff["reference"].Number(),
+              1e-9);
+  EXPECT_LT(takeoff["difference"].Number(), -10.0); // twice as high: the lobe comes down from 28° to 14°
+  const Json& gain = json["compare"]["figures"]["gain"];
+  EXPECT_NEAR(gain["difference"].Number(), json["gain"]["dbi"].Number() - reference["gain"]["dbi"].Number(),
+              1e-9);
+
+  args = low;
+  args.insert(args.end(), {"--compare", earlier, "--lang", "ru"});
+  const CliRun table = RunCommand(args);
+  ASSERT_EQ(table.status, kExitOk) << table.err;
+  EXPECT_NE(table.out.find("Сравнение с «" + earlier + "» (его рабочая частота 14.2 МГц):\n"),
+            std::string::npos)
+      << table.out;
+  EXPECT_NE(table.out.find("  Усиление, дБи: сейчас 7.43, было 7.43, разница 0.00\n"), std::string::npos)
+      << table.out;
+  fs::remove_all(dir);
+}
+
 TEST(Analyse, PlainOutputIsATable) {
   const CliRun run = RunCommand({"analyse", "Rhombic", "-s", "FrequencyEdit=14.5", "--band", "14:15:3"});
   ASSERT_EQ(run.status, kExitOk) << run.err;
@@ -504,6 +561,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{{"analyse", "Rhombic", "--z0", "0"}, "--z0"},
         RefusedCase{{"analyse", "Rhombic", "--z0", "50ohm"}, "«50ohm»"},
         RefusedCase{{"analyse", "CGD", "--touchstone", "never-written.s2p"}, ".s1p"},
+        RefusedCase{{"analyse", "CGD", "--compare", "no-such-result.json"}, "«no-such-result.json»"},
+        RefusedCase{{"analyse", "CGD", "--compare", "."}, "«.»"},
         // Impossible figures (an efficiency of −118.5 %; R −1498 Ω, 256 %, no field) are no result.
         RefusedCase{{"analyse", "TWA", "-s", "RadiusEdit=10", "--json"}, ""},
         RefusedCase{{"analyse", "Rhombic", "-s", "RadiusEdit=10", "-s", "FrequencyEdit=100000"}, ""},

@@ -180,7 +180,7 @@ TEST(Cli, UsageOfEveryCommand) {
             "                      [--band FROM:TO:POINTS] [--jobs N]\n"
             "                      [--ground free|perfect|poor|average|good|sea|fresh-water]\n"
             "                      [--height METRES] [--elevation DEG,...] [--touchstone FILE.sNp]\n"
-            "                      [--z0 OHMS] [--match] [--json] [--check]\n"
+            "                      [--z0 OHMS] [--match] [--compare FILE.json] [--json] [--check]\n"
             "  zentrel-cli sweep PAGE [-s NAME=VALUE]... [--settings FILE] --vary NAME=FROM:TO:POINTS\n"
             "                    [--vary ...] -o PATTERN [--analyse] [--band FROM:TO:POINTS] [--jobs N]\n"
             "                    [--shard K/M]\n"
