@@ -2594,6 +2594,22 @@ Overwrite it?</translation>
         <source>Рассчитать модель ещё раз с вдвое большим числом сегментов и сравнить: сходится, когда Z меняется не больше чем на 5 %, а усиление — не больше чем на 0.3 дБ</source>
         <translation>Analyze the model once more with twice the segments and compare: converged when Z changes by at most 5 % and the gain by at most 0.3 dB</translation>
     </message>
+    <message>
+        <source>Запомнить</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>Запомнить этот результат и рисовать его рядом со следующими</source>
+        <translation>Keep this result and draw it beside the next ones</translation>
+    </message>
+    <message>
+        <source>Диаграмма Вольперта–Смита</source>
+        <translation>Smith chart</translation>
+    </message>
+    <message>
+        <source>Угол места</source>
+        <translation>Elevation</translation>
+    </message>
 </context>
 <context>
     <name>zentrel::widgets::TBandTab</name>
@@ -2673,6 +2689,48 @@ Overwrite it?</translation>
     <message>
         <source>Угол излучения %1°, %2 дБи, ширина %3°</source>
         <translation>Take-off angle %1°, %2 dBi, width %3°</translation>
+    </message>
+</context>
+<context>
+    <name>zentrel::widgets::TElevationTab</name>
+    <message>
+        <source>Разрез по углу места строится над землёй: выберите землю и высоту.</source>
+        <translation>The elevation cut is drawn over a ground: choose the ground and the height.</translation>
+    </message>
+    <message>
+        <source>Текущая модель</source>
+        <translation>Current model</translation>
+    </message>
+    <message>
+        <source>Запомненная</source>
+        <translation>Kept</translation>
+    </message>
+</context>
+<context>
+    <name>zentrel::widgets::TGroundChoice</name>
+    <message>
+        <source>как в модели</source>
+        <translation>as in the model</translation>
+    </message>
+    <message>
+        <source>Земля, над которой рассчитывается модель; файл модели не меняется</source>
+        <translation>The ground the model is analysed over; the model file does not change</translation>
+    </message>
+    <message>
+        <source> м</source>
+        <translation> m</translation>
+    </message>
+    <message>
+        <source>Высота нижней точки модели над землёй</source>
+        <translation>Height of the model's lowest point above the ground</translation>
+    </message>
+    <message>
+        <source>Земля:</source>
+        <translation>Ground:</translation>
+    </message>
+    <message>
+        <source>Высота:</source>
+        <translation>Height:</translation>
     </message>
 </context>
 <context>
@@ -2959,6 +3017,17 @@ Overwrite it?</translation>
     <message>
         <source>Z0 = %1 Ом</source>
         <translation>Z0 = %1 Ohm</translation>
+    </message>
+</context>
+<context>
+    <name>zentrel::widgets::TSmithTab</name>
+    <message>
+        <source>Текущая модель</source>
+        <translation>Current model</translation>
+    </message>
+    <message>
+        <source>Запомненная</source>
+        <translation>Kept</translation>
     </message>
 </context>
 <context>

@@ -2594,6 +2594,22 @@
         <source>Рассчитать модель ещё раз с вдвое большим числом сегментов и сравнить: сходится, когда Z меняется не больше чем на 5 %, а усиление — не больше чем на 0.3 дБ</source>
         <translation>Рассчитать модель ещё раз с вдвое большим числом сегментов и сравнить: сходится, когда Z меняется не больше чем на 5 %, а усиление — не больше чем на 0.3 дБ</translation>
     </message>
+    <message>
+        <source>Запомнить</source>
+        <translation>Запомнить</translation>
+    </message>
+    <message>
+        <source>Запомнить этот результат и рисовать его рядом со следующими</source>
+        <translation>Запомнить этот результат и рисовать его рядом со следующими</translation>
+    </message>
+    <message>
+        <source>Диаграмма Вольперта–Смита</source>
+        <translation>Диаграмма Вольперта–Смита</translation>
+    </message>
+    <message>
+        <source>Угол места</source>
+        <translation>Угол места</translation>
+    </message>
 </context>
 <context>
     <name>zentrel::widgets::TBandTab</name>
@@ -2673,6 +2689,48 @@
     <message>
         <source>Угол излучения %1°, %2 дБи, ширина %3°</source>
         <translation>Угол излучения %1°, %2 дБи, ширина %3°</translation>
+    </message>
+</context>
+<context>
+    <name>zentrel::widgets::TElevationTab</name>
+    <message>
+        <source>Разрез по углу места строится над землёй: выберите землю и высоту.</source>
+        <translation>Разрез по углу места строится над землёй: выберите землю и высоту.</translation>
+    </message>
+    <message>
+        <source>Текущая модель</source>
+        <translation>Текущая модель</translation>
+    </message>
+    <message>
+        <source>Запомненная</source>
+        <translation>Запомненная</translation>
+    </message>
+</context>
+<context>
+    <name>zentrel::widgets::TGroundChoice</name>
+    <message>
+        <source>как в модели</source>
+        <translation>как в модели</translation>
+    </message>
+    <message>
+        <source>Земля, над которой рассчитывается модель; файл модели не меняется</source>
+        <translation>Земля, над которой рассчитывается модель; файл модели не меняется</translation>
+    </message>
+    <message>
+        <source> м</source>
+        <translation> м</translation>
+    </message>
+    <message>
+        <source>Высота нижней точки модели над землёй</source>
+        <translation>Высота нижней точки модели над землёй</translation>
+    </message>
+    <message>
+        <source>Земля:</source>
+        <translation>Земля:</translation>
+    </message>
+    <message>
+        <source>Высота:</source>
+        <translation>Высота:</translation>
     </message>
 </context>
 <context>
@@ -2959,6 +3017,17 @@
     <message>
         <source>Z0 = %1 Ом</source>
         <translation>Z0 = %1 Ом</translation>
+    </message>
+</context>
+<context>
+    <name>zentrel::widgets::TSmithTab</name>
+    <message>
+        <source>Текущая модель</source>
+        <translation>Текущая модель</translation>
+    </message>
+    <message>
+        <source>Запомненная</source>
+        <translation>Запомненная</translation>
     </message>
 </context>
 <context>
