@@ -2722,7 +2722,7 @@ Overwrite it?</translation>
     </message>
     <message>
         <source>Высота нижней точки модели над землёй</source>
-        <translation>Height of the model's lowest point above the ground</translation>
+        <translation>Height of the model&apos;s lowest point above the ground</translation>
     </message>
     <message>
         <source>Земля:</source>
