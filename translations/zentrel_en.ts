@@ -2610,6 +2610,49 @@ Overwrite it?</translation>
         <source>Угол места</source>
         <translation>Elevation</translation>
     </message>
+    <message>
+        <source>Усиление в полосе</source>
+        <translation>Gain over the band</translation>
+    </message>
+</context>
+<context>
+    <name>zentrel::widgets::TBandFiguresTab</name>
+    <message>
+        <source>Усиление, вперёд/назад, вперёд/тыл и угол излучения в полосе</source>
+        <translation>Gain, front-to-back, front-to-rear and take-off angle over the band</translation>
+    </message>
+    <message>
+        <source>Усиление, дБи</source>
+        <translation>Gain, dBi</translation>
+    </message>
+    <message>
+        <source>Вперёд/назад, дБ</source>
+        <translation>Front-to-back, dB</translation>
+    </message>
+    <message>
+        <source>Вперёд/тыл, дБ</source>
+        <translation>Front-to-rear, dB</translation>
+    </message>
+    <message>
+        <source>Угол излучения, °</source>
+        <translation>Take-off angle, °</translation>
+    </message>
+    <message>
+        <source>Усиление запомненной, дБи</source>
+        <translation>Gain of the kept one, dBi</translation>
+    </message>
+    <message>
+        <source>Частота, МГц</source>
+        <translation>Frequency, MHz</translation>
+    </message>
+    <message>
+        <source>дБи, дБ</source>
+        <translation>dBi, dB</translation>
+    </message>
+    <message>
+        <source>Угол места, °</source>
+        <translation>Elevation, °</translation>
+    </message>
 </context>
 <context>
     <name>zentrel::widgets::TBandTab</name>

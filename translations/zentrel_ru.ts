@@ -2610,6 +2610,49 @@
         <source>Угол места</source>
         <translation>Угол места</translation>
     </message>
+    <message>
+        <source>Усиление в полосе</source>
+        <translation>Усиление в полосе</translation>
+    </message>
+</context>
+<context>
+    <name>zentrel::widgets::TBandFiguresTab</name>
+    <message>
+        <source>Усиление, вперёд/назад, вперёд/тыл и угол излучения в полосе</source>
+        <translation>Усиление, вперёд/назад, вперёд/тыл и угол излучения в полосе</translation>
+    </message>
+    <message>
+        <source>Усиление, дБи</source>
+        <translation>Усиление, дБи</translation>
+    </message>
+    <message>
+        <source>Вперёд/назад, дБ</source>
+        <translation>Вперёд/назад, дБ</translation>
+    </message>
+    <message>
+        <source>Вперёд/тыл, дБ</source>
+        <translation>Вперёд/тыл, дБ</translation>
+    </message>
+    <message>
+        <source>Угол излучения, °</source>
+        <translation>Угол излучения, °</translation>
+    </message>
+    <message>
+        <source>Усиление запомненной, дБи</source>
+        <translation>Усиление запомненной, дБи</translation>
+    </message>
+    <message>
+        <source>Частота, МГц</source>
+        <translation>Частота, МГц</translation>
+    </message>
+    <message>
+        <source>дБи, дБ</source>
+        <translation>дБи, дБ</translation>
+    </message>
+    <message>
+        <source>Угол места, °</source>
+        <translation>Угол места, °</translation>
+    </message>
 </context>
 <context>
     <name>zentrel::widgets::TBandTab</name>

@@ -116,6 +116,8 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QWidget(parent) {
   elevation_ = new TElevationTab;
   tabs_->addTab(smith_, tr("Диаграмма Вольперта–Смита"));
   tabs_->addTab(elevation_, tr("Угол места"));
+  bandFigures_ = new TBandFiguresTab;
+  tabs_->addTab(bandFigures_, tr("Усиление в полосе"));
   layout->addWidget(tabs_, 1);
   connect(keep_, &QPushButton::clicked, this, &TAnalysisPanel::KeepResult);
 
@@ -124,7 +126,7 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QWidget(parent) {
   connect(saveDeck_, &QPushButton::clicked, this, &TAnalysisPanel::SaveDeck);
   connect(results_, &TResultsTab::ResetRequested, this, &TAnalysisPanel::ResetBand);
   connect(plot_, &TParameterPlot::PlotRequested, this, &TAnalysisPanel::PlotParameter);
-  for (TChartTab* tab : std::initializer_list<TChartTab*>{pattern_, band_, plot_}) {
+  for (TChartTab* tab : std::initializer_list<TChartTab*>{pattern_, band_, plot_, bandFigures_}) {
     connect(tab, &TChartTab::SaveRequested, this, &TAnalysisPanel::SaveChart);
   }
   plot_->SetFieldValue = [this](const std::string& name, double value) {
@@ -391,6 +393,7 @@ void TAnalysisPanel::ClearFigures(const QString& status) {
   band_->Clear();
   smith_->Clear();
   elevation_->Clear();
+  bandFigures_->Clear();
   keep_->setEnabled(false);
   status_->setText(status);
 }
@@ -402,6 +405,7 @@ void TAnalysisPanel::KeepResult() {
   reference_ = result_;
   smith_->SetReference(reference_);
   elevation_->SetReference(reference_);
+  bandFigures_->SetReference(reference_);
 }
 
 void TAnalysisPanel::ShowResult() {
@@ -410,6 +414,7 @@ void TAnalysisPanel::ShowResult() {
   band_->Show(*result_);
   smith_->Show(*result_);
   elevation_->Show(*result_);
+  bandFigures_->Show(*result_);
   keep_->setEnabled(true);
   status_->setText(outdated_ ? QString() : tr("Готово: результаты NEC-2 рассчитаны."));
   if (outdated_) {

@@ -30,6 +30,7 @@ class QTabWidget;
 
 namespace zentrel::widgets {
 
+class TBandFiguresTab;
 class TBandTab;
 class TElevationTab;
 class TGroundChoice;
@@ -191,6 +192,7 @@ private:
   QPushButton* keep_ = nullptr;
   TSmithTab* smith_ = nullptr;
   TElevationTab* elevation_ = nullptr;
+  TBandFiguresTab* bandFigures_ = nullptr;
   std::optional<analysis::TAnalysisResult> reference_;
 
 public:
@@ -198,6 +200,7 @@ public:
   QPushButton* KeepButton() const { return keep_; }
   TSmithTab* SmithTab() const { return smith_; }
   TElevationTab* ElevationTab() const { return elevation_; }
+  TBandFiguresTab* BandFiguresTab() const { return bandFigures_; }
   // Keeps the result shown as the reference drawn beside the next ones.
   void KeepResult();
 };

@@ -4,11 +4,19 @@
 #include "widgets/ElevationChart.h"
 #include "widgets/SmithChart.h"
 
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineSeries>
+#include <QPen>
 #include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
 
 namespace zentrel::widgets {
 
@@ -119,6 +127,102 @@ void TElevationTab::SetReference(const std::optional<analysis::TAnalysisResult>&
 void TElevationTab::Clear() {
   chart_->setCut({}, std::nullopt, {});
   note_->setVisible(true);
+}
+
+TBandFiguresTab::TBandFiguresTab(QWidget* parent) : TChartTab(parent) {
+  chart_ = new QChart;
+  chart_->setTitle(tr("Усиление, вперёд/назад, вперёд/тыл и угол излучения в полосе"));
+  gain_ = new QLineSeries;
+  gain_->setName(tr("Усиление, дБи"));
+  frontToBack_ = new QLineSeries;
+  frontToBack_->setName(tr("Вперёд/назад, дБ"));
+  frontToRear_ = new QLineSeries;
+  frontToRear_->setName(tr("Вперёд/тыл, дБ"));
+  takeoff_ = new QLineSeries;
+  takeoff_->setName(tr("Угол излучения, °"));
+  keptGain_ = new QLineSeries;
+  keptGain_->setName(tr("Усиление запомненной, дБи"));
+  QPen dashed(QColor(0x80, 0x80, 0x80));
+  dashed.setStyle(Qt::DashLine);
+  dashed.setWidth(2);
+  keptGain_->setPen(dashed);
+  frequencyAxis_ = new QValueAxis;
+  frequencyAxis_->setTitleText(tr("Частота, МГц"));
+  dbAxis_ = new QValueAxis;
+  dbAxis_->setTitleText(tr("дБи, дБ"));
+  angleAxis_ = new QValueAxis;
+  angleAxis_->setTitleText(tr("Угол места, °"));
+  angleAxis_->setRange(0, 90);
+  chart_->addAxis(frequencyAxis_, Qt::AlignBottom);
+  chart_->addAxis(dbAxis_, Qt::AlignLeft);
+  chart_->addAxis(angleAxis_, Qt::AlignRight);
+  for (QLineSeries* s : {gain_, frontToBack_, frontToRear_, keptGain_, takeoff_}) {
+    chart_->addSeries(s);
+    s->attachAxis(frequencyAxis_);
+    s->attachAxis(s == takeoff_ ? angleAxis_ : dbAxis_);
+  }
+  view_ = MakeView(chart_);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(WithSaveButton(view_));
+}
+
+void TBandFiguresTab::Show(const analysis::TAnalysisResult& result) {
+  QList<QPointF> gain, back, rear, takeoff;
+  for (const analysis::TFrequencyResult& f : result.frequencies) {
+    gain.append({f.frequency, f.maxGain});
+    // An infinite ratio (no field behind) is left out rather than drawn off the scale.
+    if (std::isfinite(f.frontToBack)) {
+      back.append({f.frequency, f.frontToBack});
+    }
+    if (std::isfinite(f.frontToRear)) {
+      rear.append({f.frequency, f.frontToRear});
+    }
+    if (f.takeoff) {
+      takeoff.append({f.frequency, f.takeoff->elevation});
+    }
+  }
+  gain_->replace(gain);
+  frontToBack_->replace(back);
+  frontToRear_->replace(rear);
+  takeoff_->replace(takeoff);
+  angleAxis_->setVisible(!takeoff.isEmpty());
+  if (!result.frequencies.empty()) {
+    const double low = result.frequencies.front().frequency;
+    const double high = result.frequencies.back().frequency;
+    frequencyAxis_->setRange(low, high > low ? high : low + 1.0);
+  }
+  Rescale();
+}
+
+void TBandFiguresTab::SetReference(const std::optional<analysis::TAnalysisResult>& reference) {
+  QList<QPointF> kept;
+  if (reference) {
+    for (const analysis::TFrequencyResult& f : reference->frequencies) {
+      kept.append({f.frequency, f.maxGain});
+    }
+  }
+  keptGain_->replace(kept);
+  Rescale();
+}
+
+void TBandFiguresTab::Rescale() {
+  double low = 0.0, high = 10.0;
+  bool any = false;
+  for (QLineSeries* s : {gain_, frontToBack_, frontToRear_, keptGain_}) {
+    for (const QPointF& p : s->points()) {
+      low = any ? std::min(low, p.y()) : p.y();
+      high = any ? std::max(high, p.y()) : p.y();
+      any = true;
+    }
+  }
+  dbAxis_->setRange(std::floor(low) - 1.0, std::ceil(high) + 1.0);
+}
+
+void TBandFiguresTab::Clear() {
+  for (QLineSeries* s : {gain_, frontToBack_, frontToRear_, takeoff_}) {
+    s->clear();
+  }
 }
 
 } // namespace zentrel::widgets

@@ -2,6 +2,8 @@
 
 #include "analysis/Analysis.h"
 
+#include "widgets/AnalysisTabs.h"
+
 #include <QWidget>
 
 #include <optional>
@@ -13,6 +15,11 @@ class QLabel;
 // The analysis view's choices and tabs for a model over a ground: the ground and height the next
 // analysis runs over, the Smith chart of the band's impedance and the elevation cut with the take-off
 // angle, each with a kept result beside the current one.
+class QChart;
+class QChartView;
+class QLineSeries;
+class QValueAxis;
+
 namespace zentrel::widgets {
 
 class TElevationChart;
@@ -71,6 +78,37 @@ public:
 private:
   TElevationChart* chart_ = nullptr;
   QLabel* note_ = nullptr;
+};
+
+// The pattern's figures across the band: gain, F/B and F/R in dB and, over a ground, the take-off
+// angle; the kept result's gain beside the current one.
+class TBandFiguresTab final : public TChartTab {
+  Q_OBJECT
+
+public:
+  explicit TBandFiguresTab(QWidget* parent = nullptr);
+
+  void Show(const analysis::TAnalysisResult& result);
+  void SetReference(const std::optional<analysis::TAnalysisResult>& reference);
+  void Clear();
+  QLineSeries* Gain() const { return gain_; }
+  QLineSeries* Takeoff() const { return takeoff_; }
+  QLineSeries* KeptGain() const { return keptGain_; }
+  QChartView* View() const { return view_; }
+
+private:
+  void Rescale();
+
+  QChart* chart_ = nullptr;
+  QLineSeries* gain_ = nullptr;
+  QLineSeries* frontToBack_ = nullptr;
+  QLineSeries* frontToRear_ = nullptr;
+  QLineSeries* takeoff_ = nullptr;
+  QLineSeries* keptGain_ = nullptr;
+  QValueAxis* frequencyAxis_ = nullptr;
+  QValueAxis* dbAxis_ = nullptr;
+  QValueAxis* angleAxis_ = nullptr;
+  QChartView* view_ = nullptr;
 };
 
 } // namespace zentrel::widgets

@@ -237,10 +237,18 @@ TEST_F(AnalysisPanelTest, GroundChoiceTakeoffAndAKeptResult) {
   EXPECT_EQ(panel_.SmithTab()->Chart()->curve().frequencies.size(), 21U);
   EXPECT_EQ(panel_.SmithTab()->Chart()->referenceImpedance(), panel_.Result()->referenceR);
   EXPECT_EQ(elevation->comparisonSeries()->count(), 0);
+  // Every frequency of the band with its gain and take-off angle.
+  TBandFiguresTab* band = panel_.BandFiguresTab();
+  ASSERT_EQ(band->Gain()->count(), 21);
+  ASSERT_EQ(band->Takeoff()->count(), 21);
+  EXPECT_EQ(band->Gain()->at(10).y(), panel_.Result()->frequencies[10].maxGain);
+  EXPECT_EQ(band->Takeoff()->at(10).y(), panel_.Result()->frequencies[10].takeoff->elevation);
+  EXPECT_EQ(band->KeptGain()->count(), 0);
 
   ASSERT_TRUE(panel_.KeepButton()->isEnabled());
   QTest::mouseClick(panel_.KeepButton(), Qt::LeftButton);
   EXPECT_EQ(elevation->comparisonSeries()->count(), 181);
+  EXPECT_EQ(band->KeptGain()->count(), 21);
   ground->Height()->setValue(kWavelength);
   ASSERT_NO_FATAL_FAILURE(Calculate());
   ASSERT_TRUE(elevation->takeoffMarker()->count() == 1);
