@@ -263,6 +263,14 @@
         <source>Найдена %1, но не запущена: %2</source>
         <translation>Found %1 but did not run it: %2</translation>
     </message>
+    <message>
+        <source>Высота над землёй задаётся только над землёй: укажите и --ground</source>
+        <translation>A height above the ground needs a ground: give --ground as well</translation>
+    </message>
+    <message>
+        <source>%1, нижняя точка модели на высоте %2 м</source>
+        <translation>%1, the model&apos;s lowest point %2 m above it</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -704,6 +712,70 @@
         <source>Файл точки %1 не может быть записан: %2 — не обычный файл</source>
         <translation>The file of point %1 cannot be written: %2 is not a regular file</translation>
     </message>
+    <message>
+        <source>Угол излучения: %1° над горизонтом, %2 дБи; ширина по −3 дБ: %3°</source>
+        <translation>Take-off angle: %1° above the horizon, %2 dBi; −3 dB beamwidth: %3°</translation>
+    </message>
+    <message>
+        <source>Усиление под углом места %1°: %2 дБи</source>
+        <translation>Gain at %1° elevation: %2 dBi</translation>
+    </message>
+    <message>
+        <source>Усиление, дБи</source>
+        <translation>Gain, dBi</translation>
+    </message>
+    <message>
+        <source>В/Н, дБ</source>
+        <translation>F/B, dB</translation>
+    </message>
+    <message>
+        <source>В/Т, дБ</source>
+        <translation>F/R, dB</translation>
+    </message>
+    <message>
+        <source>КПД, %</source>
+        <translation>Eff., %</translation>
+    </message>
+    <message>
+        <source>Угол излучения, °</source>
+        <translation>Take-off, °</translation>
+    </message>
+    <message>
+        <source>Высота над землёй --height — число метров не меньше нуля, а не «%1»</source>
+        <translation>The height above the ground, --height, is a number of metres not below zero, not “%1”</translation>
+    </message>
+    <message>
+        <source>Волновое сопротивление --z0 — число омов больше нуля, а не «%1»</source>
+        <translation>The reference impedance, --z0, is a number of ohms above zero, not “%1”</translation>
+    </message>
+    <message>
+        <source>КСВ, вариант %1</source>
+        <translation>SWR, option %1</translation>
+    </message>
+    <message>
+        <source>КСВ, трансформатор</source>
+        <translation>SWR, transformer</translation>
+    </message>
+    <message>
+        <source>Наименьший КСВ в полосе</source>
+        <translation>Lowest SWR over the band</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл для сравнения «%1»: %2</source>
+        <translation>Could not read the file to compare with, “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Файл «%1» — не результат analyse --json: сравнивать не с чем</source>
+        <translation>The file “%1” is no result of analyse --json: there is nothing to compare with</translation>
+    </message>
+    <message>
+        <source>Сравнение с «%1» (его рабочая частота %2 МГц):</source>
+        <translation>Compared with “%1” (its operating frequency %2 MHz):</translation>
+    </message>
+    <message>
+        <source>%1: сейчас %2, было %3, разница %4</source>
+        <translation>%1: now %2, before %3, difference %4</translation>
+    </message>
 </context>
 <context>
     <name>Figures</name>
@@ -849,6 +921,49 @@
     <message>
         <source>Длины с единицей «λ или м» и их пределы указаны в длинах волн, как при включенной опции «Значения параметров в длинах волн». Если опцию выключить, значения и пределы этих полей пересчитываются в метры умножением на длину волны λ = 299,8 / f (f — рабочая частота в МГц).</source>
         <translation>Lengths with the unit “λ or m” and their limits are given in wavelengths, as with the “Values in wavelengths” option on. When the option is turned off, the values and limits of these fields are converted to meters by multiplying by the wavelength λ = 299.8 / f (f is the operating frequency in MHz).</translation>
+    </message>
+</context>
+<context>
+    <name>Match</name>
+    <message>
+        <source>Вариант %1: последовательно у антенны %2; КСВ в полосе %3</source>
+        <translation>Option %1: in series at the antenna %2; SWR over the band %3</translation>
+    </message>
+    <message>
+        <source>Вариант %1: параллельно антенне %2, затем последовательно к фидеру %3; КСВ в полосе %4</source>
+        <translation>Option %1: across the antenna %2, then in series to the feeder %3; SWR over the band %4</translation>
+    </message>
+    <message>
+        <source>Вариант %1: последовательно у антенны %3, затем параллельно фидеру %2; КСВ в полосе %4</source>
+        <translation>Option %1: in series at the antenna %3, then across the feeder %2; SWR over the band %4</translation>
+    </message>
+    <message>
+        <source>Нет источника: согласовывать нечего</source>
+        <translation>There is no source: nothing to match</translation>
+    </message>
+    <message>
+        <source>катушка %1 нГн</source>
+        <translation>inductor %1 nH</translation>
+    </message>
+    <message>
+        <source>конденсатор %1 пФ</source>
+        <translation>capacitor %1 pF</translation>
+    </message>
+    <message>
+        <source>Согласование первого источника (Z = %1 Ом на %2 МГц) с фидером %3 Ом:</source>
+        <translation>Matching the first source (Z = %1 Ohm at %2 MHz) to a %3 Ohm feeder:</translation>
+    </message>
+    <message>
+        <source>Источник уже согласован: цепь не нужна</source>
+        <translation>The source is matched already: no network is needed</translation>
+    </message>
+    <message>
+        <source>Идеальный трансформатор: сопротивления %1 : 1, витки %2 : 1; КСВ без компенсации реактивности %3</source>
+        <translation>Ideal transformer: impedances %1 : 1, turns %2 : 1; SWR with the reactance left %3</translation>
+    </message>
+    <message>
+        <source>с компенсацией (последовательно у антенны %1) КСВ в полосе %2</source>
+        <translation>with the reactance cancelled (in series at the antenna %1) SWR over the band %2</translation>
     </message>
 </context>
 <context>
@@ -2603,6 +2718,65 @@ Overwrite it?</translation>
         <source>Рассчитать модель ещё раз с вдвое большим числом сегментов и сравнить: сходится, когда Z меняется не больше чем на 5 %, а усиление — не больше чем на 0.3 дБ</source>
         <translation>Analyze the model once more with twice the segments and compare: converged when Z changes by at most 5 % and the gain by at most 0.3 dB</translation>
     </message>
+    <message>
+        <source>Запомнить</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>Запомнить этот результат и рисовать его рядом со следующими</source>
+        <translation>Keep this result and draw it beside the next ones</translation>
+    </message>
+    <message>
+        <source>Диаграмма Вольперта–Смита</source>
+        <translation>Smith chart</translation>
+    </message>
+    <message>
+        <source>Угол места</source>
+        <translation>Elevation</translation>
+    </message>
+    <message>
+        <source>Усиление в полосе</source>
+        <translation>Gain over the band</translation>
+    </message>
+</context>
+<context>
+    <name>zentrel::widgets::TBandFiguresTab</name>
+    <message>
+        <source>Усиление, вперёд/назад, вперёд/тыл и угол излучения в полосе</source>
+        <translation>Gain, front-to-back, front-to-rear and take-off angle over the band</translation>
+    </message>
+    <message>
+        <source>Усиление, дБи</source>
+        <translation>Gain, dBi</translation>
+    </message>
+    <message>
+        <source>Вперёд/назад, дБ</source>
+        <translation>Front-to-back, dB</translation>
+    </message>
+    <message>
+        <source>Вперёд/тыл, дБ</source>
+        <translation>Front-to-rear, dB</translation>
+    </message>
+    <message>
+        <source>Угол излучения, °</source>
+        <translation>Take-off angle, °</translation>
+    </message>
+    <message>
+        <source>Усиление запомненной, дБи</source>
+        <translation>Gain of the kept one, dBi</translation>
+    </message>
+    <message>
+        <source>Частота, МГц</source>
+        <translation>Frequency, MHz</translation>
+    </message>
+    <message>
+        <source>дБи, дБ</source>
+        <translation>dBi, dB</translation>
+    </message>
+    <message>
+        <source>Угол места, °</source>
+        <translation>Elevation, °</translation>
+    </message>
 </context>
 <context>
     <name>zentrel::widgets::TBandTab</name>
@@ -2682,6 +2856,48 @@ Overwrite it?</translation>
     <message>
         <source>Угол излучения %1°, %2 дБи, ширина %3°</source>
         <translation>Take-off angle %1°, %2 dBi, width %3°</translation>
+    </message>
+</context>
+<context>
+    <name>zentrel::widgets::TElevationTab</name>
+    <message>
+        <source>Разрез по углу места строится над землёй: выберите землю и высоту.</source>
+        <translation>The elevation cut is drawn over a ground: choose the ground and the height.</translation>
+    </message>
+    <message>
+        <source>Текущая модель</source>
+        <translation>Current model</translation>
+    </message>
+    <message>
+        <source>Запомненная</source>
+        <translation>Kept</translation>
+    </message>
+</context>
+<context>
+    <name>zentrel::widgets::TGroundChoice</name>
+    <message>
+        <source>как в модели</source>
+        <translation>as in the model</translation>
+    </message>
+    <message>
+        <source>Земля, над которой рассчитывается модель; файл модели не меняется</source>
+        <translation>The ground the model is analysed over; the model file does not change</translation>
+    </message>
+    <message>
+        <source> м</source>
+        <translation> m</translation>
+    </message>
+    <message>
+        <source>Высота нижней точки модели над землёй</source>
+        <translation>Height of the model&apos;s lowest point above the ground</translation>
+    </message>
+    <message>
+        <source>Земля:</source>
+        <translation>Ground:</translation>
+    </message>
+    <message>
+        <source>Высота:</source>
+        <translation>Height:</translation>
     </message>
 </context>
 <context>
@@ -2968,6 +3184,17 @@ Overwrite it?</translation>
     <message>
         <source>Z0 = %1 Ом</source>
         <translation>Z0 = %1 Ohm</translation>
+    </message>
+</context>
+<context>
+    <name>zentrel::widgets::TSmithTab</name>
+    <message>
+        <source>Текущая модель</source>
+        <translation>Current model</translation>
+    </message>
+    <message>
+        <source>Запомненная</source>
+        <translation>Kept</translation>
     </message>
 </context>
 <context>

@@ -263,6 +263,14 @@
         <source>Найдена %1, но не запущена: %2</source>
         <translation>Найдена %1, но не запущена: %2</translation>
     </message>
+    <message>
+        <source>Высота над землёй задаётся только над землёй: укажите и --ground</source>
+        <translation>Высота над землёй задаётся только над землёй: укажите и --ground</translation>
+    </message>
+    <message>
+        <source>%1, нижняя точка модели на высоте %2 м</source>
+        <translation>%1, нижняя точка модели на высоте %2 м</translation>
+    </message>
 </context>
 <context>
     <name>Calculator</name>
@@ -704,6 +712,70 @@
         <source>Файл точки %1 не может быть записан: %2 — не обычный файл</source>
         <translation>Файл точки %1 не может быть записан: %2 — не обычный файл</translation>
     </message>
+    <message>
+        <source>Угол излучения: %1° над горизонтом, %2 дБи; ширина по −3 дБ: %3°</source>
+        <translation>Угол излучения: %1° над горизонтом, %2 дБи; ширина по −3 дБ: %3°</translation>
+    </message>
+    <message>
+        <source>Усиление под углом места %1°: %2 дБи</source>
+        <translation>Усиление под углом места %1°: %2 дБи</translation>
+    </message>
+    <message>
+        <source>Усиление, дБи</source>
+        <translation>Усиление, дБи</translation>
+    </message>
+    <message>
+        <source>В/Н, дБ</source>
+        <translation>В/Н, дБ</translation>
+    </message>
+    <message>
+        <source>В/Т, дБ</source>
+        <translation>В/Т, дБ</translation>
+    </message>
+    <message>
+        <source>КПД, %</source>
+        <translation>КПД, %</translation>
+    </message>
+    <message>
+        <source>Угол излучения, °</source>
+        <translation>Угол излучения, °</translation>
+    </message>
+    <message>
+        <source>Высота над землёй --height — число метров не меньше нуля, а не «%1»</source>
+        <translation>Высота над землёй --height — число метров не меньше нуля, а не «%1»</translation>
+    </message>
+    <message>
+        <source>Волновое сопротивление --z0 — число омов больше нуля, а не «%1»</source>
+        <translation>Волновое сопротивление --z0 — число омов больше нуля, а не «%1»</translation>
+    </message>
+    <message>
+        <source>КСВ, вариант %1</source>
+        <translation>КСВ, вариант %1</translation>
+    </message>
+    <message>
+        <source>КСВ, трансформатор</source>
+        <translation>КСВ, трансформатор</translation>
+    </message>
+    <message>
+        <source>Наименьший КСВ в полосе</source>
+        <translation>Наименьший КСВ в полосе</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл для сравнения «%1»: %2</source>
+        <translation>Не удалось прочитать файл для сравнения «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Файл «%1» — не результат analyse --json: сравнивать не с чем</source>
+        <translation>Файл «%1» — не результат analyse --json: сравнивать не с чем</translation>
+    </message>
+    <message>
+        <source>Сравнение с «%1» (его рабочая частота %2 МГц):</source>
+        <translation>Сравнение с «%1» (его рабочая частота %2 МГц):</translation>
+    </message>
+    <message>
+        <source>%1: сейчас %2, было %3, разница %4</source>
+        <translation>%1: сейчас %2, было %3, разница %4</translation>
+    </message>
 </context>
 <context>
     <name>Figures</name>
@@ -849,6 +921,49 @@
     <message>
         <source>Длины с единицей «λ или м» и их пределы указаны в длинах волн, как при включенной опции «Значения параметров в длинах волн». Если опцию выключить, значения и пределы этих полей пересчитываются в метры умножением на длину волны λ = 299,8 / f (f — рабочая частота в МГц).</source>
         <translation>Длины с единицей «λ или м» и их пределы указаны в длинах волн, как при включенной опции «Значения параметров в длинах волн». Если опцию выключить, значения и пределы этих полей пересчитываются в метры умножением на длину волны λ = 299,8 / f (f — рабочая частота в МГц).</translation>
+    </message>
+</context>
+<context>
+    <name>Match</name>
+    <message>
+        <source>Вариант %1: последовательно у антенны %2; КСВ в полосе %3</source>
+        <translation>Вариант %1: последовательно у антенны %2; КСВ в полосе %3</translation>
+    </message>
+    <message>
+        <source>Вариант %1: параллельно антенне %2, затем последовательно к фидеру %3; КСВ в полосе %4</source>
+        <translation>Вариант %1: параллельно антенне %2, затем последовательно к фидеру %3; КСВ в полосе %4</translation>
+    </message>
+    <message>
+        <source>Вариант %1: последовательно у антенны %3, затем параллельно фидеру %2; КСВ в полосе %4</source>
+        <translation>Вариант %1: последовательно у антенны %3, затем параллельно фидеру %2; КСВ в полосе %4</translation>
+    </message>
+    <message>
+        <source>Нет источника: согласовывать нечего</source>
+        <translation>Нет источника: согласовывать нечего</translation>
+    </message>
+    <message>
+        <source>катушка %1 нГн</source>
+        <translation>катушка %1 нГн</translation>
+    </message>
+    <message>
+        <source>конденсатор %1 пФ</source>
+        <translation>конденсатор %1 пФ</translation>
+    </message>
+    <message>
+        <source>Согласование первого источника (Z = %1 Ом на %2 МГц) с фидером %3 Ом:</source>
+        <translation>Согласование первого источника (Z = %1 Ом на %2 МГц) с фидером %3 Ом:</translation>
+    </message>
+    <message>
+        <source>Источник уже согласован: цепь не нужна</source>
+        <translation>Источник уже согласован: цепь не нужна</translation>
+    </message>
+    <message>
+        <source>Идеальный трансформатор: сопротивления %1 : 1, витки %2 : 1; КСВ без компенсации реактивности %3</source>
+        <translation>Идеальный трансформатор: сопротивления %1 : 1, витки %2 : 1; КСВ без компенсации реактивности %3</translation>
+    </message>
+    <message>
+        <source>с компенсацией (последовательно у антенны %1) КСВ в полосе %2</source>
+        <translation>с компенсацией (последовательно у антенны %1) КСВ в полосе %2</translation>
     </message>
 </context>
 <context>
@@ -2603,6 +2718,65 @@
         <source>Рассчитать модель ещё раз с вдвое большим числом сегментов и сравнить: сходится, когда Z меняется не больше чем на 5 %, а усиление — не больше чем на 0.3 дБ</source>
         <translation>Рассчитать модель ещё раз с вдвое большим числом сегментов и сравнить: сходится, когда Z меняется не больше чем на 5 %, а усиление — не больше чем на 0.3 дБ</translation>
     </message>
+    <message>
+        <source>Запомнить</source>
+        <translation>Запомнить</translation>
+    </message>
+    <message>
+        <source>Запомнить этот результат и рисовать его рядом со следующими</source>
+        <translation>Запомнить этот результат и рисовать его рядом со следующими</translation>
+    </message>
+    <message>
+        <source>Диаграмма Вольперта–Смита</source>
+        <translation>Диаграмма Вольперта–Смита</translation>
+    </message>
+    <message>
+        <source>Угол места</source>
+        <translation>Угол места</translation>
+    </message>
+    <message>
+        <source>Усиление в полосе</source>
+        <translation>Усиление в полосе</translation>
+    </message>
+</context>
+<context>
+    <name>zentrel::widgets::TBandFiguresTab</name>
+    <message>
+        <source>Усиление, вперёд/назад, вперёд/тыл и угол излучения в полосе</source>
+        <translation>Усиление, вперёд/назад, вперёд/тыл и угол излучения в полосе</translation>
+    </message>
+    <message>
+        <source>Усиление, дБи</source>
+        <translation>Усиление, дБи</translation>
+    </message>
+    <message>
+        <source>Вперёд/назад, дБ</source>
+        <translation>Вперёд/назад, дБ</translation>
+    </message>
+    <message>
+        <source>Вперёд/тыл, дБ</source>
+        <translation>Вперёд/тыл, дБ</translation>
+    </message>
+    <message>
+        <source>Угол излучения, °</source>
+        <translation>Угол излучения, °</translation>
+    </message>
+    <message>
+        <source>Усиление запомненной, дБи</source>
+        <translation>Усиление запомненной, дБи</translation>
+    </message>
+    <message>
+        <source>Частота, МГц</source>
+        <translation>Частота, МГц</translation>
+    </message>
+    <message>
+        <source>дБи, дБ</source>
+        <translation>дБи, дБ</translation>
+    </message>
+    <message>
+        <source>Угол места, °</source>
+        <translation>Угол места, °</translation>
+    </message>
 </context>
 <context>
     <name>zentrel::widgets::TBandTab</name>
@@ -2682,6 +2856,48 @@
     <message>
         <source>Угол излучения %1°, %2 дБи, ширина %3°</source>
         <translation>Угол излучения %1°, %2 дБи, ширина %3°</translation>
+    </message>
+</context>
+<context>
+    <name>zentrel::widgets::TElevationTab</name>
+    <message>
+        <source>Разрез по углу места строится над землёй: выберите землю и высоту.</source>
+        <translation>Разрез по углу места строится над землёй: выберите землю и высоту.</translation>
+    </message>
+    <message>
+        <source>Текущая модель</source>
+        <translation>Текущая модель</translation>
+    </message>
+    <message>
+        <source>Запомненная</source>
+        <translation>Запомненная</translation>
+    </message>
+</context>
+<context>
+    <name>zentrel::widgets::TGroundChoice</name>
+    <message>
+        <source>как в модели</source>
+        <translation>как в модели</translation>
+    </message>
+    <message>
+        <source>Земля, над которой рассчитывается модель; файл модели не меняется</source>
+        <translation>Земля, над которой рассчитывается модель; файл модели не меняется</translation>
+    </message>
+    <message>
+        <source> м</source>
+        <translation> м</translation>
+    </message>
+    <message>
+        <source>Высота нижней точки модели над землёй</source>
+        <translation>Высота нижней точки модели над землёй</translation>
+    </message>
+    <message>
+        <source>Земля:</source>
+        <translation>Земля:</translation>
+    </message>
+    <message>
+        <source>Высота:</source>
+        <translation>Высота:</translation>
     </message>
 </context>
 <context>
@@ -2968,6 +3184,17 @@
     <message>
         <source>Z0 = %1 Ом</source>
         <translation>Z0 = %1 Ом</translation>
+    </message>
+</context>
+<context>
+    <name>zentrel::widgets::TSmithTab</name>
+    <message>
+        <source>Текущая модель</source>
+        <translation>Текущая модель</translation>
+    </message>
+    <message>
+        <source>Запомненная</source>
+        <translation>Запомненная</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 #include "analysis/Analysis.h"
+#include "analysis/CardText.h"
 #include "text/Translate.h"
 
 #include <algorithm>
@@ -36,6 +37,65 @@ bool NameSources(const TAnalysisPlan& plan, TFrequencyResult& f, std::string& er
     s.swr = StandingWaveRatio(s.r, s.x, plan.referenceR, plan.referenceX);
   }
   return true;
+}
+
+// The word of --ground for a placement.
+std::string PlacementName(const TPlacement& placement) {
+  if (placement.g != 2) {
+    return std::string(NamedGroundCode(placement.g == 1 ? TGroundKind::Perfect : TGroundKind::Free));
+  }
+  for (const TNamedGround& g : NamedGrounds()) {
+    if (IsRealGround(g.kind) && g.permittivity == placement.soil.permittivity &&
+        g.conductivity == placement.soil.conductivity) {
+      return g.code;
+    }
+  }
+  return "real";
+}
+
+// Where the options put the model: the named ground or the environment line's, and the height of its
+// lowest point or the environment line's lift.
+bool PlaceModel(const TMAAFile& model, const TAnalysisOptions& options, TAnalysisPlan& plan,
+                std::string& error) {
+  TPlacement place = EnvironmentPlacement(model.Environment, options.soil);
+  if (options.ground) {
+    const TNamedGround& named = NamedGround(*options.ground);
+    place.g = *options.ground == TGroundKind::Free ? 0 : *options.ground == TGroundKind::Perfect ? 1 : 2;
+    place.soil =
+        IsRealGround(*options.ground) ? TGroundSoil{named.permittivity, named.conductivity} : options.soil;
+    // Without a height the model keeps its own lift (none when its own environment is free space).
+    place.lift = place.Ground() ? EnvironmentPlacement(model.Environment).lift : 0.0;
+  }
+  const auto range = WireZRange(model);
+  if (options.height) {
+    if (!place.Ground()) {
+      error = text::Tr("Analysis", "Высота над землёй задаётся только над землёй: укажите и --ground");
+      return false;
+    }
+    if (!HeightShift(model, *options.height, place.lift, error)) {
+      return false;
+    }
+  }
+  plan.placement = place;
+  plan.groundName = PlacementName(place);
+  plan.groundCode = place.g == 1 ? "perfect" : place.g == 2 ? "real" : "free";
+  if (place.Ground() && range) {
+    plan.height = range->lowest + place.lift;
+  }
+  return true;
+}
+
+// The ground the user chose, and where the model's lowest point is over it.
+std::string ChosenGroundDescription(const TAnalysisOptions& options, const TAnalysisPlan& plan) {
+  std::string unused;
+  const TGroundKind kind =
+      options.ground.value_or(ParseGroundName(plan.groundName, unused).value_or(TGroundKind::Average));
+  const std::string description = NamedGroundDescription(kind);
+  if (!plan.height) {
+    return description;
+  }
+  return text::Arg(text::Tr("Analysis", "%1, нижняя точка модели на высоте %2 м"),
+                   {description, card::General(*plan.height)});
 }
 
 } // namespace
@@ -97,8 +157,11 @@ bool PrepareAnalysis(const TMAAFile& model, const TAnalysisOptions& options, TAn
     highest = std::max(highest, list.Last());
   }
 
-  plan.segmentation = SegmentModel(model, highest, options.density);
-  if (const auto refusal = CheckForAnalysis(model, plan.segmentation)) {
+  if (!PlaceModel(model, options, plan, error)) {
+    return false;
+  }
+  plan.segmentation = SegmentModel(model, highest, options.density, plan.placement);
+  if (const auto refusal = CheckForAnalysis(model, plan.segmentation, plan.placement)) {
     error = *refusal;
     return false;
   }
@@ -106,8 +169,10 @@ bool PrepareAnalysis(const TMAAFile& model, const TAnalysisOptions& options, TAn
   TDeckOptions deck;
   deck.patternStep = options.patternStep;
   deck.soil = options.soil;
+  deck.placement = plan.placement;
   plan.structure = NecStructureCards(model, plan.segmentation, deck);
-  plan.pattern.ground = model.Environment.G == 1 || model.Environment.G == 2;
+  plan.pattern.ground = plan.placement.Ground();
+  plan.elevations = options.elevations;
   plan.pattern.step = options.patternStep > 0 ? options.patternStep : 5.0;
   plan.pattern.rearAzimuth = model.Environment.Az();
   plan.pattern.rearElevation = model.Environment.El();
@@ -127,8 +192,8 @@ bool PrepareAnalysis(const TMAAFile& model, const TAnalysisOptions& options, TAn
   }
   plan.referenceR = model.Environment.R();
   plan.referenceX = model.Environment.X;
-  plan.ground = GroundDescription(model.Environment, options.soil);
-  plan.groundCode = GroundCode(model.Environment);
+  plan.ground = options.ground || options.height ? ChosenGroundDescription(options, plan)
+                                                 : GroundDescription(model.Environment, options.soil);
   return true;
 }
 
@@ -139,6 +204,9 @@ bool CollectResults(const TAnalysisPlan& plan, std::vector<std::vector<TFrequenc
   result.segments = plan.segmentation.total;
   result.ground = plan.ground;
   result.groundCode = plan.groundCode;
+  result.groundName = plan.groundName;
+  result.height = plan.height;
+  result.elevations = plan.elevations;
   result.referenceR = plan.referenceR;
   result.referenceX = plan.referenceX;
   result.rearAzimuth = plan.pattern.rearAzimuth;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/Grounds.h"
 #include "analysis/NecDeck.h"
 #include "analysis/NecResult.h"
 #include "analysis/PatternFigures.h"
@@ -38,6 +39,14 @@ struct TAnalysisOptions {
   // The pattern cuts through the maximum at the working frequency, for polar plots (the window draws
   // them; the command line does not ask for them).
   bool cuts = true;
+  // The ground the model is analysed over instead of its environment line's (the model is not
+  // changed); nullopt keeps the model's own.
+  std::optional<TGroundKind> ground;
+  // The height of the model's lowest point above the ground, metres; nullopt keeps the model's own.
+  std::optional<double> height;
+  // Over a ground: the elevations (degrees) whose gains the user asked for, read from each frequency's
+  // elevation cut.
+  std::vector<double> elevations;
 };
 
 // Where a source sits, for naming the rows nec2c prints.
@@ -62,6 +71,11 @@ struct TAnalysisPlan {
   double referenceX = 0.0;
   std::string ground;     // GroundDescription
   std::string groundCode; // GroundCode
+  std::string groundName; // the word of --ground for the ground used ("average", "free", …)
+  TPlacement placement;
+  // Over a ground, the height of the model's lowest point, metres.
+  std::optional<double> height;
+  std::vector<double> elevations;
   int jobs = 1;
 };
 
@@ -77,6 +91,9 @@ struct TAnalysisResult {
   std::size_t segments = 0;
   std::string ground;
   std::string groundCode;
+  std::string groundName;
+  std::optional<double> height;
+  std::vector<double> elevations; // as asked, for at_elevation
   double referenceR = 50.0;
   double referenceX = 0.0;
   // The rear sector of the front-to-rear ratio, degrees (the model's Az and El).

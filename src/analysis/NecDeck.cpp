@@ -206,7 +206,20 @@ TSegmentRules RulesFor(double wavelength, double density) {
 
 } // namespace
 
+TPlacement EnvironmentPlacement(const TModelParam& environment, const TGroundSoil& soil) {
+  TPlacement placement;
+  placement.g = HasGround(environment) ? environment.G : std::int8_t{0};
+  placement.lift = placement.Ground() ? environment.H() : 0.0;
+  placement.soil = soil;
+  return placement;
+}
+
 TSegmentation SegmentModel(const TMAAFile& model, double highestFrequency, double density) {
+  return SegmentModel(model, highestFrequency, density, EnvironmentPlacement(model.Environment));
+}
+
+TSegmentation SegmentModel(const TMAAFile& model, double highestFrequency, double density,
+                           const TPlacement& placement) {
   TSegmentation result;
   if (model.Wires().empty() || !(highestFrequency > 0) || !std::isfinite(highestFrequency)) {
     return result;
@@ -220,9 +233,8 @@ TSegmentation SegmentModel(const TMAAFile& model, double highestFrequency, doubl
   if (!CheckWires(model, wavelength, result.refusal)) {
     return result;
   }
-  const TModelParam& env = model.Environment;
   TWireGraph graph;
-  if (!ConnectWires(model, HasGround(env) ? env.H() : 0.0, graph, result.refusal)) {
+  if (!ConnectWires(model, placement.Ground() ? placement.lift : 0.0, graph, result.refusal)) {
     return result;
   }
   return SegmentWires(model, graph, rules);
@@ -245,6 +257,7 @@ std::optional<double> MaterialConductivity(int material) {
 std::string NecStructureCards(const TMAAFile& model, const TSegmentation& segmentation,
                               const TDeckOptions& options) {
   const TModelParam& env = model.Environment;
+  const TPlacement place = options.placement.value_or(EnvironmentPlacement(env, options.soil));
   std::string out;
   out.reserve(200 + segmentation.runs.size() * 100);
   AppendComment(out, model.ModelName);
@@ -259,15 +272,15 @@ std::string NecStructureCards(const TMAAFile& model, const TSegmentation& segmen
   for (const TNecRun& run : segmentation.runs) {
     AppendRun(out, run);
   }
-  out += HasGround(env) ? "GE 1\n" : "GE 0\n";
+  out += place.Ground() ? "GE 1\n" : "GE 0\n";
   if (segmentation.extendedKernel) {
     out += "EK 0\n";
   }
-  if (env.G == 1) {
+  if (place.g == 1) {
     out += "GN 1 0 0 0 0 0\n";
-  } else if (env.G == 2) {
+  } else if (place.g == 2) {
     out += "GN 2 0 0 0";
-    AppendFields(out, options.soil.permittivity, options.soil.conductivity);
+    AppendFields(out, place.soil.permittivity, place.soil.conductivity);
     out += '\n';
   }
   if (const auto sigma = MaterialConductivity(env.M)) {
@@ -309,7 +322,8 @@ std::string NecCommandCards(const TMAAFile& model, const TDeckOptions& options) 
   out += '\n';
   if (options.pattern) {
     const double step = options.patternStep > 0 ? options.patternStep : 5.0;
-    const double thetaSpan = HasGround(model.Environment) ? 90.0 : 180.0;
+    const bool ground = options.placement ? options.placement->Ground() : HasGround(model.Environment);
+    const double thetaSpan = ground ? 90.0 : 180.0;
     const auto thetaCount = static_cast<long long>(std::lround(thetaSpan / step)) + 1;
     const auto phiCount = static_cast<long long>(std::lround(360.0 / step));
     out += "RP 0";
@@ -326,6 +340,11 @@ std::string NecDeckText(const TMAAFile& model, const TSegmentation& segmentation
 }
 
 std::optional<std::string> CheckForAnalysis(const TMAAFile& model, const TSegmentation& segmentation) {
+  return CheckForAnalysis(model, segmentation, EnvironmentPlacement(model.Environment));
+}
+
+std::optional<std::string> CheckForAnalysis(const TMAAFile& model, const TSegmentation& segmentation,
+                                            const TPlacement& placement) {
   if (model.Wires().empty()) {
     return text::Tr("Analysis", "В модели нет проводов: рассчитывать нечего");
   }
@@ -339,18 +358,17 @@ std::optional<std::string> CheckForAnalysis(const TMAAFile& model, const TSegmen
   if (!fed) {
     return text::Tr("Analysis", "В модели нет источника: без питания антенну рассчитать нельзя");
   }
-  const TModelParam& env = model.Environment;
-  if (HasGround(env)) {
+  if (placement.Ground()) {
     const auto& wires = model.Wires();
     for (std::size_t i = 0; i < wires.size(); ++i) {
-      const double z1 = wires[i].Z1() + env.H();
-      const double z2 = wires[i].Z2() + env.H();
+      const double z1 = wires[i].Z1() + placement.lift;
+      const double z2 = wires[i].Z2() + placement.lift;
       // A wire may end on the ground (it then connects to its image), but none may go below it or lie
       // in it.
       if (z1 < -kGroundTolerance || z2 < -kGroundTolerance ||
           (z1 <= kGroundTolerance && z2 <= kGroundTolerance)) {
         std::string height;
-        AppendNumber(height, env.H());
+        AppendNumber(height, placement.lift);
         return text::Arg(text::Tr("Analysis", "Провод %1 лежит на земле или под ней (с учётом высоты подвеса "
                                               "H = %2 м): такую модель над землёй рассчитать нельзя"),
                          {std::to_string(i + 1), height});

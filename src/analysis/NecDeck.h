@@ -4,6 +4,7 @@
 #include "model/MaaFile.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,12 +28,27 @@ struct TGroundSoil {
   double conductivity = 0.005; // S/m
 };
 
+// Where the analysis puts the model: the ground under it and the lift added to every z. The model's
+// own environment line gives one (EnvironmentPlacement); the analysis may choose another without
+// touching the model.
+struct TPlacement {
+  std::int8_t g = 0; // 0 free space, 1 perfect ground, 2 real ground (Sommerfeld–Norton with `soil`)
+  double lift = 0.0; // metres added to every z over a ground; may be negative (a model drawn high)
+  TGroundSoil soil;
+
+  bool Ground() const { return g == 1 || g == 2; }
+};
+
+TPlacement EnvironmentPlacement(const TModelParam& environment, const TGroundSoil& soil = {});
+
 // The deck's geometry: the wires joined where they cross or touch and cut into graded segments (see
 // ConnectWires and SegmentWires), for the highest analysed frequency. `density` multiplies every
 // segment count (2 for a convergence check). The result says why when the model cannot be analysed:
 // a wire shorter than two radii or too thick for the wavelength, wires lying along each other, a
 // centre source on a junction.
 TSegmentation SegmentModel(const TMAAFile& model, double highestFrequency, double density = 1.0);
+TSegmentation SegmentModel(const TMAAFile& model, double highestFrequency, double density,
+                           const TPlacement& placement);
 
 // The window asks before analysing a model above this count (about 8 s per frequency).
 inline constexpr std::size_t kAskSegments = 2000;
@@ -46,6 +62,8 @@ struct TDeckOptions {
   bool pattern = true;
   double patternStep = 5.0; // degrees, for θ and φ
   TGroundSoil soil;
+  // Another place than the model's environment line (with `soil` ignored then).
+  std::optional<TPlacement> placement;
 };
 
 // The structure part of the deck: CM/CE, GW per wire in file order (tag = wire number, the
@@ -64,6 +82,8 @@ std::string NecDeckText(const TMAAFile& model, const TSegmentation& segmentation
 
 // Why the model cannot be analysed, in the user's words; nullopt when it can.
 std::optional<std::string> CheckForAnalysis(const TMAAFile& model, const TSegmentation& segmentation);
+std::optional<std::string> CheckForAnalysis(const TMAAFile& model, const TSegmentation& segmentation,
+                                            const TPlacement& placement);
 
 // A short Russian description of the ground of the environment line.
 std::string GroundDescription(const TModelParam& environment, const TGroundSoil& soil);

@@ -136,6 +136,14 @@ std::size_t TNecJob::RowsAwaited() const {
 
 bool TNecJob::StepFrequency(std::string& error) {
   TNecBlock& block = reader_.Blocks()[static_cast<std::size_t>(index_)];
+  if (pending_) {
+    TFrequencyResult result = std::move(*pending_);
+    pending_.reset();
+    TakeElevationCut(result, block.tables[firstAsked_], plan_.elevations);
+    block.tables.clear();
+    FinishFrequency(std::move(result));
+    return true;
+  }
   std::vector<TPatternGrid> grids;
   if (firstAsked_ == 0) {
     if (block.result.sources.size() != plan_.sources.size()) {
@@ -154,8 +162,19 @@ bool TNecJob::StepFrequency(std::string& error) {
   }
   TFrequencyResult result = std::move(block.result);
   result.pattern = std::move(block.tables[0]);
-  block.tables.clear();
   DerivePatternFigures(result, survey_->Probes(), rules_);
+  if (rules_.ground) {
+    // The take-off angle comes from a fine cut through the azimuth of the maximum just found.
+    pending_ = std::move(result);
+    Ask({ElevationCutGrid(pending_->maxPhi)});
+    return true;
+  }
+  block.tables.clear();
+  FinishFrequency(std::move(result));
+  return true;
+}
+
+void TNecJob::FinishFrequency(TFrequencyResult result) {
   results_.push_back(std::move(result));
   if (++index_ < list_.count) {
     AskFrequency();
@@ -164,7 +183,6 @@ bool TNecJob::StepFrequency(std::string& error) {
     session_.EndInput();
     endSent_ = true;
   }
-  return true;
 }
 
 std::string TNecJob::EndedMessage() const {

@@ -41,6 +41,8 @@ private:
   // 1 when the grids asked last have all answered, 0 while they are coming, -1 when one is wrong.
   int Answered() const;
   bool StepFrequency(std::string& error);
+  // The frequency's figures are whole: keep them and go on to the next frequency (or the end).
+  void FinishFrequency(TFrequencyResult result);
   std::string EndedMessage() const;
 
   const TAnalysisPlan& plan_;
@@ -55,6 +57,8 @@ private:
   std::size_t firstAsked_ = 0;     // the table of the block that answers the first of them
   std::size_t tablesSent_ = 0;     // pattern requests sent for the frequency
   std::vector<TFrequencyResult> results_;
+  // Over a ground, the figures waiting for the elevation cut through their maximum.
+  std::optional<TFrequencyResult> pending_;
   bool endSent_ = false;
   bool finished_ = false;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis/Takeoff.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -63,6 +65,11 @@ struct TFrequencyResult {
   // maximum's φ, angle = θ on that side and 360 − θ on the opposite side, so a full circle.
   std::vector<TCutPoint> horizontalCut;
   std::vector<TCutPoint> verticalCut;
+  // Over a ground: the elevation cut through the maximum's azimuth at kTakeoffStep, its main lobe, and
+  // the gains at the elevations the user asked for (in that order; nullopt outside the cut).
+  std::vector<TElevationSample> elevationCut;
+  std::optional<TTakeoff> takeoff;
+  std::vector<std::optional<double>> atElevation;
 };
 
 // One frequency block of nec2c's output as it is read: the figures, and every pattern table printed

@@ -1,6 +1,8 @@
 #include "analysis/Takeoff.h"
 
 #include "analysis/CardText.h"
+#include "analysis/NecResult.h"
+#include "analysis/PatternSurvey.h"
 #include "text/Translate.h"
 
 #include <algorithm>
@@ -222,6 +224,30 @@ std::string ElevationCutCard(double phi, double step, double top) {
   card::AppendGeneral(out, top / static_cast<double>(intervals));
   out += " 0\n";
   return out;
+}
+
+TPatternGrid ElevationCutGrid(double phi) {
+  TPatternGrid grid;
+  grid.theta0 = 0.0;
+  grid.dTheta = kTakeoffStep;
+  grid.thetaCount = static_cast<int>(std::lround(90.0 / kTakeoffStep)) + 1;
+  grid.phi0 = phi;
+  grid.phiCount = 1;
+  return grid;
+}
+
+void TakeElevationCut(TFrequencyResult& result, std::span<const TPatternPoint> points,
+                      std::span<const double> elevations) {
+  result.elevationCut.clear();
+  result.elevationCut.reserve(points.size());
+  for (const TPatternPoint& p : points) {
+    result.elevationCut.push_back({90.0 - p.theta, p.gain});
+  }
+  result.takeoff = FindTakeoff(result.elevationCut);
+  result.atElevation.clear();
+  for (const double e : elevations) {
+    result.atElevation.push_back(GainAtElevation(result.elevationCut, e));
+  }
 }
 
 } // namespace zentrel::analysis

@@ -8,6 +8,9 @@
 
 namespace zentrel::analysis {
 
+struct TFrequencyResult;
+struct TPatternPoint;
+
 // One point of an elevation cut: degrees above the horizon (90 − θ of NEC-2), total gain in dBi.
 // nec2c writes -999.99 where there is no field; such a point counts as no power.
 struct TElevationSample {
@@ -51,6 +54,16 @@ std::string OpenLobeNote(const TTakeoff& takeoff);
 // Reads the list of --elevation: degrees from 0 to 90 separated by commas, "." as the decimal point
 // ("5,10,17.5"). False with the user's message otherwise.
 bool ParseElevationList(std::string_view text, std::vector<double>& elevations, std::string& error);
+
+// The far-field request of the elevation cut through azimuth φ: θ from the zenith to the horizon at
+// kTakeoffStep (over a ground nec2c gives nothing below it).
+struct TPatternGrid;
+TPatternGrid ElevationCutGrid(double phi);
+
+// Takes the answer to ElevationCutGrid into the result: the cut, its main lobe and the gains at the
+// elevations asked.
+void TakeElevationCut(TFrequencyResult& result, std::span<const TPatternPoint> points,
+                      std::span<const double> elevations);
 
 // The RP card that asks nec2c for the elevation cut at azimuth φ (degrees from +X): θ from 90 − top to
 // 90 (the horizon) in `step`, one φ. A step that does not divide the span is shortened so that it

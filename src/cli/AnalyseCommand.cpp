@@ -1,10 +1,13 @@
 #include "analysis/NecRunner.h"
 #include "cli/Cli.h"
 #include "cli/CommandArgs.h"
+#include "cli/CompareReference.h"
 #include "text/Translate.h"
 #include "workflow/Band.h"
 #include "workflow/Convergence.h"
 #include "workflow/Figures.h"
+#include "workflow/MatchReport.h"
+#include "workflow/NetworkExport.h"
 #include "workflow/SweepRunner.h"
 
 #include <algorithm>
@@ -109,9 +112,37 @@ void WriteCheckTable(const TConvergence& c, std::ostream& out) {
   }
 }
 
-void WriteJson(const TAnalysisResult& r, std::ostream& out, const std::optional<TConvergence>& check) {
+std::string TakeoffJson(const TTakeoff& t) {
+  return "{\"elevation\": " + JsonNumber(t.elevation) + ", \"gain\": " + JsonNumber(t.gain) +
+         ", \"beamwidth\": " + JsonNumber(t.beamwidth) + '}';
+}
+
+// The figures of one frequency of "results": those the top level gives for the working frequency.
+std::string ResultFiguresJson(const TFrequencyResult& f) {
+  std::string out =
+      "\"gain\": {\"dbi\": " + JsonNumber(f.maxGain) + ", \"theta\": " + JsonNumber(f.maxTheta) +
+      ", \"phi\": " + JsonNumber(f.maxPhi) + "}, \"front_to_back\": " + JsonNumber(f.frontToBack) +
+      ", \"front_to_rear\": " + JsonNumber(f.frontToRear) + ", \"efficiency\": " + JsonNumber(f.efficiency) +
+      ", \"agt\": " + (f.agt ? JsonNumber(*f.agt) : "null");
+  if (f.takeoff) {
+    out += ", \"takeoff\": " + TakeoffJson(*f.takeoff);
+  }
+  return out;
+}
+
+std::string MatchJson(const workflow::TMatchReport& m);
+
+// What the JSON carries beyond the analysis when it was asked for.
+struct TExtras {
+  std::optional<workflow::TMatchReport> match;
+  std::optional<TComparison> comparison;
+};
+
+void WriteJson(const TAnalysisResult& r, std::ostream& out, const std::optional<TConvergence>& check,
+               const TExtras& extras) {
   out << "{\"frequency\": " << JsonNumber(r.workingFrequency) << ", \"segments\": " << r.segments
-      << ", \"ground\": " << JsonString(r.groundCode) << ", \"results\": [";
+      << ", \"ground\": " << JsonString(r.groundCode) << ", \"ground_name\": " << JsonString(r.groundName)
+      << ", \"height\": " << (r.height ? JsonNumber(*r.height) : "null") << ", \"results\": [";
   for (std::size_t i = 0; i < r.frequencies.size(); ++i) {
     const TFrequencyResult& f = r.frequencies[i];
     out << (i == 0 ? "" : ", ") << "{\"frequency\": " << JsonNumber(f.frequency) << ", \"sources\": [";
@@ -121,9 +152,18 @@ void WriteJson(const TAnalysisResult& r, std::ostream& out, const std::optional<
           << ", \"r\": " << JsonNumber(s.r) << ", \"x\": " << JsonNumber(s.x)
           << ", \"swr\": " << JsonNumber(s.swr) << '}';
     }
-    out << "], \"agt\": " << (f.agt ? JsonNumber(*f.agt) : "null") << '}';
+    out << "], " << ResultFiguresJson(f) << '}';
   }
   out << ']';
+  const TFrequencyResult& w = r.Working();
+  if (w.takeoff) {
+    out << ", \"takeoff\": " << TakeoffJson(*w.takeoff) << ", \"at_elevation\": [";
+    for (std::size_t i = 0; i < r.elevations.size() && i < w.atElevation.size(); ++i) {
+      out << (i == 0 ? "" : ", ") << "{\"elevation\": " << JsonNumber(r.elevations[i])
+          << ", \"gain\": " << (w.atElevation[i] ? JsonNumber(*w.atElevation[i]) : "null") << '}';
+    }
+    out << ']';
+  }
   for (const workflow::TFigure& figure : workflow::Figures()) {
     if (!figure.jsonKey.empty()) {
       out << ", \"" << figure.jsonKey << "\": " << JsonFigure(figure, r);
@@ -138,7 +178,10 @@ void WriteJson(const TAnalysisResult& r, std::ostream& out, const std::optional<
       first = false;
     }
   }
-  out << ']' << (check ? CheckJson(*check) : std::string()) << "}\n";
+  out << ']' << (check ? CheckJson(*check) : std::string())
+      << (extras.match ? ", \"match\": " + MatchJson(*extras.match) : std::string())
+      << (extras.comparison ? ", \"compare\": " + ComparisonJson(*extras.comparison) : std::string())
+      << "}\n";
 }
 
 // A figure's line of the table, the value with the figure's decimals.
@@ -176,6 +219,55 @@ void WritePowerBalanceNotes(const TAnalysisResult& r, std::ostream& out) {
   }
 }
 
+// Over a ground: the take-off angle of the working frequency and the gains at the elevations asked.
+void WriteTakeoff(const TAnalysisResult& r, std::ostream& out) {
+  using text::Arg;
+  using text::Tr;
+  const TFrequencyResult& w = r.Working();
+  if (!w.takeoff) {
+    return;
+  }
+  const TTakeoff& t = *w.takeoff;
+  out << "  "
+      << Arg(Tr("Cli", "Угол излучения: %1° над горизонтом, %2 дБи; ширина по −3 дБ: %3°"),
+             {Fixed(t.elevation, 1), Fixed(t.gain, 2), Fixed(t.beamwidth, 1)})
+      << '\n';
+  if (const std::string note = OpenLobeNote(t); !note.empty()) {
+    out << "  " << note << '\n';
+  }
+  for (std::size_t i = 0; i < r.elevations.size() && i < w.atElevation.size(); ++i) {
+    const std::string gain = w.atElevation[i] ? Fixed(*w.atElevation[i], 2) : "—";
+    out << "  " << Arg(Tr("Cli", "Усиление под углом места %1°: %2 дБи"), {Number(r.elevations[i]), gain})
+        << '\n';
+  }
+}
+
+// With a band: the pattern's figures at every frequency.
+void WriteBandFigures(const TAnalysisResult& r, std::ostream& out) {
+  using text::Tr;
+  if (r.frequencies.size() < 2) {
+    return;
+  }
+  const bool ground = r.Working().takeoff.has_value();
+  out << '\n'
+      << Pad(Tr("Cli", "Частота, МГц"), 14) << Pad(Tr("Cli", "Усиление, дБи"), 15) << Pad("θ, °", 8)
+      << Pad("φ, °", 8) << Pad(Tr("Cli", "В/Н, дБ"), 10) << Pad(Tr("Cli", "В/Т, дБ"), 10)
+      << Pad(Tr("Cli", "КПД, %"), 9) << (ground ? Pad("AGT", 6) + Tr("Cli", "Угол излучения, °") : "AGT")
+      << '\n';
+  for (const TFrequencyResult& f : r.frequencies) {
+    out << Pad(Number(f.frequency, 8), 14) << Pad(Fixed(f.maxGain, 2), 15) << Pad(Number(f.maxTheta, 4), 8)
+        << Pad(Number(f.maxPhi, 4), 8) << Pad(Fixed(f.frontToBack, 2), 10) << Pad(Fixed(f.frontToRear, 2), 10)
+        << Pad(Fixed(f.efficiency, 1), 9);
+    const std::string agt = f.agt ? Fixed(*f.agt, 2) : "—";
+    if (ground) {
+      out << Pad(agt, 6) << (f.takeoff ? Fixed(f.takeoff->elevation, 1) : "—");
+    } else {
+      out << agt;
+    }
+    out << '\n';
+  }
+}
+
 void WriteTable(const std::string& page, const TAnalysisResult& r, std::ostream& out,
                 const std::optional<TConvergence>& check) {
   using text::Arg;
@@ -208,7 +300,9 @@ void WriteTable(const std::string& page, const TAnalysisResult& r, std::ostream&
                                    "азимуту и %2° по углу места)"),
                    {Number(r.rearAzimuth), Number(r.rearElevation)})
       << '\n';
+  WriteTakeoff(r, out);
   WritePowerBalanceNotes(r, out);
+  WriteBandFigures(r, out);
   if (check) {
     WriteCheckTable(*check, out);
   }
@@ -222,8 +316,27 @@ void WriteTable(const std::string& page, const TAnalysisResult& r, std::ostream&
 struct TAnalyseOptions {
   TAnalysisOptions analysis;
   bool json = false;
-  bool check = false; // --check: once more at twice the segment density
+  bool check = false;       // --check: once more at twice the segment density
+  std::string touchstone;   // --touchstone FILE
+  std::optional<double> z0; // --z0; the model's reference resistance without it
+  bool match = false;       // --match
+  std::string compare;      // --compare FILE.json
+  TReferenceFile reference; // its contents, read before the analysis
 };
+
+// A positive finite number of ohms for --z0.
+bool ParseOhms(const std::string& value, std::optional<double>& ohms, std::ostream& err) {
+  double v = 0.0;
+  const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
+  if (ec != std::errc() || end != value.data() + value.size() || !std::isfinite(v) || v <= 0) {
+    err << text::Arg(text::Tr("Cli", "Волновое сопротивление --z0 — число омов больше нуля, а не «%1»"),
+                     {value})
+        << '\n';
+    return false;
+  }
+  ohms = v;
+  return true;
+}
 
 bool TakeAnalyseOption(const TArgReader& reader, TAnalyseOptions& options, std::ostream& err) {
   const std::string value(reader.Value());
@@ -240,6 +353,46 @@ bool TakeAnalyseOption(const TArgReader& reader, TAnalyseOptions& options, std::
   }
   case OptionId::Jobs:
     return ParseJobs(value, options.analysis.jobs, err);
+  case OptionId::Ground: {
+    std::string error;
+    options.analysis.ground = ParseGroundName(value, error);
+    if (!options.analysis.ground) {
+      err << error << '\n';
+      return false;
+    }
+    return true;
+  }
+  case OptionId::Height: {
+    double height = 0.0;
+    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), height);
+    if (ec != std::errc() || end != value.data() + value.size() || !std::isfinite(height) || height < 0) {
+      err << text::Arg(text::Tr("Cli", "Высота над землёй --height — число метров не меньше нуля, а не «%1»"),
+                       {value})
+          << '\n';
+      return false;
+    }
+    options.analysis.height = height;
+    return true;
+  }
+  case OptionId::Elevation: {
+    std::string error;
+    if (!ParseElevationList(value, options.analysis.elevations, error)) {
+      err << error << '\n';
+      return false;
+    }
+    return true;
+  }
+  case OptionId::Touchstone:
+    options.touchstone = value;
+    return true;
+  case OptionId::Z0:
+    return ParseOhms(value, options.z0, err);
+  case OptionId::Match:
+    options.match = true;
+    return true;
+  case OptionId::Compare:
+    options.compare = value;
+    return true;
   case OptionId::Json:
     options.json = true;
     return true;
@@ -250,6 +403,102 @@ bool TakeAnalyseOption(const TArgReader& reader, TAnalyseOptions& options, std::
     reader.Refuse(err);
     return false;
   }
+}
+
+std::string ElementJson(const TMatchElement& e) {
+  if (!e.present) {
+    return "null";
+  }
+  return std::string("{\"kind\": ") +
+         (e.IsInductor() ? "\"inductor\", \"nh\": " + JsonNumber(e.inductance)
+                         : "\"capacitor\", \"pf\": " + JsonNumber(e.capacitance)) +
+         ", \"reactance\": " + JsonNumber(e.reactance) + '}';
+}
+
+std::string SwrListJson(const std::vector<double>& swr) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < swr.size(); ++i) {
+    out += (i == 0 ? "" : ", ") + JsonNumber(swr[i]);
+  }
+  return out + ']';
+}
+
+// The "match" member: the load, the transformer and the L-networks, each with its SWR at every frequency
+// of "results".
+std::string MatchJson(const workflow::TMatchReport& m) {
+  const TMatchSuggestion& s = m.suggestion;
+  const TTransformerMatch& t = s.transformer;
+  std::string out = "{\"z0\": " + JsonNumber(s.z0) + ", \"frequency\": " + JsonNumber(s.frequency) +
+                    ", \"load\": {\"r\": " + JsonNumber(s.load.real()) +
+                    ", \"x\": " + JsonNumber(s.load.imag()) +
+                    "}, \"matched\": " + (s.matched ? "true" : "false") +
+                    ", \"transformer\": {\"impedance_ratio\": " + JsonNumber(t.impedanceRatio) +
+                    ", \"turns_ratio\": " + JsonNumber(t.turnsRatio) +
+                    ", \"swr_uncompensated\": " + JsonNumber(t.swrUncompensated) +
+                    ", \"compensation\": " + ElementJson(t.compensation) +
+                    ", \"swr\": " + SwrListJson(m.transformerSwr) + "}, \"networks\": [";
+  for (std::size_t i = 0; i < s.networks.size(); ++i) {
+    const TLNetwork& n = s.networks[i];
+    out += (i == 0 ? "" : ", ") + std::string("{\"shunt_side\": ") +
+           (n.shuntSide == TShuntSide::Load ? "\"antenna\"" : "\"feeder\"") +
+           ", \"series\": " + ElementJson(n.series) + ", \"shunt\": " + ElementJson(n.shunt) +
+           ", \"swr\": " + SwrListJson(i < m.swr.size() ? m.swr[i] : std::vector<double>{}) + '}';
+  }
+  return out + "]}";
+}
+
+void WriteMatchTable(const workflow::TMatchReport& m, std::ostream& out) {
+  const std::vector<std::string> lines = workflow::MatchLines(m);
+  out << '\n';
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    out << (i > 0 ? "  " : "") << lines[i] << '\n';
+  }
+  if (m.frequencies.size() < 2 || m.suggestion.networks.empty()) {
+    return;
+  }
+  out << '\n' << Pad(text::Tr("Cli", "Частота, МГц"), 14);
+  for (std::size_t k = 0; k < m.suggestion.networks.size(); ++k) {
+    out << Pad(text::Arg(text::Tr("Cli", "КСВ, вариант %1"), {std::to_string(k + 1)}), 18);
+  }
+  out << text::Tr("Cli", "КСВ, трансформатор") << '\n';
+  for (std::size_t i = 0; i < m.frequencies.size(); ++i) {
+    out << Pad(Number(m.frequencies[i], 8), 14);
+    for (const std::vector<double>& swr : m.swr) {
+      out << Pad(Fixed(swr[i], 2), 18);
+    }
+    out << Fixed(m.transformerSwr[i], 2) << '\n';
+  }
+}
+
+// The matching suggestion and the comparison, when asked for.
+bool MakeExtras(const TAnalyseOptions& options, const TAnalysisResult& result, TExtras& extras,
+                std::ostream& err) {
+  std::string error;
+  if (options.match && !workflow::MakeMatchReport(result, options.z0.value_or(result.referenceR),
+                                                  extras.match.emplace(), error)) {
+    err << error << '\n';
+    return false;
+  }
+  if (!options.compare.empty()) {
+    extras.comparison = Compare(options.reference, result);
+  }
+  return true;
+}
+
+// The band's Touchstone file, after the analysis: the matrices (one more nec2c run for several sources)
+// referred to --z0 or the model's reference resistance.
+bool WriteNetwork(const TAnalyseOptions& options, const workflow::TCheckedPlan& plan,
+                  const TAnalysisResult& result, const std::string& modelName, const TRunControl& control,
+                  std::ostream& err) {
+  std::vector<TNetworkPoint> points;
+  std::string error;
+  if (!workflow::BandNetwork(plan.plan, result, control, points, error) ||
+      !workflow::WriteTouchstone(options.touchstone, points, options.z0.value_or(result.referenceR),
+                                 modelName, result, error)) {
+    err << error << '\n';
+    return false;
+  }
+  return true;
 }
 
 } // namespace
@@ -267,6 +516,7 @@ int RunAnalyse(std::span<const std::string> args, std::ostream& out, std::ostrea
   }
   // --check analyses the model once more at twice the segment density (the working frequency only).
   workflow::TCheckedPlan plan;
+  std::string modelName;
   {
     const auto model = BuildRequestedModel(request, err);
     if (!model) {
@@ -275,6 +525,23 @@ int RunAnalyse(std::span<const std::string> args, std::ostream& out, std::ostrea
     std::string error;
     if (!workflow::PrepareChecked(*model, options.analysis, options.check, plan, error)) {
       err << error << '\n';
+      return kExitRefused;
+    }
+    modelName = model->ModelName;
+  }
+  // A file to compare with that is no earlier result, and a Touchstone name that cannot take the sources,
+  // are refused before nec2c starts.
+  if (!options.compare.empty()) {
+    std::string error;
+    if (!LoadReference(options.compare, options.reference, error)) {
+      err << error << '\n';
+      return kExitRefused;
+    }
+  }
+  if (!options.touchstone.empty()) {
+    if (const auto refusal =
+            CheckTouchstoneName(options.touchstone, static_cast<int>(plan.plan.sources.size()))) {
+      err << *refusal << '\n';
       return kExitRefused;
     }
   }
@@ -287,11 +554,24 @@ int RunAnalyse(std::span<const std::string> args, std::ostream& out, std::ostrea
     err << outcome.message << '\n';
     return kExitRefused;
   }
+  if (!options.touchstone.empty() && !WriteNetwork(options, plan, outcome.result, modelName, control, err)) {
+    return kExitRefused;
+  }
+  TExtras extras;
+  if (!MakeExtras(options, outcome.result, extras, err)) {
+    return kExitRefused;
+  }
   const std::optional<TConvergence>& convergence = checked.convergence;
   if (options.json) {
-    WriteJson(outcome.result, out, convergence);
+    WriteJson(outcome.result, out, convergence, extras);
   } else {
     WriteTable(request.page, outcome.result, out, convergence);
+    if (extras.match) {
+      WriteMatchTable(*extras.match, out);
+    }
+    if (extras.comparison) {
+      WriteComparisonTable(*extras.comparison, out);
+    }
   }
   if (!out.flush()) {
     // Figures that did not reach their reader (a full disk, a closed pipe) are no success, and the

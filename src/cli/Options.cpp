@@ -48,6 +48,13 @@ constexpr TEntry kAnalyseEntries[] = {
     kLocale,
     kBand,
     kJobs,
+    {"[--ground free|perfect|poor|average|good|sea|fresh-water]", "--ground", OptionId::Ground, true},
+    {"[--height METRES]", "--height", OptionId::Height, true},
+    {"[--elevation DEG,...]", "--elevation", OptionId::Elevation, true},
+    {"[--touchstone FILE.sNp]", "--touchstone", OptionId::Touchstone, true},
+    {"[--z0 OHMS]", "--z0", OptionId::Z0, true},
+    {"[--match]", "--match", OptionId::Match},
+    {"[--compare FILE.json]", "--compare", OptionId::Compare, true},
     {"[--json]", "--json", OptionId::Json},
     {"[--check]", "--check", OptionId::Check},
 };

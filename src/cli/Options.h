@@ -38,6 +38,12 @@ enum class OptionId {
   MaxEvaluations,
   Seed,
   Log,
+  Ground,
+  Height,
+  Elevation,
+  Touchstone,
+  Match,
+  Compare,
 };
 
 // One entry of a command: an option (with a name), or a text of the usage line only (a positional

@@ -5,6 +5,7 @@
 #include "app/Generate.h"
 #include "app/ModelFile.h"
 #include "widgets/AnalysisTabs.h"
+#include "widgets/AnalysisTabsGround.h"
 #include "widgets/PictureFile.h"
 #include "workflow/SweepRunner.h"
 
@@ -88,6 +89,14 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QWidget(parent) {
   commands->addWidget(cancel_);
   commands->addWidget(saveDeck_);
   layout->addLayout(commands);
+  auto* groundRow = new QHBoxLayout;
+  ground_ = new TGroundChoice;
+  keep_ = new QPushButton(tr("Запомнить"));
+  keep_->setToolTip(tr("Запомнить этот результат и рисовать его рядом со следующими"));
+  keep_->setEnabled(false);
+  groundRow->addWidget(ground_, 1);
+  groundRow->addWidget(keep_);
+  layout->addLayout(groundRow);
 
   status_ = new QLabel;
   status_->setWordWrap(true);
@@ -103,14 +112,21 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QWidget(parent) {
   tabs_->addTab(pattern_, tr("Диаграммы"));
   tabs_->addTab(band_, tr("КСВ в полосе"));
   tabs_->addTab(plot_, tr("Зависимость от параметра"));
+  smith_ = new TSmithTab;
+  elevation_ = new TElevationTab;
+  tabs_->addTab(smith_, tr("Диаграмма Вольперта–Смита"));
+  tabs_->addTab(elevation_, tr("Угол места"));
+  bandFigures_ = new TBandFiguresTab;
+  tabs_->addTab(bandFigures_, tr("Усиление в полосе"));
   layout->addWidget(tabs_, 1);
+  connect(keep_, &QPushButton::clicked, this, &TAnalysisPanel::KeepResult);
 
   connect(calculate_, &QPushButton::clicked, this, &TAnalysisPanel::Calculate);
   connect(cancel_, &QPushButton::clicked, this, &TAnalysisPanel::Cancel);
   connect(saveDeck_, &QPushButton::clicked, this, &TAnalysisPanel::SaveDeck);
   connect(results_, &TResultsTab::ResetRequested, this, &TAnalysisPanel::ResetBand);
   connect(plot_, &TParameterPlot::PlotRequested, this, &TAnalysisPanel::PlotParameter);
-  for (TChartTab* tab : std::initializer_list<TChartTab*>{pattern_, band_, plot_}) {
+  for (TChartTab* tab : std::initializer_list<TChartTab*>{pattern_, band_, plot_, bandFigures_}) {
     connect(tab, &TChartTab::SaveRequested, this, &TAnalysisPanel::SaveChart);
   }
   plot_->SetFieldValue = [this](const std::string& name, double value) {
@@ -298,6 +314,7 @@ void TAnalysisPanel::Calculate() {
   analysis::TAnalysisOptions options;
   options.band = Band();
   options.jobs = jobs_;
+  ground_->Apply(options);
   if (options.band->from > options.band->to) {
     Fail(tr("Начало полосы выше её конца."));
     return;
@@ -374,13 +391,31 @@ void TAnalysisPanel::ClearFigures(const QString& status) {
   results_->Clear();
   pattern_->Clear();
   band_->Clear();
+  smith_->Clear();
+  elevation_->Clear();
+  bandFigures_->Clear();
+  keep_->setEnabled(false);
   status_->setText(status);
+}
+
+void TAnalysisPanel::KeepResult() {
+  if (!result_) {
+    return;
+  }
+  reference_ = result_;
+  smith_->SetReference(reference_);
+  elevation_->SetReference(reference_);
+  bandFigures_->SetReference(reference_);
 }
 
 void TAnalysisPanel::ShowResult() {
   results_->Show(*result_, convergence_);
   pattern_->Show(result_->Working());
   band_->Show(*result_);
+  smith_->Show(*result_);
+  elevation_->Show(*result_);
+  bandFigures_->Show(*result_);
+  keep_->setEnabled(true);
   status_->setText(outdated_ ? QString() : tr("Готово: результаты NEC-2 рассчитаны."));
   if (outdated_) {
     ShowOutdated();

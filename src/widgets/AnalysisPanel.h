@@ -32,8 +32,12 @@ class QTabWidget;
 
 namespace zentrel::widgets {
 
+class TBandFiguresTab;
 class TBandTab;
+class TElevationTab;
+class TGroundChoice;
 class TPatternTab;
+class TSmithTab;
 class TResultsTab;
 
 // The analysis view: the NEC-2 figures of the model at the working frequency, the two pattern cuts,
@@ -185,6 +189,22 @@ private:
   TPatternTab* pattern_ = nullptr;
   TBandTab* band_ = nullptr;
   TParameterPlot* plot_ = nullptr;
+  // Over a ground, the Smith chart, and a result kept to compare with ("Запомнить").
+  TGroundChoice* ground_ = nullptr;
+  QPushButton* keep_ = nullptr;
+  TSmithTab* smith_ = nullptr;
+  TElevationTab* elevation_ = nullptr;
+  TBandFiguresTab* bandFigures_ = nullptr;
+  std::optional<analysis::TAnalysisResult> reference_;
+
+public:
+  TGroundChoice* GroundChoice() const { return ground_; }
+  QPushButton* KeepButton() const { return keep_; }
+  TSmithTab* SmithTab() const { return smith_; }
+  TElevationTab* ElevationTab() const { return elevation_; }
+  TBandFiguresTab* BandFiguresTab() const { return bandFigures_; }
+  // Keeps the result shown as the reference drawn beside the next ones.
+  void KeepResult();
 };
 
 } // namespace zentrel::widgets

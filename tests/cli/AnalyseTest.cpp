@@ -14,6 +14,7 @@
 #include <atomic>
 #include <charconv>
 #include <cmath>
+#include <complex>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -242,6 +243,190 @@ TEST(Analyse, BandOverTwoJobsInFrequencyOrder) {
   EXPECT_EQ(json["results"][2]["frequency"].Number(), 14.5);
 }
 
+// Each entry of "results" carries the pattern's figures of its frequency; over a ground also the take-off
+// angle, and the top level the gains at the elevations asked. The working frequency's entry agrees
+// with the top-level figures.
+TEST(Analyse, BandOverGroundCarriesTheFiguresOfEveryFrequency) {
+  const CliRun run =
+      RunCommand({"analyse", "CGD", "-s", "FrequencyEdit=14.2", "--ground", "perfect", "--height",
+                  "10.556338", "--band", "14:14.4:3", "--elevation", "30,5", "--json"});
+  ASSERT_EQ(run.status, kExitOk) << run.err;
+  const Json json = JsonReader(run.out).Document();
+  EXPECT_EQ(json["ground"].Text(), "perfect");
+  EXPECT_EQ(json["ground_name"].Text(), "perfect");
+  EXPECT_DOUBLE_EQ(json["height"].Number(), 10.556338);
+  ASSERT_EQ(json["results"].Size(), 3U);
+  for (std::size_t i = 0; i < 3; ++i) {
+    const Json& f = json["results"][i];
+    EXPECT_GT(f["gain"]["dbi"].Number(), 7.0);
+    EXPECT_NEAR(f["gain"]["theta"].Number(), 60.0, 2.0);
+    (void)f["gain"]["phi"].Number();
+    (void)f["front_to_back"].Number();
+    (void)f["front_to_rear"].Number();
+    EXPECT_NEAR(f["efficiency"].Number(), 100.0, 1e-6);
+    EXPECT_NEAR(f["agt"].Number(), 1.0, 0.05);
+    EXPECT_NEAR(f["takeoff"]["elevation"].Number(), 90.0 - f["gain"]["theta"].Number(), 0.5);
+    EXPECT_NEAR(f["takeoff"]["gain"].Number(), f["gain"]["dbi"].Number(), 0.02);
+    EXPECT_GT(f["takeoff"]["beamwidth"].Number(), 20.0);
+  }
+  const Json& working = json["results"][1];
+  EXPECT_EQ(working["frequency"].Number(), 14.2);
+  EXPECT_EQ(working["gain"]["dbi"].Number(), json["gain"]["dbi"].Number());
+  EXPECT_EQ(working["front_to_rear"].Number(), json["front_to_rear"].Number());
+  EXPECT_EQ(working["takeoff"]["elevation"].Number(), json["takeoff"]["elevation"].Number());
+  ASSERT_EQ(json["at_elevation"].Size(), 2U);
+  EXPECT_EQ(json["at_elevation"][0]["elevation"].Number(), 30.0);
+  EXPECT_NEAR(json["at_elevation"][0]["gain"].Number(), json["takeoff"]["gain"].Number(), 0.05);
+  EXPECT_EQ(json["at_elevation"][1]["elevation"].Number(), 5.0);
+  EXPECT_LT(json["at_elevation"][1]["gain"].Number(), json["at_elevation"][0]["gain"].Number() - 5.0);
+
+  const CliRun table = RunCommand({"analyse", "CGD", "-s", "FrequencyEdit=14.2", "--ground", "average",
+                                   "--height", "10.556338", "--elevation", "30", "--band", "14:14.4:3"});
+  ASSERT_EQ(table.status, kExitOk) << table.err;
+  EXPECT_NE(table.out.find("Земля: средняя земля (εr = 13, σ = 0.005 См/м), нижняя точка модели на высоте "
+                           "10.556338 м\n"),
+            std::string::npos)
+      << table.out;
+  EXPECT_NE(table.out.find("Угол излучения: 27.8° над горизонтом, 7.43 дБи"), std::string::npos) << table.out;
+  EXPECT_NE(table.out.find("Усиление под углом места 30°: "), std::string::npos);
+  EXPECT_NE(table.out.find("КПД, %   AGT   Угол излучения, °\n14            "), std::string::npos)
+      << table.out;
+}
+
+// The L-networks --match suggests, built from the element values it prints (nH, pF), give the feeder
+// Z0 at the working frequency within 0.1 %; so does the transformer with its compensation. Over the band
+// the SWR of each is listed per frequency, 1 at the working frequency.
+struct MatchCase {
+  const char* name;
+  std::vector<std::string> args;
+  double z0;
+  const char* shuntSide;
+};
+
+class AnalyseMatch : public ::testing::TestWithParam<MatchCase> {};
+
+TEST_P(AnalyseMatch, ElementsGiveZ0) {
+  std::vector<std::string> args{"analyse", "CGD",       "-s",      "FrequencyEdit=14.2",
+                                "--band",  "14:14.4:3", "--match", "--json"};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  const CliRun run = RunCommand(args);
+  ASSERT_EQ(run.status, kExitOk) << run.err;
+  const Json json = JsonReader(run.out).Document();
+  const Json& m = json["match"];
+  const double z0 = GetParam().z0;
+  EXPECT_EQ(m["z0"].Number(), z0);
+  const double f = m["frequency"].Number() * 1e6;
+  const double omega = 2 * 3.14159265358979323846 * f;
+  const std::complex<double> load(m["load"]["r"].Number(), m["load"]["x"].Number());
+  const Json& working = json["results"][1];
+  EXPECT_EQ(load,
+            std::complex<double>(working["sources"][0]["r"].Number(), working["sources"][0]["x"].Number()));
+  const auto reactance = [&](const Json& e) -> std::complex<double> {
+    if (std::holds_alternative<std::nullptr_t>(e.value)) {
+      return {0.0, 0.0};
+    }
+    return e["kind"].Text() == "inductor"
+               ? std::complex<double>(0.0, omega * e["nh"].Number() * 1e-9)
+               : std::complex<double>(0.0, -1.0 / (omega * e["pf"].Number() * 1e-12));
+  };
+  const auto parallel = [](std::complex<double> a, std::complex<double> b) { return a * b / (a + b); };
+  ASSERT_EQ(m["networks"].Size(), 2U);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const Json& n = m["networks"][i];
+    EXPECT_EQ(n["shunt_side"].Text(), GetParam().shuntSide);
+    const std::complex<double> series = reactance(n["series"]);
+    const std::complex<double> shunt = reactance(n["shunt"]);
+    const std::complex<double> in =
+        n["shunt_side"].Text() == "antenna" ? series + parallel(shunt, load) : parallel(shunt, load + series);
+    EXPECT_LT(std::abs(in - z0) / z0, 1e-3) << i << ": " << in;
+    ASSERT_EQ(n["swr"].Size(), 3U);
+    EXPECT_NEAR(n["swr"][1].Number(), 1.0, 1e-3);
+    EXPECT_GT(n["swr"][0].Number(), 1.01);
+  }
+  const Json& t = m["transformer"];
+  const std::complex<double> compensated = load + reactance(t["compensation"]);
+  EXPECT_LT(std::abs(compensated / t["impedance_ratio"].Number() - z0) / z0, 1e-3);
+  EXPECT_NEAR(t["turns_ratio"].Number() * t["turns_ratio"].Number(), t["impedance_ratio"].Number(), 1e-8);
+}
+
+// The dipole's 78 + j44 Ω: above 50 Ω the shunt element sits across the antenna, below 300 Ω across
+// the feeder.
+INSTANTIATE_TEST_SUITE_P(Analyse, AnalyseMatch,
+                         ::testing::Values(MatchCase{"ModelsReference", {}, 50.0, "antenna"},
+                                           MatchCase{"HighFeeder", {"--z0", "300"}, 300.0, "feeder"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Analyse, MatchTableListsTheSwrOfEachNetwork) {
+  const CliRun run = RunCommand(
+      {"analyse", "CGD", "-s", "FrequencyEdit=14.2", "--band", "14:14.4:3", "--match", "--lang", "ru"});
+  ASSERT_EQ(run.status, kExitOk) << run.err;
+  EXPECT_NE(run.out.find("Согласование первого источника (Z = "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("  Вариант 1: параллельно антенне "), std::string::npos) << run.out;
+  EXPECT_NE(
+      run.out.find("Частота, МГц  КСВ, вариант 1    КСВ, вариант 2    КСВ, трансформатор\n14            "),
+      std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("\n14.2          1.00              1.00              1.00\n"), std::string::npos)
+      << run.out;
+}
+
+// --compare takes an earlier --json: the same analysis differs by nothing; another height by the change
+// of each figure, current minus reference, and the table says so figure by figure.
+TEST(Analyse, CompareWithAnEarlierJson) {
+  const fs::path dir = fs::temp_directory_path() / "zentrel-analyse-compare-test";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::string earlier = (dir / "low.json").string();
+  const std::vector<std::string> low{"analyse",  "CGD",     "-s",       "FrequencyEdit=14.2",
+                                     "--ground", "average", "--height", "10.556338"};
+  std::vector<std::string> args = low;
+  args.push_back("--json");
+  const CliRun first = RunCommand(args);
+  ASSERT_EQ(first.status, kExitOk) << first.err;
+  std::ofstream(earlier) << first.out;
+  const Json reference = JsonReader(first.out).Document();
+
+  args.insert(args.end(), {"--compare", earlier});
+  const CliRun same = RunCommand(args);
+  ASSERT_EQ(same.status, kExitOk) << same.err;
+  const Json sameJson = JsonReader(same.out).Document();
+  const Json& unchanged = sameJson["compare"];
+  EXPECT_EQ(unchanged["file"].Text(), earlier);
+  for (const char* name : {"r", "x", "swr", "gain", "front_to_back", "efficiency", "takeoff"}) {
+    // The earlier figures went through the JSON's ten digits.
+    EXPECT_NEAR(unchanged["figures"][name]["difference"].Number(), 0.0,
+                1e-9 * std::abs(unchanged["figures"][name]["current"].Number()))
+        << name;
+  }
+  EXPECT_EQ(unchanged["figures"]["gain"]["reference"].Number(), reference["gain"]["dbi"].Number());
+  EXPECT_EQ(unchanged["figures"]["takeoff"]["reference"].Number(),
+            reference["takeoff"]["elevation"].Number());
+
+  const CliRun high = RunCommand({"analyse", "CGD", "-s", "FrequencyEdit=14.2", "--ground", "average",
+                                  "--height", "21.112676", "--compare", earlier, "--json"});
+  ASSERT_EQ(high.status, kExitOk) << high.err;
+  const Json json = JsonReader(high.out).Document();
+  const Json& takeoff = json["compare"]["figures"]["takeoff"];
+  EXPECT_EQ(takeoff["current"].Number(), json["takeoff"]["elevation"].Number());
+  EXPECT_NEAR(takeoff["difference"].Number(), takeoff["current"].Number() - takeoff["reference"].Number(),
+              1e-9);
+  EXPECT_LT(takeoff["difference"].Number(), -10.0); // twice as high: the lobe comes down from 28° to 14°
+  const Json& gain = json["compare"]["figures"]["gain"];
+  EXPECT_NEAR(gain["difference"].Number(), json["gain"]["dbi"].Number() - reference["gain"]["dbi"].Number(),
+              1e-9);
+
+  args = low;
+  args.insert(args.end(), {"--compare", earlier, "--lang", "ru"});
+  const CliRun table = RunCommand(args);
+  ASSERT_EQ(table.status, kExitOk) << table.err;
+  EXPECT_NE(table.out.find("Сравнение с «" + earlier + "» (его рабочая частота 14.2 МГц):\n"),
+            std::string::npos)
+      << table.out;
+  EXPECT_NE(table.out.find("  Усиление, дБи: сейчас 7.43, было 7.43, разница 0.00\n"), std::string::npos)
+      << table.out;
+  fs::remove_all(dir);
+}
+
 TEST(Analyse, PlainOutputIsATable) {
   const CliRun run = RunCommand({"analyse", "Rhombic", "-s", "FrequencyEdit=14.5", "--band", "14:15:3"});
   ASSERT_EQ(run.status, kExitOk) << run.err;
@@ -366,6 +551,18 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{{"analyse", "Rhombic", "--jobs", "two"}, "--jobs"},
         RefusedCase{{"analyse", "Rhombic", "--frobnicate"}, "Неизвестный аргумент: --frobnicate"},
         RefusedCase{{"analyse", "Rhombic", "-s", "NoSuchEdit=1"}, "Неизвестный параметр: NoSuchEdit"},
+        RefusedCase{{"analyse", "Rhombic", "--ground", "mud"},
+                    "Неизвестная земля «mud»; можно указать: free, "},
+        RefusedCase{{"analyse", "Rhombic", "--height", "-2"}, "--height"},
+        RefusedCase{{"analyse", "Rhombic", "--height", "1,5"}, "«1,5»"},
+        RefusedCase{{"analyse", "CGD", "--height", "10"}, "укажите и --ground"},
+        RefusedCase{{"analyse", "CGD", "--ground", "good"}, "лежит на земле"},
+        RefusedCase{{"analyse", "Rhombic", "--elevation", "5,100"}, "100"},
+        RefusedCase{{"analyse", "Rhombic", "--z0", "0"}, "--z0"},
+        RefusedCase{{"analyse", "Rhombic", "--z0", "50ohm"}, "«50ohm»"},
+        RefusedCase{{"analyse", "CGD", "--touchstone", "never-written.s2p"}, ".s1p"},
+        RefusedCase{{"analyse", "CGD", "--compare", "no-such-result.json"}, "«no-such-result.json»"},
+        RefusedCase{{"analyse", "CGD", "--compare", "."}, "«.»"},
         // Impossible figures (an efficiency of −118.5 %; R −1498 Ω, 256 %, no field) are no result.
         RefusedCase{{"analyse", "TWA", "-s", "RadiusEdit=10", "--json"}, ""},
         RefusedCase{{"analyse", "Rhombic", "-s", "RadiusEdit=10", "-s", "FrequencyEdit=100000"}, ""},

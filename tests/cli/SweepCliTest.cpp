@@ -384,8 +384,10 @@ TEST_F(SweepCli, AnalysedPointsCarryTheFiguresOfAnalyseAndDecksEqualTheExport) {
     };
     const auto working = alone.out.find("{\"frequency\": 2450, \"sources\"");
     EXPECT_NEAR(std::stod(fields[7]), figure("r", working), 1e-3 * std::abs(std::stod(fields[7])));
-    EXPECT_NEAR(std::stod(fields[11]), figure("front_to_back"), 1e-9);
-    EXPECT_NEAR(std::stod(fields[12]), figure("front_to_rear"), 1e-9);
+    // The top-level figures follow the band's "results", whose entries carry their own.
+    const auto top = alone.out.rfind("\"front_to_back\": ");
+    EXPECT_NEAR(std::stod(fields[11]), figure("front_to_back", top), 1e-9);
+    EXPECT_NEAR(std::stod(fields[12]), figure("front_to_rear", top), 1e-9);
     EXPECT_NEAR(std::stod(fields[14]), figure("agt", working), 1e-4);
     EXPECT_LE(std::stod(fields[15]),
               std::stod(fields[9]) + 1e-9); // the band's minimum is at most the working SWR

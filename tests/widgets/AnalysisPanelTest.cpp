@@ -5,13 +5,20 @@
 #include "app/Generate.h"
 #include "forms/Pages.h"
 #include "widgets/AnalysisTabs.h"
+#include "widgets/AnalysisTabsGround.h"
+#include "widgets/ElevationChart.h"
+#include "widgets/SmithChart.h"
 #include "workflow/SweepGrid.h"
 
 #include <QChartView>
+#include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineSeries>
+#include <QPushButton>
 #include <QScatterSeries>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -206,6 +213,50 @@ TEST_F(AnalysisPanelTest, ConvergenceCheckRunsTwiceTheSegmentsAndSaysSo) {
 }
 
 // A failed power balance is shown under the figures with its value, and for the band's frequencies.
+// The ground and height chosen in the panel put the dipole over perfect ground at λ/2: the elevation
+// tab draws the cut with the take-off angle at asin(λ/4h) = 30°, the Smith chart the band's impedance.
+// "Запомнить" keeps that result, and the next one, at λ, is drawn beside it.
+TEST_F(AnalysisPanelTest, GroundChoiceTakeoffAndAKeptResult) {
+  constexpr double kWavelength = 299.792458 / 14.5;
+  TGroundChoice* ground = panel_.GroundChoice();
+  EXPECT_FALSE(ground->Height()->isEnabled());
+  ground->Grounds()->setCurrentIndex(
+      ground->Grounds()->findData(static_cast<int>(analysis::TGroundKind::Perfect)));
+  ASSERT_TRUE(ground->Height()->isEnabled());
+  ground->Height()->setValue(kWavelength / 2);
+  EXPECT_FALSE(panel_.KeepButton()->isEnabled());
+  ASSERT_NO_FATAL_FAILURE(Calculate());
+  ASSERT_TRUE(panel_.HasFigures()) << panel_.StatusText().toStdString();
+  EXPECT_EQ(panel_.Result()->groundName, "perfect");
+  EXPECT_DOUBLE_EQ(*panel_.Result()->height, ground->Height()->value());
+  TElevationChart* elevation = panel_.ElevationTab()->Chart();
+  EXPECT_TRUE(panel_.ElevationTab()->Note()->isHidden());
+  EXPECT_EQ(elevation->cutSeries()->count(), 181);
+  ASSERT_EQ(elevation->takeoffMarker()->count(), 1);
+  EXPECT_NEAR(elevation->takeoffMarker()->at(0).x(), 30.0, 0.5);
+  EXPECT_EQ(panel_.SmithTab()->Chart()->curve().frequencies.size(), 21U);
+  EXPECT_EQ(panel_.SmithTab()->Chart()->referenceImpedance(), panel_.Result()->referenceR);
+  EXPECT_EQ(elevation->comparisonSeries()->count(), 0);
+  // Every frequency of the band with its gain and take-off angle.
+  TBandFiguresTab* band = panel_.BandFiguresTab();
+  ASSERT_EQ(band->Gain()->count(), 21);
+  ASSERT_EQ(band->Takeoff()->count(), 21);
+  EXPECT_EQ(band->Gain()->at(10).y(), panel_.Result()->frequencies[10].maxGain);
+  EXPECT_EQ(band->Takeoff()->at(10).y(), panel_.Result()->frequencies[10].takeoff->elevation);
+  EXPECT_EQ(band->KeptGain()->count(), 0);
+
+  ASSERT_TRUE(panel_.KeepButton()->isEnabled());
+  QTest::mouseClick(panel_.KeepButton(), Qt::LeftButton);
+  EXPECT_EQ(elevation->comparisonSeries()->count(), 181);
+  EXPECT_EQ(band->KeptGain()->count(), 21);
+  ground->Height()->setValue(kWavelength);
+  ASSERT_NO_FATAL_FAILURE(Calculate());
+  ASSERT_TRUE(elevation->takeoffMarker()->count() == 1);
+  EXPECT_NEAR(elevation->takeoffMarker()->at(0).x(), 14.48, 0.5);
+  // The kept cut stays beside the new one.
+  EXPECT_EQ(elevation->comparisonSeries()->count(), 181);
+}
+
 TEST(ResultsTab, PowerBalanceWarningWithItsValue) {
   analysis::TAnalysisResult result;
   result.workingFrequency = 14.5;
