@@ -353,35 +353,10 @@ bool TakeAnalyseOption(const TArgReader& reader, TAnalyseOptions& options, std::
   }
   case OptionId::Jobs:
     return ParseJobs(value, options.analysis.jobs, err);
-  case OptionId::Ground: {
-    std::string error;
-    options.analysis.ground = ParseGroundName(value, error);
-    if (!options.analysis.ground) {
-      err << error << '\n';
-      return false;
-    }
-    return true;
-  }
-  case OptionId::Height: {
-    double height = 0.0;
-    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), height);
-    if (ec != std::errc() || end != value.data() + value.size() || !std::isfinite(height) || height < 0) {
-      err << text::Arg(text::Tr("Cli", "Высота над землёй --height — число метров не меньше нуля, а не «%1»"),
-                       {value})
-          << '\n';
-      return false;
-    }
-    options.analysis.height = height;
-    return true;
-  }
-  case OptionId::Elevation: {
-    std::string error;
-    if (!ParseElevationList(value, options.analysis.elevations, error)) {
-      err << error << '\n';
-      return false;
-    }
-    return true;
-  }
+  case OptionId::Ground:
+  case OptionId::Height:
+  case OptionId::Elevation:
+    return TakeGroundOption(reader.Entry().id, value, options.analysis, err);
   case OptionId::Touchstone:
     options.touchstone = value;
     return true;

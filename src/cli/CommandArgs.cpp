@@ -1,5 +1,12 @@
 #include "cli/CommandArgs.h"
 
+#include "analysis/Grounds.h"
+#include "analysis/Takeoff.h"
+#include "text/Translate.h"
+
+#include <charconv>
+#include <cmath>
+
 #include <ostream>
 
 namespace zentrel::cli {
@@ -45,6 +52,43 @@ bool ReadModelArguments(std::string_view command, std::span<const std::string> a
     }
   }
   return true;
+}
+
+bool TakeGroundOption(OptionId id, const std::string& value, analysis::TAnalysisOptions& options,
+                      std::ostream& err) {
+  switch (id) {
+  case OptionId::Ground: {
+    std::string error;
+    options.ground = analysis::ParseGroundName(value, error);
+    if (!options.ground) {
+      err << error << '\n';
+      return false;
+    }
+    return true;
+  }
+  case OptionId::Height: {
+    double height = 0.0;
+    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), height);
+    if (ec != std::errc() || end != value.data() + value.size() || !std::isfinite(height) || height < 0) {
+      err << text::Arg(text::Tr("Cli", "Высота над землёй --height — число метров не меньше нуля, а не «%1»"),
+                       {value})
+          << '\n';
+      return false;
+    }
+    options.height = height;
+    return true;
+  }
+  case OptionId::Elevation: {
+    std::string error;
+    if (!analysis::ParseElevationList(value, options.elevations, error)) {
+      err << error << '\n';
+      return false;
+    }
+    return true;
+  }
+  default:
+    return false;
+  }
 }
 
 } // namespace zentrel::cli

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/Analysis.h"
 #include "cli/ModelRequest.h"
 #include "cli/Options.h"
 
@@ -20,5 +21,10 @@ using TakeOption = std::function<bool(const TArgReader& reader)>;
 // unknown argument, a missing value or a refused one ends it with false, its message on err.
 bool ReadModelArguments(std::string_view command, std::span<const std::string> args, TModelRequest& request,
                         std::ostream& err, const TakeOption& take);
+
+// Takes --ground, --height or --elevation (id) into the analysis options, as analyse and optimise
+// read them; false with the message on err for a value that is refused.
+bool TakeGroundOption(OptionId id, const std::string& value, analysis::TAnalysisOptions& options,
+                      std::ostream& err);
 
 } // namespace zentrel::cli

@@ -34,6 +34,7 @@ struct TOptimiseOptions {
   std::vector<std::string> vary; // NAME or NAME=FROM:TO, as given
   std::vector<std::string> goals;
   std::optional<analysis::TBand> band;
+  analysis::TAnalysisOptions place; // --ground, --height, --elevation
   std::optional<double> z0;
   opt::TSearchOptions search;
   bool sharded = false;
@@ -149,6 +150,10 @@ bool TakeOptimiseOption(const TArgReader& reader, TOptimiseOptions& options, std
   case OptionId::Json:
     options.json = true;
     return true;
+  case OptionId::Ground:
+  case OptionId::Height:
+  case OptionId::Elevation:
+    return TakeGroundOption(reader.Entry().id, value, options.place, err);
   default:
     return TakeNumberOption(reader, value, options, err);
   }
@@ -230,6 +235,9 @@ bool Prepare(const TModelRequest& request, const TOptimiseOptions& options, TPre
   }
   prepared.analysis.request = &request;
   prepared.analysis.analysis.band = options.band;
+  prepared.analysis.analysis.ground = options.place.ground;
+  prepared.analysis.analysis.height = options.place.height;
+  prepared.analysis.analysis.elevations = options.place.elevations;
   prepared.analysis.analysis.cuts = false;
   prepared.analysis.z0 = options.z0;
   // The ground and the working frequency of the design it starts from (a point the analysis refuses

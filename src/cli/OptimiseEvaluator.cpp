@@ -54,12 +54,18 @@ double SourceSwr(const TSourceResult& s, const std::optional<double>& z0) {
 optimise::TFigures FiguresOf(const TPointAnalysis& setup, const TAnalysisResult& r) {
   optimise::TFigures figures;
   const TFrequencyResult& w = r.Working();
+  // With --elevation the gain goals read the gain at the first elevation asked, in the main azimuth.
   figures.gain = w.maxGain;
+  if (!w.atElevation.empty()) {
+    figures.gain = w.atElevation.front();
+  }
   figures.frontToBack = w.frontToBack;
   figures.frontToRear = w.frontToRear;
   figures.efficiency = w.efficiency;
   figures.agt = w.agt;
-  if (r.groundCode != "free") {
+  if (w.takeoff) {
+    figures.takeOff = w.takeoff->elevation; // from the fine elevation cut through the main azimuth
+  } else if (r.groundCode != "free") {
     figures.takeOff = 90.0 - w.maxTheta; // θ from the zenith: the lobe's elevation above the horizon
   }
   figures.referenceResistance = setup.z0.value_or(r.referenceR);

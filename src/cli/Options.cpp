@@ -29,6 +29,10 @@ constexpr TEntry kSettings{"[--settings FILE]", "--settings", OptionId::Settings
 constexpr TEntry kLocale{"[--locale NAME]", "--locale", OptionId::Locale, true};
 constexpr TEntry kBand{"[--band FROM:TO:POINTS]", "--band", OptionId::Band, true};
 constexpr TEntry kJobs{"[--jobs N]", "--jobs", OptionId::Jobs, true};
+constexpr TEntry kGround{"[--ground free|perfect|poor|average|good|sea|fresh-water]", "--ground",
+                         OptionId::Ground, true};
+constexpr TEntry kHeight{"[--height METRES]", "--height", OptionId::Height, true};
+constexpr TEntry kElevation{"[--elevation DEG,...]", "--elevation", OptionId::Elevation, true};
 
 constexpr TEntry kParamsEntries[] = {kPage};
 constexpr TEntry kGenerateEntries[] = {
@@ -48,9 +52,9 @@ constexpr TEntry kAnalyseEntries[] = {
     kLocale,
     kBand,
     kJobs,
-    {"[--ground free|perfect|poor|average|good|sea|fresh-water]", "--ground", OptionId::Ground, true},
-    {"[--height METRES]", "--height", OptionId::Height, true},
-    {"[--elevation DEG,...]", "--elevation", OptionId::Elevation, true},
+    kGround,
+    kHeight,
+    kElevation,
     {"[--touchstone FILE.sNp]", "--touchstone", OptionId::Touchstone, true},
     {"[--z0 OHMS]", "--z0", OptionId::Z0, true},
     {"[--match]", "--match", OptionId::Match},
@@ -82,6 +86,9 @@ constexpr TEntry kOptimiseEntries[] = {
     {"--goal GOAL", "--goal", OptionId::Goal, true},
     {"[--goal ...]"},
     kBand,
+    kGround,
+    kHeight,
+    kElevation,
     {"[--z0 OHMS]", "--z0", OptionId::Z0, true},
     kJobs,
     {"[--max-evaluations N]", "--max-evaluations", OptionId::MaxEvaluations, true},

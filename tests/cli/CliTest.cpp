@@ -187,9 +187,10 @@ TEST(Cli, UsageOfEveryCommand) {
             "  zentrel-cli sweep --join DIR\n"
             "  zentrel-cli optimise PAGE [-s NAME=VALUE]... [--settings FILE] --vary NAME[=FROM:TO]\n"
             "                       [--vary ...] --goal GOAL [--goal ...] [--band FROM:TO:POINTS]\n"
-            "                       [--z0 OHMS] [--jobs N] [--max-evaluations N] [--seed S]\n"
-            "                       [--shard K/M] -o BEST.maa [--format maa|nec] [--log FILE.csv]\n"
-            "                       [--json]\n"
+            "                       [--ground free|perfect|poor|average|good|sea|fresh-water]\n"
+            "                       [--height METRES] [--elevation DEG,...] [--z0 OHMS] [--jobs N]\n"
+            "                       [--max-evaluations N] [--seed S] [--shard K/M] -o BEST.maa\n"
+            "                       [--format maa|nec] [--log FILE.csv] [--json]\n"
             "  zentrel-cli calc [--locale NAME] [--degrees] KEY...\n"
             "Язык сообщений: --lang ru|en перед командой или после неё (по умолчанию язык системы)\n");
   EXPECT_EQ(CommandUsage("calc"), "Использование:\n  zentrel-cli calc [--locale NAME] [--degrees] KEY...\n");

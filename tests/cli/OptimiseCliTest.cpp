@@ -131,6 +131,25 @@ TEST_F(OptimiseCli, FindsTheResonantArmThatBisectionFinds) {
   EXPECT_NE(run.out.find("\"goals\": [\"x=0\"]"), std::string::npos) << run.out;
 }
 
+// Over a ground the take-off goal reads the fine elevation cut: a horizontal dipole half a wavelength
+// over perfect ground (0.0612 m at 2450 MHz) has its main lobe at 30°, and the log says so.
+TEST_F(OptimiseCli, TheTakeOffGoalReadsTheElevationCutOverAGround) {
+  const CliRun run = RunArgs({"optimise", "CGD", "--vary", "CGDLengthEdit=0.24:0.26", "--goal", "takeoff=30",
+                              "--ground", "perfect", "--height", "0.061182", "-o", Path("best.maa"), "--log",
+                              Path("log.csv"), "--max-evaluations", "4"});
+  ASSERT_EQ(run.status, kExitOk) << run.err;
+  const auto rows = LogRows(ReadFile(Path("log.csv")));
+  ASSERT_FALSE(rows.empty());
+  for (const auto& row : rows) {
+    ASSERT_EQ(row.at("status"), "ok") << row.at("reason");
+    EXPECT_NEAR(ToNumber(row.at("takeoff")), 30.0, 0.5);
+  }
+  // The same options without a ground: no take-off angle to aim at.
+  const CliRun free = RunArgs({"optimise", "CGD", "--vary", "CGDLengthEdit=0.24:0.26", "--goal", "takeoff=30",
+                               "-o", Path("free.maa")});
+  EXPECT_EQ(free.status, kExitRefused);
+}
+
 // Only an arm too short for its radius (one segment, AGT about 0.8) comes near r = 1 Ω; the sound
 // designs stay near 0.54 Ω. The search analyses those unsound points, and never calls one the best.
 TEST_F(OptimiseCli, AGoalOnlyAnUnsoundModelReachesIsNotReachedByIt) {
