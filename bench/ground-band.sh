@@ -12,34 +12,9 @@
 #   bench/ground-band.sh BUILD_DIR [RUNS]
 set -euo pipefail
 
-if [[ $# -lt 1 || $# -gt 2 ]]; then
-  echo "usage: $0 BUILD_DIR [RUNS]" >&2
-  exit 2
-fi
-cli="$1/src/cli/zentrel-cli"
-runs="${2:-5}"
-if [[ ! -x "$cli" ]]; then
-  echo "no zentrel-cli in $1 (build the target zentrel-cli first)" >&2
-  exit 2
-fi
-if ! command -v nec2c >/dev/null; then
-  echo "nec2c is not installed (Debian package nec2c)" >&2
-  exit 2
-fi
+source "$(dirname "$0")/common.sh"
+bench_start 5 "$@"
 
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-wall() { # runs a command with its output thrown away and prints its wall time in microseconds
-  local start end
-  start="${EPOCHREALTIME/[.,]/}"
-  "$@" >/dev/null
-  end="${EPOCHREALTIME/[.,]/}"
-  echo $((end - start))
-}
-median() {
-  sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
 ms() {
   awk -v us="$1" 'BEGIN { printf "%.0f ms", us / 1000 }'
 }

@@ -6,35 +6,8 @@
 #   bench/sweep.sh BUILD_DIR [RUNS]
 set -euo pipefail
 
-if [[ $# -lt 1 || $# -gt 2 ]]; then
-  echo "usage: $0 BUILD_DIR [RUNS]" >&2
-  exit 2
-fi
-cli="$1/src/cli/zentrel-cli"
-runs="${2:-5}"
-if [[ ! -x "$cli" ]]; then
-  echo "no zentrel-cli in $1 (build the target zentrel-cli first)" >&2
-  exit 2
-fi
-if ! command -v nec2c >/dev/null; then
-  echo "nec2c is not installed (Debian package nec2c)" >&2
-  exit 2
-fi
-
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-now_us() { echo "${EPOCHREALTIME/[.,]/}"; }
-wall() {
-  local start end
-  start=$(now_us)
-  "$@" >/dev/null
-  end=$(now_us)
-  echo $((end - start))
-}
-median() {
-  sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
+source "$(dirname "$0")/common.sh"
+bench_start 5 "$@"
 
 sweep() {
   rm -rf "$work/out"
