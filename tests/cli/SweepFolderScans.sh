@@ -12,7 +12,9 @@ fail() {
 command -v strace >/dev/null || fail "strace is not installed"
 mkdir "$work/out"
 (cd "$work/out" && seq 1 3000 | sed 's/^/other-/' | xargs touch)
-strace -f -e trace=getdents64 -o "$work/trace" "$cli" sweep Rhombic --vary RPhiEdit=40:89:50 \
+# LeakSanitizer cannot work under ptrace: a sanitized build is traced without it.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+  strace -f -e trace=getdents64 -o "$work/trace" "$cli" sweep Rhombic --vary RPhiEdit=40:89:50 \
   -o "$work/out/r-{n}.maa" --jobs 2 >/dev/null || fail "the sweep failed"
 [ "$(ls "$work/out" | grep -c '^r-')" -eq 50 ] || fail "not 50 files"
 calls=$(grep -c 'getdents64(' "$work/trace")
