@@ -788,6 +788,10 @@
         <source>Файлы точек %1 названы как файлы Touchstone, которые --touchstone пишет рядом с ними</source>
         <translation>The points&apos; files %1 are named like the Touchstone files that --touchstone writes beside them</translation>
     </message>
+    <message>
+        <source>--z0 задаёт опорное сопротивление файлов Touchstone и требует --touchstone</source>
+        <translation>--z0 sets the reference impedance of the Touchstone files and needs --touchstone</translation>
+    </message>
 </context>
 <context>
     <name>Figures</name>

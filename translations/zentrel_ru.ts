@@ -788,6 +788,10 @@
         <source>Файлы точек %1 названы как файлы Touchstone, которые --touchstone пишет рядом с ними</source>
         <translation>Файлы точек %1 названы как файлы Touchstone, которые --touchstone пишет рядом с ними</translation>
     </message>
+    <message>
+        <source>--z0 задаёт опорное сопротивление файлов Touchstone и требует --touchstone</source>
+        <translation>--z0 задаёт опорное сопротивление файлов Touchstone и требует --touchstone</translation>
+    </message>
 </context>
 <context>
     <name>Figures</name>

@@ -180,6 +180,12 @@ bool CheckSweep(const TSweepOptions& options, std::ostream& err) {
     err << text::Tr("Cli", "--touchstone записывает полосу и требует --band") << '\n';
     return false;
   }
+  if (options.z0 && !options.touchstone) {
+    // The SWR of the rows is against the model's own reference: --z0 would change nothing.
+    err << text::Tr("Cli", "--z0 задаёт опорное сопротивление файлов Touchstone и требует --touchstone")
+        << '\n';
+    return false;
+  }
   if (options.axes.empty()) {
     err << text::Tr("Cli", "Не задан ни один --vary") << '\n' << CommandUsage("sweep");
     return false;
