@@ -1,11 +1,13 @@
 // Takes the README's screenshots: the real main window with its designed values on each antenna
-// page, once the preview has been drawn, in Russian, and once in English. Run it on a real X server
+// page, once the preview has been drawn, in Russian, and once in English; the analysis of the rhombic
+// antenna, and over perfect ground the dipole's elevation cut and Smith chart. Run it on a real X server
 // (xvfb-run) from the source tree:
 //
 //   xvfb-run -a build/tools/zentrel_screenshots docs/screenshots
 
 #include "forms/Pages.h"
 #include "widgets/AnalysisPanel.h"
+#include "widgets/AnalysisTabsGround.h"
 #include "widgets/LanguageChoice.h"
 #include "widgets/PreviewPanel.h"
 #include "widgets/ZentrelForm.h"
@@ -13,8 +15,10 @@
 #include <QApplication>
 #include <QChartView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QImage>
 #include <QImageWriter>
 #include <QLocale>
@@ -43,6 +47,51 @@ bool SaveSmall(const QImage& image, const QString& file) {
   QImageWriter writer(file, "png");
   writer.setQuality(0); // the PNG writer takes this as the strongest compression
   return writer.write(image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither));
+}
+
+// Waits for the analysis the panel runs; false (with the reason) when no figures came.
+bool WaitForAnalysis(zentrel::widgets::TZentrelForm& window, QTextStream& err) {
+  QDeadlineTimer deadline(120'000);
+  while (window.Analysis()->Busy() && !deadline.hasExpired()) {
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+    QThread::msleep(10);
+  }
+  if (!WaitForPreview(window) || !window.Analysis()->HasFigures()) {
+    err << "The analysis did not come: " << window.Analysis()->StatusText() << "\n";
+    return false;
+  }
+  return true;
+}
+
+// The tab shown and grabbed on its own.
+bool SaveTab(zentrel::widgets::TZentrelForm& window, QWidget* tab, const QString& file, QTextStream& err) {
+  auto* tabs = window.Analysis()->findChild<QTabWidget*>();
+  tabs->setCurrentWidget(tab);
+  for (int i = 0; i < 5; ++i) {
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  if (!SaveSmall(tab->grab().toImage(), file)) {
+    err << "Cannot write " << file << "\n";
+    return false;
+  }
+  return true;
+}
+
+bool GroundShots(zentrel::widgets::TZentrelForm& window, const QString& folder, QTextStream& err) {
+  window.Pages()->setCurrentIndex(3);
+  window.Model().FloatField("FrequencyEdit")->SetValue(14.2);
+  if (!WaitForPreview(window)) {
+    err << "The preview of the dipole did not come\n";
+    return false;
+  }
+  zentrel::widgets::TGroundChoice* ground = window.Analysis()->GroundChoice();
+  ground->Grounds()->setCurrentIndex(
+      ground->Grounds()->findData(static_cast<int>(zentrel::analysis::TGroundKind::Perfect)));
+  ground->Height()->setValue(299.792458 / 14.2 / 2);
+  window.Analysis()->Calculate();
+  return WaitForAnalysis(window, err) &&
+         SaveTab(window, window.Analysis()->ElevationTab(), folder + "/AnalysisElevation.png", err) &&
+         SaveTab(window, window.Analysis()->SmithTab(), folder + "/AnalysisSmith.png", err);
 }
 
 } // namespace
@@ -100,6 +149,12 @@ int main(int argc, char** argv) {
   window.Analysis()->HorizontalCutView()->resize(420, 420);
   if (!SaveSmall(window.Analysis()->HorizontalCutView()->grab().toImage(), pattern)) {
     err << "Cannot write " << pattern << "\n";
+    return 1;
+  }
+
+  // The half-wave dipole of the CGD page at 14.2 MHz, λ/2 over perfect ground: the elevation cut with
+  // its take-off angle at 30°, and the band's impedance on the Smith chart.
+  if (!GroundShots(window, folder, err)) {
     return 1;
   }
 

@@ -776,6 +776,22 @@
         <source>%1: сейчас %2, было %3, разница %4</source>
         <translation>%1: now %2, before %3, difference %4</translation>
     </message>
+    <message>
+        <source>--ground, --height, --elevation, --touchstone и --z0 относятся к расчёту и требуют --analyse</source>
+        <translation>--ground, --height, --elevation, --touchstone and --z0 belong to the analysis and need --analyse</translation>
+    </message>
+    <message>
+        <source>--touchstone записывает полосу и требует --band</source>
+        <translation>--touchstone writes the band and needs --band</translation>
+    </message>
+    <message>
+        <source>Файлы точек %1 названы как файлы Touchstone, которые --touchstone пишет рядом с ними</source>
+        <translation>The points&apos; files %1 are named like the Touchstone files that --touchstone writes beside them</translation>
+    </message>
+    <message>
+        <source>--z0 задаёт опорное сопротивление файлов Touchstone и требует --touchstone</source>
+        <translation>--z0 sets the reference impedance of the Touchstone files and needs --touchstone</translation>
+    </message>
 </context>
 <context>
     <name>Figures</name>

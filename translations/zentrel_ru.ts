@@ -776,6 +776,22 @@
         <source>%1: сейчас %2, было %3, разница %4</source>
         <translation>%1: сейчас %2, было %3, разница %4</translation>
     </message>
+    <message>
+        <source>--ground, --height, --elevation, --touchstone и --z0 относятся к расчёту и требуют --analyse</source>
+        <translation>--ground, --height, --elevation, --touchstone и --z0 относятся к расчёту и требуют --analyse</translation>
+    </message>
+    <message>
+        <source>--touchstone записывает полосу и требует --band</source>
+        <translation>--touchstone записывает полосу и требует --band</translation>
+    </message>
+    <message>
+        <source>Файлы точек %1 названы как файлы Touchstone, которые --touchstone пишет рядом с ними</source>
+        <translation>Файлы точек %1 названы как файлы Touchstone, которые --touchstone пишет рядом с ними</translation>
+    </message>
+    <message>
+        <source>--z0 задаёт опорное сопротивление файлов Touchstone и требует --touchstone</source>
+        <translation>--z0 задаёт опорное сопротивление файлов Touchstone и требует --touchstone</translation>
+    </message>
 </context>
 <context>
     <name>Figures</name>

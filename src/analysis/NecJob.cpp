@@ -69,11 +69,16 @@ void TNecJob::AskFrequency() {
   rules_ = plan_.pattern;
   rules_.cuts = plan_.pattern.cuts && SameFrequency(f, plan_.workingFrequency);
   survey_.emplace(rules_);
-  const TPatternGrid even = EvenGrid(rules_);
-  session_.Send(FrequencyCard(f) + PatternCard(even) + PushCards());
-  asked_ = {even.Size()};
+  even_ = EvenGrid(rules_);
+  std::string cards = FrequencyCard(f);
+  asked_.clear();
+  for (const TPatternGrid& grid : EvenGridRequests(even_)) {
+    cards += PatternCard(grid);
+    asked_.push_back(grid.Size());
+  }
+  session_.Send(cards + PushCards());
   firstAsked_ = 0;
-  tablesSent_ = 1;
+  tablesSent_ = asked_.size();
 }
 
 void TNecJob::Ask(const std::vector<TPatternGrid>& grids) {
@@ -151,6 +156,11 @@ bool TNecJob::StepFrequency(std::string& error) {
       return false;
     }
     SettleEfficiency(block);
+    // The grid's requests answered: from here on the grid is the block's first table.
+    const auto answers = block.tables.begin() + static_cast<std::ptrdiff_t>(asked_.size());
+    block.tables.front() = JoinEvenGrid(even_, {block.tables.begin(), answers});
+    block.tables.erase(block.tables.begin() + 1, answers);
+    tablesSent_ = 1;
     grids = survey_->Begin(block.tables[0]);
   } else {
     const auto first = block.tables.begin() + static_cast<std::ptrdiff_t>(firstAsked_);

@@ -12,10 +12,10 @@
 namespace zentrel::analysis {
 
 // One nec2c process working through one frequency list of a plan: the structure cards, then for each
-// frequency an FR card and the even pattern grid, then the directions the pattern survey asks for
-// around it, answered from the same solved currents; then EN. A frequency counts only when its block
-// came back whole: every source and every row of every grid asked. Each batch of requests is followed
-// by cards that push its answer out of nec2c's output buffer.
+// frequency an FR card and the even pattern grid (its poles asked once), then the directions the pattern
+// survey asks for around it, answered from the same solved currents; then EN. A frequency counts only when
+// its block came back whole: every source and every row of every grid asked. Each batch of requests is
+// followed by cards that push its answer out of nec2c's output buffer.
 class TNecJob {
 public:
   TNecJob(const TAnalysisPlan& plan, std::size_t list);
@@ -52,6 +52,7 @@ private:
   std::string output_;
   int index_ = 0;       // the frequency being worked on
   TPatternRules rules_; // of the frequency being worked on
+  TPatternGrid even_;   // its even grid
   std::optional<TPatternSurvey> survey_;
   std::vector<std::size_t> asked_; // the sizes of the grids asked last, in order
   std::size_t firstAsked_ = 0;     // the table of the block that answers the first of them

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace zentrel::analysis {
 
@@ -103,6 +104,67 @@ TPatternGrid EvenGrid(const TPatternRules& rules) {
   grid.dPhi = step;
   grid.thetaCount = static_cast<int>(std::lround(Top(rules) / step)) + 1;
   grid.phiCount = static_cast<int>(std::lround(360.0 / step));
+  return grid;
+}
+
+namespace {
+
+// Which ends of the grid's θ range are poles.
+std::pair<bool, bool> Poles(const TPatternGrid& even) {
+  const double last = even.theta0 + (even.thetaCount - 1) * even.dTheta;
+  const bool zenith = std::fabs(even.theta0) < 1e-9;
+  const bool nadir = even.thetaCount > 1 && std::fabs(last - 180.0) < 1e-9;
+  return {zenith, nadir};
+}
+
+} // namespace
+
+std::vector<TPatternGrid> EvenGridRequests(const TPatternGrid& even) {
+  const auto [zenith, nadir] = Poles(even);
+  if (even.phiCount <= 1 || (!zenith && !nadir)) {
+    return {even};
+  }
+  std::vector<TPatternGrid> requests;
+  if (zenith) {
+    requests.push_back({0.0, even.phi0, 0.0, 0.0, 1, 1});
+  }
+  TPatternGrid body = even;
+  body.thetaCount -= (zenith ? 1 : 0) + (nadir ? 1 : 0);
+  body.theta0 += zenith ? even.dTheta : 0.0;
+  if (body.thetaCount > 0) {
+    requests.push_back(body);
+  }
+  if (nadir) {
+    requests.push_back({180.0, even.phi0, 0.0, 0.0, 1, 1});
+  }
+  return requests;
+}
+
+std::vector<TPatternPoint> JoinEvenGrid(const TPatternGrid& even,
+                                        const std::vector<std::vector<TPatternPoint>>& answers) {
+  const auto [zenith, nadir] = Poles(even);
+  if (answers.size() == 1) {
+    return answers.front();
+  }
+  const TPatternPoint* top = zenith ? &answers.front().front() : nullptr;
+  const TPatternPoint* bottom = nadir ? &answers.back().front() : nullptr;
+  const int rows = even.thetaCount - (zenith ? 1 : 0) - (nadir ? 1 : 0);
+  const std::vector<TPatternPoint>* body = rows > 0 ? &answers[zenith ? 1 : 0] : nullptr;
+  std::vector<TPatternPoint> grid;
+  grid.reserve(even.Size());
+  for (int i = 0; i < even.phiCount; ++i) {
+    // The printed azimuth of the grid's own row, two decimals as nec2c prints it.
+    const double phi = std::round((even.phi0 + i * even.dPhi) * 100.0) / 100.0;
+    if (top) {
+      grid.push_back({top->theta, phi, top->gain, top->power});
+    }
+    for (int j = 0; j < rows; ++j) {
+      grid.push_back((*body)[static_cast<std::size_t>(i * rows + j)]);
+    }
+    if (bottom) {
+      grid.push_back({bottom->theta, phi, bottom->gain, bottom->power});
+    }
+  }
   return grid;
 }
 

@@ -30,6 +30,15 @@ std::string PatternCard(const TPatternGrid& grid);
 // The even grid over the sphere (over a ground, the upper half-space) at the rules' step.
 TPatternGrid EvenGrid(const TPatternRules& rules);
 
+// The even grid as the engine is asked for it: a pole (θ 0°, and 180° in free space) is one direction
+// whatever φ, so it is asked once instead of once per azimuth (71 directions of the 5° grid each, a
+// twentieth of the pattern's cost); the rest of the grid as one request.
+std::vector<TPatternGrid> EvenGridRequests(const TPatternGrid& even);
+// The answers to EvenGridRequests, in their order, put together as the answer to the whole grid: φ by
+// φ with θ running fastest, as nec2c prints it, each pole's point at every azimuth.
+std::vector<TPatternPoint> JoinEvenGrid(const TPatternGrid& even,
+                                        const std::vector<std::vector<TPatternPoint>>& answers);
+
 // The peak of ln(power) fitted by a quadratic in θ and φ through points around a direction: where it
 // lies and the ln(power) there, when the fit has a peak within `reach` degrees of `around` in both
 // angles. An angle the points give fewer than three values of keeps its value.

@@ -324,20 +324,6 @@ struct TAnalyseOptions {
   TReferenceFile reference; // its contents, read before the analysis
 };
 
-// A positive finite number of ohms for --z0.
-bool ParseOhms(const std::string& value, std::optional<double>& ohms, std::ostream& err) {
-  double v = 0.0;
-  const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
-  if (ec != std::errc() || end != value.data() + value.size() || !std::isfinite(v) || v <= 0) {
-    err << text::Arg(text::Tr("Cli", "Волновое сопротивление --z0 — число омов больше нуля, а не «%1»"),
-                     {value})
-        << '\n';
-    return false;
-  }
-  ohms = v;
-  return true;
-}
-
 bool TakeAnalyseOption(const TArgReader& reader, TAnalyseOptions& options, std::ostream& err) {
   const std::string value(reader.Value());
   switch (reader.Entry().id) {

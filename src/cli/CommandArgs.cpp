@@ -91,4 +91,17 @@ bool TakeGroundOption(OptionId id, const std::string& value, analysis::TAnalysis
   }
 }
 
+bool ParseOhms(const std::string& value, std::optional<double>& ohms, std::ostream& err) {
+  double v = 0.0;
+  const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
+  if (ec != std::errc() || end != value.data() + value.size() || !std::isfinite(v) || v <= 0) {
+    err << text::Arg(text::Tr("Cli", "Волновое сопротивление --z0 — число омов больше нуля, а не «%1»"),
+                     {value})
+        << '\n';
+    return false;
+  }
+  ohms = v;
+  return true;
+}
+
 } // namespace zentrel::cli

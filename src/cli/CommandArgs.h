@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,5 +27,8 @@ bool ReadModelArguments(std::string_view command, std::span<const std::string> a
 // read them; false with the message on err for a value that is refused.
 bool TakeGroundOption(OptionId id, const std::string& value, analysis::TAnalysisOptions& options,
                       std::ostream& err);
+
+// A positive finite number of ohms for --z0; false with the message on err.
+bool ParseOhms(const std::string& value, std::optional<double>& ohms, std::ostream& err);
 
 } // namespace zentrel::cli

@@ -72,6 +72,11 @@ constexpr TEntry kSweepEntries[] = {
     {"-o PATTERN", "-o", OptionId::Output, true},
     {"[--analyse]", "--analyse", OptionId::Analyse},
     kBand,
+    kGround,
+    kHeight,
+    kElevation,
+    {"[--touchstone]", "--touchstone", OptionId::Touchstone},
+    {"[--z0 OHMS]", "--z0", OptionId::Z0, true},
     kJobs,
     {"[--shard K/M]", "--shard", OptionId::Shard, true},
     {"\n--join DIR", "--join", OptionId::Join, true}, // the other form: joins the shards' manifests

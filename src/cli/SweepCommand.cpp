@@ -10,6 +10,7 @@
 #include "text/Translate.h"
 #include "workflow/Band.h"
 #include "workflow/Manifest.h"
+#include "workflow/NetworkExport.h"
 #include "workflow/SweepDescription.h"
 #include "workflow/SweepGrid.h"
 #include "workflow/SweepJoin.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -43,8 +45,27 @@ struct TSweepOptions {
   bool sharded = false;
   bool analyse = false;
   std::string band; // as given, for the description
+  // --ground, --height and --elevation as given, for the description; empty when not given.
+  std::string ground, height, elevation;
+  bool touchstone = false;
+  std::optional<double> z0;
+  std::string z0Text;
   analysis::TAnalysisOptions analysis;
 };
+
+// The Touchstone file of a point: its model's name with .s1p, or .sNp for N sources.
+fs::path NetworkFileName(const std::string& target, int sources) {
+  return fs::path(target).replace_extension(".s" + std::to_string(std::max(sources, 1)) + "p");
+}
+
+// Whether a file name ends like a Touchstone file (.s1p, .s12p, in any letter case).
+bool IsNetworkName(const std::string& name) {
+  const std::string extension = fs::path(name).extension().string();
+  return extension.size() >= 4 && std::tolower(static_cast<unsigned char>(extension[1])) == 's' &&
+         std::tolower(static_cast<unsigned char>(extension.back())) == 'p' &&
+         std::all_of(extension.begin() + 2, extension.end() - 1,
+                     [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)) != 0; });
+}
 
 bool IsNumberField(const forms::ControlDesign& control) {
   return control.kind == forms::ControlKind::Float || control.kind == forms::ControlKind::Int;
@@ -112,6 +133,19 @@ bool TakeSweepOption(const TArgReader& reader, TSweepOptions& options, std::ostr
     options.band = value;
     return true;
   }
+  case OptionId::Ground:
+  case OptionId::Height:
+  case OptionId::Elevation:
+    (reader.Entry().id == OptionId::Ground   ? options.ground
+     : reader.Entry().id == OptionId::Height ? options.height
+                                             : options.elevation) = value;
+    return TakeGroundOption(reader.Entry().id, value, options.analysis, err);
+  case OptionId::Touchstone:
+    options.touchstone = true;
+    return true;
+  case OptionId::Z0:
+    options.z0Text = value;
+    return ParseOhms(value, options.z0, err);
   case OptionId::Shard:
     if (!workflow::ParseShard(value, options.shardK, options.shardM, error)) {
       err << error << '\n';
@@ -133,6 +167,23 @@ bool TakeSweepOption(const TArgReader& reader, TSweepOptions& options, std::ostr
 bool CheckSweep(const TSweepOptions& options, std::ostream& err) {
   if (options.analysis.band && !options.analyse) {
     err << text::Tr("Cli", "--band задаёт полосу расчёта и требует --analyse") << '\n';
+    return false;
+  }
+  if (!options.analyse && (options.analysis.ground || options.analysis.height ||
+                           !options.analysis.elevations.empty() || options.touchstone || options.z0)) {
+    err << text::Tr("Cli", "--ground, --height, --elevation, --touchstone и --z0 относятся к расчёту и "
+                           "требуют --analyse")
+        << '\n';
+    return false;
+  }
+  if (options.touchstone && !options.analysis.band) {
+    err << text::Tr("Cli", "--touchstone записывает полосу и требует --band") << '\n';
+    return false;
+  }
+  if (options.z0 && !options.touchstone) {
+    // The SWR of the rows is against the model's own reference: --z0 would change nothing.
+    err << text::Tr("Cli", "--z0 задаёт опорное сопротивление файлов Touchstone и требует --touchstone")
+        << '\n';
     return false;
   }
   if (options.axes.empty()) {
@@ -176,6 +227,13 @@ bool CheckSweep(const TSweepOptions& options, std::ostream& err) {
         << '\n';
     return false;
   }
+  if (options.touchstone && IsNetworkName(fileName)) {
+    err << text::Arg(text::Tr("Cli", "Файлы точек %1 названы как файлы Touchstone, которые --touchstone "
+                                     "пишет рядом с ними"),
+                     {options.pattern})
+        << '\n';
+    return false;
+  }
   if (fileName.empty() || fileName == "." || fileName == "..") {
     err << text::Arg(text::Tr("Cli", "Шаблон не называет файл: %1"), {options.pattern}) << '\n';
     return false;
@@ -202,6 +260,7 @@ struct TPointOutput {
   bool done = false;   // written (and analysed when asked)
   bool listed = false; // the file was written
   bool hasRow = false; // a row for the manifest: the file was written, or the point failed
+  std::string network; // the name of its Touchstone file, once written
   std::string row;
   std::string messages;
 };
@@ -241,6 +300,11 @@ public:
     run.costs = costs_;
     run.built = [this](workflow::TPointResult& point) { return Write(point); };
     run.finished = [this](workflow::TPointResult point) { Finish(std::move(point)); };
+    if (options_.touchstone) {
+      run.analysed = [this](workflow::TPointResult& point, const analysis::TAnalysisPlan& plan) {
+        WriteNetwork(point, plan);
+      };
+    }
     workflow::RunSweep(
         points_,
         [this](const auto& point, auto& applied, auto& messages) { return Build(point, applied, messages); },
@@ -310,6 +374,25 @@ private:
     return true;
   }
 
+  // The point's Touchstone file beside its model, named like it: one more nec2c run for several sources.
+  void WriteNetwork(workflow::TPointResult& point, const analysis::TAnalysisPlan& plan) {
+    const std::string target =
+        NetworkFileName(Target(point.n), static_cast<int>(plan.sources.size())).string();
+    analysis::TRunControl control;
+    control.jobs = 1;
+    control.cancel = context_.interrupted;
+    std::vector<analysis::TNetworkPoint> network;
+    std::string error;
+    const analysis::TAnalysisResult& result = *point.analysis;
+    if (!workflow::BandNetwork(plan, result, control, network, error) ||
+        !workflow::WriteTouchstone(target, network, options_.z0.value_or(result.referenceR),
+                                   point.model->ModelName, result, error)) {
+      point.messages += error + '\n';
+      return;
+    }
+    outputs_[point.slot].network = fs::path(target).filename().string();
+  }
+
   void Finish(workflow::TPointResult point) {
     TPointOutput& output = outputs_[point.slot];
     output.messages = std::move(point.messages);
@@ -325,10 +408,15 @@ private:
                                          fs::path(Target(point.n)).filename().string(), nullptr);
     }
     if (options_.analyse) {
-      output.row += workflow::FigureFields(point.analysis ? &*point.analysis : nullptr,
-                                           options_.analysis.band.has_value());
+      output.row +=
+          workflow::FigureFields(point.analysis ? &*point.analysis : nullptr,
+                                 options_.analysis.band.has_value(), options_.analysis.elevations.size());
     }
-    output.done = output.listed && (!options_.analyse || point.analysis.has_value());
+    if (options_.touchstone) {
+      output.row += ',' + workflow::CsvField(output.network);
+    }
+    output.done = output.listed && (!options_.analyse || point.analysis.has_value()) &&
+                  (!options_.touchstone || !output.network.empty());
     output.row += workflow::StatusFields(output.done, output.messages);
     output.hasRow = true;
   }
@@ -353,7 +441,9 @@ fs::path ManifestPath(const TSweepOptions& options) {
 }
 
 std::string Header(const TSweepOptions& options) {
-  return workflow::ManifestHeader(options.axes, options.analyse, options.analysis.band.has_value()) + '\n';
+  return workflow::ManifestHeader(options.axes, options.analyse, options.analysis.band.has_value(),
+                                  options.analysis.elevations, options.touchstone) +
+         '\n';
 }
 
 bool SaveOrSay(const fs::path& target, std::string_view text, std::ostream& err) {
@@ -427,6 +517,11 @@ workflow::TSweepDescription Describe(std::span<const std::string> args, const TS
   d.files = fs::path(options.pattern).filename().string();
   d.analyse = options.analyse;
   d.band = options.band;
+  d.ground = options.ground;
+  d.height = options.height;
+  d.elevation = options.elevation;
+  d.touchstone = options.touchstone;
+  d.z0 = options.z0Text;
   d.points = workflow::SweepPointCount(options.axes);
   d.shardK = options.shardK;
   d.shardM = options.shardM;

@@ -47,7 +47,39 @@ std::string ManifestNumber(double value) {
   return ec == std::errc() ? std::string(buffer, ptr) : std::string("nan");
 }
 
-std::string ManifestHeader(std::span<const TSweepAxis> axes, bool analysed, bool band) {
+namespace {
+
+// The take-off figures of the working frequency over a ground, beside the figure table's.
+constexpr const char* kTakeoffColumns[] = {"takeoff_elevation_deg", "takeoff_gain_dbi",
+                                           "takeoff_beamwidth_deg"};
+
+std::string ElevationColumn(double elevation) {
+  return "gain_dbi_at_" + ShortestNumber(elevation) + "_deg";
+}
+
+std::string TakeoffFields(const analysis::TAnalysisResult* result, std::size_t elevations) {
+  const analysis::TFrequencyResult* w = result != nullptr ? &result->Working() : nullptr;
+  std::string fields;
+  if (w != nullptr && w->takeoff) {
+    for (const double value : {w->takeoff->elevation, w->takeoff->gain, w->takeoff->beamwidth}) {
+      fields += ',' + ManifestNumber(value);
+    }
+  } else {
+    fields += ",,,";
+  }
+  for (std::size_t i = 0; i < elevations; ++i) {
+    fields += ',';
+    if (w != nullptr && i < w->atElevation.size() && w->atElevation[i]) {
+      fields += ManifestNumber(*w->atElevation[i]);
+    }
+  }
+  return fields;
+}
+
+} // namespace
+
+std::string ManifestHeader(std::span<const TSweepAxis> axes, bool analysed, bool band,
+                           std::span<const double> elevations, bool touchstone) {
   std::string header = "n";
   for (const TSweepAxis& axis : axes) {
     header += ',' + CsvField(axis.name);
@@ -58,6 +90,14 @@ std::string ManifestHeader(std::span<const TSweepAxis> axes, bool analysed, bool
       header += ',';
       header += figure->column;
     }
+    for (const char* column : kTakeoffColumns) {
+      header += ',';
+      header += column;
+    }
+    for (const double elevation : elevations) {
+      header += ',' + ElevationColumn(elevation);
+    }
+    header += touchstone ? ",touchstone" : "";
   }
   return header + ",status,reason";
 }
@@ -100,7 +140,7 @@ std::vector<std::string> SplitCsvLine(std::string_view line) {
   return fields;
 }
 
-std::string FigureFields(const analysis::TAnalysisResult* result, bool band) {
+std::string FigureFields(const analysis::TAnalysisResult* result, bool band, std::size_t elevations) {
   std::string fields;
   for (const TFigure* figure : FiguresOf(band)) {
     fields += ',';
@@ -111,7 +151,7 @@ std::string FigureFields(const analysis::TAnalysisResult* result, bool band) {
       fields += ManifestNumber(*value);
     }
   }
-  return fields;
+  return fields + TakeoffFields(result, elevations);
 }
 
 std::string ManifestRow(std::uint64_t n, std::span<const std::string> values, std::string_view file,

@@ -25,8 +25,10 @@ std::string CsvField(std::string_view text);
 std::string ManifestNumber(double value);
 
 // The header: n, the varied fields, file, wires, sources, loads, segments, when analysed the column
-// of every figure (those of the band only with a band), then status and reason.
-std::string ManifestHeader(std::span<const TSweepAxis> axes, bool analysed, bool band);
+// of every figure (those of the band only with a band), the take-off columns and one column of the
+// gain at each elevation asked, with a Touchstone file per point its name, then status and reason.
+std::string ManifestHeader(std::span<const TSweepAxis> axes, bool analysed, bool band,
+                           std::span<const double> elevations = {}, bool touchstone = false);
 
 // The last two fields of a row, each after a comma: "ok" and nothing, or "failed" and why (the lines
 // of reason joined into one).
@@ -36,8 +38,9 @@ std::string StatusFields(bool ok, std::string_view reason);
 std::vector<std::string> SplitCsvLine(std::string_view line);
 
 // The figure fields of a point, each after a comma, in the header's order: empty fields when result is
-// nullptr (the point could not be analysed) or the model gives no such figure.
-std::string FigureFields(const analysis::TAnalysisResult* result, bool band);
+// nullptr (the point could not be analysed) or the model gives no such figure (the take-off angle and
+// the gains at the elevations in free space).
+std::string FigureFields(const analysis::TAnalysisResult* result, bool band, std::size_t elevations = 0);
 
 // The row of a point up to its figures: its number, the varied values as applied (already as text),
 // the file's name and the counts of its model (empty fields without a model).

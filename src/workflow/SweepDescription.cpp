@@ -50,8 +50,11 @@ std::string SweepLines(const TSweepDescription& d) {
          ",\n" + "  \"settings_hash\": " + JsonString(d.settingsHash) + ",\n" +
          "  \"locale\": " + JsonString(d.locale) + ",\n" + "  \"vary\": " + JsonList(axes) + ",\n" +
          "  \"files\": " + JsonString(d.files) + ",\n" + "  \"analyse\": " + (d.analyse ? "true" : "false") +
-         ",\n" + "  \"band\": " + JsonString(d.band) + ",\n" + "  \"points\": " + std::to_string(d.points) +
-         ",\n";
+         ",\n" + "  \"band\": " + JsonString(d.band) + ",\n" + "  \"ground\": " + JsonString(d.ground) +
+         ",\n" + "  \"height\": " + JsonString(d.height) + ",\n" +
+         "  \"elevation\": " + JsonString(d.elevation) + ",\n" +
+         "  \"touchstone\": " + (d.touchstone ? "true" : "false") + ",\n" + "  \"z0\": " + JsonString(d.z0) +
+         ",\n" + "  \"points\": " + std::to_string(d.points) + ",\n";
 }
 
 std::string ShardLines(std::uint64_t k, std::uint64_t m, std::uint64_t points) {

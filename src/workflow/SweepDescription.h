@@ -22,7 +22,12 @@ struct TSweepDescription {
   std::vector<TSweepAxis> axes; // every --vary, in order
   std::string files;            // the file name pattern, with {n}
   bool analyse = false;
-  std::string band;         // --band as FROM:TO:POINTS, empty without one
+  std::string band;   // --band as FROM:TO:POINTS, empty without one
+  std::string ground; // --ground, --height and --elevation as given, empty without them
+  std::string height;
+  std::string elevation;
+  bool touchstone = false;  // --touchstone: a Touchstone file beside every point's model
+  std::string z0;           // --z0 as given, empty without one
   std::uint64_t points = 0; // of the whole sweep
   std::uint64_t shardK = 1;
   std::uint64_t shardM = 1;

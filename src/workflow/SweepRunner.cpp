@@ -49,6 +49,9 @@ void Analyse(TPointResult& result, analysis::TAnalysisOptions options, const TSw
   switch (outcome.status) {
   case analysis::RunStatus::Done:
     result.analysis = std::move(outcome.result);
+    if (run.analysed) {
+      run.analysed(result, plan);
+    }
     break;
   case analysis::RunStatus::Failed:
     result.messages += outcome.message + '\n';

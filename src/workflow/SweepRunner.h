@@ -56,6 +56,9 @@ struct TSweepRun {
   // On a worker, once the point's model is built and before its analysis (never for a point without
   // a model); false ends the point there, unanalysed. The sweep writes its file here.
   std::function<bool(TPointResult& point)> built;
+  // On a worker, once the point's analysis is done, with the plan it ran (for more runs of the same
+  // structure, as a Touchstone file of several sources needs); what goes wrong goes to its messages.
+  std::function<void(TPointResult& point, const analysis::TAnalysisPlan& plan)> analysed;
   // On a worker, when a point is finished, whatever became of it. A point never taken up (after a
   // cancel) is not reported.
   std::function<void(TPointResult point)> finished;

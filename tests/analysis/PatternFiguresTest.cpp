@@ -252,6 +252,42 @@ INSTANTIATE_TEST_SUITE_P(
                    10.0 * std::log10(4.8 / 1.5)}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A pole is one direction whatever φ: the grid asks it once and repeats its answer at every azimuth,
+// so the grid put together is the grid nec2c would have printed.
+TEST(PatternFigures, TheGridAsksEachPoleOnce) {
+  FakePattern pattern({{{0, 0}, 3.0, 20.0}, {{150, 40}, 2.0, 10.0}});
+  for (const bool ground : {true, false}) {
+    for (const double step : {5.0, 10.0}) {
+      TPatternRules rules;
+      rules.ground = ground;
+      rules.step = step;
+      const TPatternGrid even = EvenGrid(rules);
+      const std::vector<TPatternGrid> requests = EvenGridRequests(even);
+      std::vector<std::vector<TPatternPoint>> answers;
+      std::size_t asked = 0;
+      for (const TPatternGrid& grid : requests) {
+        answers.push_back(pattern.Answer(grid));
+        asked += grid.Size();
+      }
+      const std::size_t poles = ground ? 1 : 2;
+      EXPECT_EQ(asked, even.Size() - poles * static_cast<std::size_t>(even.phiCount - 1));
+      const std::vector<TPatternPoint> joined = JoinEvenGrid(even, answers);
+      const std::vector<TPatternPoint> whole = pattern.Answer(even);
+      ASSERT_EQ(joined.size(), whole.size());
+      for (std::size_t i = 0; i < whole.size(); ++i) {
+        EXPECT_EQ(joined[i].theta, whole[i].theta) << i;
+        EXPECT_EQ(joined[i].phi, whole[i].phi) << i;
+        EXPECT_EQ(joined[i].gain, whole[i].gain) << i;
+        EXPECT_EQ(joined[i].power, whole[i].power) << i;
+      }
+    }
+  }
+  // A grid that reaches no pole is asked as it is.
+  const TPatternGrid band{40.0, 10.0, 5.0, 5.0, 5, 3};
+  ASSERT_EQ(EvenGridRequests(band).size(), 1U);
+  EXPECT_EQ(EvenGridRequests(band)[0].Size(), band.Size());
+}
+
 TEST(PatternFigures, QuadraticPeakOfNinePoints) {
   // ln(power) = 1 − (θ − 41.3)²/8 − (φ − 12.6)²/18 + (θ − 41.3)(φ − 12.6)/40, sampled around (40, 10).
   std::vector<TPatternPoint> points;

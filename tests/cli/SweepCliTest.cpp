@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -206,6 +207,22 @@ TEST_F(SweepCli, RefusalsWriteNothing) {
       {{"sweep", "Rhombic", "--vary", "RPhiEdit=40:45:6", "-o",
         (dir_ / "out" / "sweep-{n}-of-9.json").string(), "--shard", "2/2"},
        "sweep-2-of-9.json"},
+      // The ground, the elevations and the Touchstone files belong to the analysis.
+      {{"sweep", "Rhombic", "--vary", "RPhiEdit=40:45:2", "-o", out, "--ground", "average"}, "--analyse"},
+      {{"sweep", "Rhombic", "--vary", "RPhiEdit=40:45:2", "-o", out, "--elevation", "5"}, "--analyse"},
+      {{"sweep", "Rhombic", "--vary", "RPhiEdit=40:45:2", "-o", out, "--analyse", "--ground", "clay"},
+       "clay"},
+      {{"sweep", "Rhombic", "--vary", "RPhiEdit=40:45:2", "-o", out, "--analyse", "--height", "-1"}, "-1"},
+      {{"sweep", "Rhombic", "--vary", "RPhiEdit=40:45:2", "-o", out, "--analyse", "--touchstone"}, "--band"},
+      {{"sweep", "Rhombic", "--vary", "RPhiEdit=40:45:2", "-o", out, "--analyse", "--band", "2400:2500:3",
+        "--touchstone", "--z0", "0"},
+       "--z0"},
+      {{"sweep", "Rhombic", "--vary", "RPhiEdit=40:45:2", "-o", out, "--analyse", "--band", "2400:2500:3",
+        "--z0", "75"},
+       "--touchstone"},
+      {{"sweep", "Rhombic", "--vary", "RPhiEdit=40:45:2", "-o", (dir_ / "out" / "r-{n}.S1P").string(),
+        "--analyse", "--band", "2400:2500:3", "--touchstone"},
+       "Touchstone"},
   };
   for (const Row& row : rows) {
     const SweepRun run = RunArgs(row.args);
@@ -360,7 +377,8 @@ TEST_F(SweepCli, AnalysedPointsCarryTheFiguresOfAnalyseAndDecksEqualTheExport) {
   const auto manifest = Lines(ReadFile(dir_ / "sweep.csv"));
   ASSERT_EQ(manifest.size(), 3U);
   EXPECT_EQ(manifest[0], "n,RPhiEdit,file,wires,sources,loads,segments,r,x,swr,gain_dbi,front_to_back_db,"
-                         "front_to_rear_db,efficiency_percent,agt,min_swr,status,reason");
+                         "front_to_rear_db,efficiency_percent,agt,min_swr,takeoff_elevation_deg,"
+                         "takeoff_gain_dbi,takeoff_beamwidth_deg,status,reason");
   for (int n = 1; n <= 2; ++n) {
     const std::string phi = n == 1 ? "RPhiEdit=40" : "RPhiEdit=60";
     const SweepRun deck = RunArgs({"generate", "Rhombic", "-s", phi, "--format", "nec"});
@@ -374,8 +392,10 @@ TEST_F(SweepCli, AnalysedPointsCarryTheFiguresOfAnalyseAndDecksEqualTheExport) {
     for (std::string field; std::getline(row, field, ',');) {
       fields.push_back(field);
     }
-    ASSERT_EQ(fields.size(), 17U); // the empty reason after the last comma is no field to getline
-    EXPECT_EQ(fields[16], "ok");
+    ASSERT_EQ(fields.size(), 20U); // the empty reason after the last comma is no field to getline
+    EXPECT_EQ(fields[19], "ok");
+    // In free space there is no take-off angle.
+    EXPECT_EQ(fields[16] + fields[17] + fields[18], "");
     // The figures of the row are those analyse reports at the working frequency.
     const auto figure = [&](const std::string& key, std::size_t from = 0) {
       const auto at = alone.out.find("\"" + key + "\": ", from);
@@ -392,6 +412,62 @@ TEST_F(SweepCli, AnalysedPointsCarryTheFiguresOfAnalyseAndDecksEqualTheExport) {
     EXPECT_LE(std::stod(fields[15]),
               std::stod(fields[9]) + 1e-9); // the band's minimum is at most the working SWR
   }
+}
+
+// Over a ground the rows carry the take-off angle and the gains at the elevations asked, as analyse
+// reports them for the same point; the description names the ground, and the shards joined keep it all.
+// The half-wave dipole of the CGD page λ/2 over perfect ground: its lobe at 30°.
+TEST_F(SweepCli, OverAGroundTheRowsCarryTheTakeoffAngle) {
+  const std::vector<std::string> ground = {"--analyse",   "--ground", "perfect", "--height", "10.556",
+                                           "--elevation", "10,30",    "--jobs",  "2"};
+  std::vector<std::string> args = {
+      "sweep", "CGD",           "-s", "FrequencyEdit=14.2", "--vary", "CGDLengthEdit=0.24:0.25:2",
+      "-o",    Pattern("whole")};
+  args.insert(args.end(), ground.begin(), ground.end());
+  const SweepRun run = RunArgs(args);
+  ASSERT_EQ(run.status, kExitOk) << run.err;
+  const auto manifest = Lines(ReadFile(dir_ / "whole" / "sweep.csv"));
+  ASSERT_EQ(manifest.size(), 3U);
+  EXPECT_EQ(manifest[0],
+            "n,CGDLengthEdit,file,wires,sources,loads,segments,r,x,swr,gain_dbi,front_to_back_db,"
+            "front_to_rear_db,efficiency_percent,agt,takeoff_elevation_deg,takeoff_gain_dbi,"
+            "takeoff_beamwidth_deg,gain_dbi_at_10_deg,gain_dbi_at_30_deg,status,reason");
+  for (std::size_t n = 1; n <= 2; ++n) {
+    const auto fields = Lines(std::regex_replace(manifest[n], std::regex(","), "\n"));
+    ASSERT_EQ(fields.size(), 21U) << manifest[n];
+    EXPECT_EQ(fields[20], "ok");
+    const SweepRun alone = RunArgs({"analyse", "CGD", "-s", "FrequencyEdit=14.2", "-s",
+                                    n == 1 ? "CGDLengthEdit=0.24" : "CGDLengthEdit=0.25", "--ground",
+                                    "perfect", "--height", "10.556", "--elevation", "10,30", "--json"});
+    ASSERT_EQ(alone.status, kExitOk) << alone.err;
+    const auto member = [&](const std::string& key, std::size_t from) {
+      const auto at = alone.out.find("\"" + key + "\": ", from);
+      EXPECT_NE(at, std::string::npos) << key;
+      return std::stod(alone.out.substr(at + key.size() + 4));
+    };
+    const auto takeoff = alone.out.rfind("\"takeoff\": ");
+    EXPECT_NEAR(std::stod(fields[15]), 30.0, 0.5);
+    EXPECT_NEAR(std::stod(fields[15]), member("elevation", takeoff), 1e-4);
+    EXPECT_NEAR(std::stod(fields[16]), member("gain", takeoff), 1e-4);
+    EXPECT_NEAR(std::stod(fields[17]), member("beamwidth", takeoff), 1e-4);
+    const auto at = alone.out.find("\"at_elevation\": ", takeoff);
+    EXPECT_NEAR(std::stod(fields[18]), member("gain", at), 1e-4);
+    EXPECT_NEAR(std::stod(fields[19]), member("gain", alone.out.find("}", at)), 1e-4);
+  }
+  const std::string description = ReadFile(dir_ / "whole" / "sweep.json");
+  for (const char* line :
+       {"\"ground\": \"perfect\",", "\"height\": \"10.556\",", "\"elevation\": \"10,30\","}) {
+    EXPECT_NE(description.find(line), std::string::npos) << description;
+  }
+  for (const char* shard : {"1/2", "2/2"}) {
+    std::vector<std::string> part = args;
+    part[7] = Pattern("parts");
+    part.insert(part.end(), {"--shard", shard});
+    ASSERT_EQ(RunArgs(part).status, kExitOk);
+  }
+  ASSERT_EQ(RunArgs({"sweep", "--join", (dir_ / "parts").string()}).status, kExitOk);
+  EXPECT_EQ(ReadFile(dir_ / "parts" / "sweep.csv"), ReadFile(dir_ / "whole" / "sweep.csv"));
+  EXPECT_EQ(ReadFile(dir_ / "parts" / "sweep.json"), description);
 }
 
 TEST_F(SweepCli, AnalysisWithoutTheEngineIsRefusedBeforeAnythingIsWritten) {

@@ -58,31 +58,47 @@ TEST(Figures, ManifestColumnsOfAnAnalysedSweep) {
             "n,RPhiEdit,RCountEdit,file,wires,sources,loads,segments,status,reason");
   EXPECT_EQ(ManifestHeader(axes, true, false),
             "n,RPhiEdit,RCountEdit,file,wires,sources,loads,segments,r,x,swr,"
-            "gain_dbi,front_to_back_db,front_to_rear_db,efficiency_percent,agt,status,reason");
+            "gain_dbi,front_to_back_db,front_to_rear_db,efficiency_percent,agt,takeoff_elevation_deg,"
+            "takeoff_gain_dbi,takeoff_beamwidth_deg,status,reason");
   EXPECT_EQ(ManifestHeader(axes, true, true),
             "n,RPhiEdit,RCountEdit,file,wires,sources,loads,segments,r,x,swr,"
-            "gain_dbi,front_to_back_db,front_to_rear_db,efficiency_percent,agt,min_swr,status,reason");
+            "gain_dbi,front_to_back_db,front_to_rear_db,efficiency_percent,agt,min_swr,takeoff_elevation_deg,"
+            "takeoff_gain_dbi,takeoff_beamwidth_deg,status,reason");
+  const double elevations[] = {5, 12.5};
+  EXPECT_EQ(ManifestHeader(axes, true, false, elevations, true),
+            "n,RPhiEdit,RCountEdit,file,wires,sources,loads,segments,r,x,swr,"
+            "gain_dbi,front_to_back_db,front_to_rear_db,efficiency_percent,agt,takeoff_elevation_deg,"
+            "takeoff_gain_dbi,takeoff_beamwidth_deg,gain_dbi_at_5_deg,gain_dbi_at_12.5_deg,touchstone,status,"
+            "reason");
 }
 
 TEST(Figures, FieldsOfAPoint) {
   const analysis::TAnalysisResult result = TwoFrequencies();
-  EXPECT_EQ(FigureFields(&result, false), ",75.53,23.79,1.75,2.15,0,12.5,99.5,0.98");
-  EXPECT_EQ(FigureFields(&result, true), ",75.53,23.79,1.75,2.15,0,12.5,99.5,0.98,1.5");
+  // In free space the take-off fields are empty.
+  EXPECT_EQ(FigureFields(&result, false), ",75.53,23.79,1.75,2.15,0,12.5,99.5,0.98,,,");
+  EXPECT_EQ(FigureFields(&result, true), ",75.53,23.79,1.75,2.15,0,12.5,99.5,0.98,1.5,,,");
   // Not analysed: as many empty fields as columns.
-  EXPECT_EQ(FigureFields(nullptr, true), ",,,,,,,,,");
+  EXPECT_EQ(FigureFields(nullptr, true), ",,,,,,,,,,,,");
+  EXPECT_EQ(FigureFields(nullptr, false, 2), ",,,,,,,,,,,,,");
+  // Over a ground: the take-off angle, its gain and width, and the gains at the elevations asked (none
+  // outside the cut).
+  analysis::TAnalysisResult ground = result;
+  ground.frequencies[1].takeoff = analysis::TTakeoff{27.75, 7.43, 10.0, 44.0, 34.0};
+  ground.frequencies[1].atElevation = {6.5, std::nullopt};
+  EXPECT_EQ(FigureFields(&ground, false, 2), ",75.53,23.79,1.75,2.15,0,12.5,99.5,0.98,27.75,7.43,34,6.5,");
   // Without a source there are no impedance figures; the lowest SWR of no source is a total mismatch.
   analysis::TAnalysisResult silent = result;
   for (auto& f : silent.frequencies) {
     f.sources.clear();
   }
-  EXPECT_EQ(FigureFields(&silent, true), ",,,,2.15,0,12.5,99.5,0.98,inf");
+  EXPECT_EQ(FigureFields(&silent, true), ",,,,2.15,0,12.5,99.5,0.98,inf,,,");
   // A power balance that could not be taken leaves its field empty.
   analysis::TAnalysisResult unbalanced = result;
   unbalanced.frequencies[1].agt.reset();
-  EXPECT_EQ(FigureFields(&unbalanced, false), ",75.53,23.79,1.75,2.15,0,12.5,99.5,");
+  EXPECT_EQ(FigureFields(&unbalanced, false), ",75.53,23.79,1.75,2.15,0,12.5,99.5,,,,");
   analysis::TAnalysisResult mismatch = result;
   mismatch.frequencies[1].sources[0].swr = std::numeric_limits<double>::infinity();
-  EXPECT_EQ(FigureFields(&mismatch, false), ",75.53,23.79,inf,2.15,0,12.5,99.5,0.98");
+  EXPECT_EQ(FigureFields(&mismatch, false), ",75.53,23.79,inf,2.15,0,12.5,99.5,0.98,,,");
 }
 
 TEST(Figures, ThePlotOffersItsFiguresInItsOrder) {

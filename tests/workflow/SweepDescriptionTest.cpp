@@ -59,6 +59,11 @@ TEST(SweepDescription, IdentityIsTheSweepWithoutTheShard) {
       [](TSweepDescription& c) { c.program = "zentrel-cli 1.3"; },
       [](TSweepDescription& c) { c.band.clear(); },
       [](TSweepDescription& c) { c.settingsHash = "0123"; },
+      [](TSweepDescription& c) { c.ground = "average"; },
+      [](TSweepDescription& c) { c.height = "20"; },
+      [](TSweepDescription& c) { c.elevation = "5,10"; },
+      [](TSweepDescription& c) { c.touchstone = true; },
+      [](TSweepDescription& c) { c.z0 = "75"; },
   };
   for (std::size_t i = 0; i < changes.size(); ++i) {
     TSweepDescription changed = d;
