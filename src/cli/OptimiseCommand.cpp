@@ -210,7 +210,8 @@ bool ReadVariable(const std::string& text, std::string_view page, const design::
 struct TPrepared {
   std::vector<opt::TVariable> variables;
   std::vector<opt::TGoal> goals;
-  TPointAnalysis analysis;
+  std::vector<std::string> names; // the varied fields, in the order of the values
+  workflow::TOptimisePoint analysis;
 };
 
 // Everything is checked here, before the first analysis: a refused command has run nothing.
@@ -231,9 +232,8 @@ bool Prepare(const TModelRequest& request, const TOptimiseOptions& options, TPre
       return false;
     }
     prepared.variables.push_back(std::move(variable));
-    prepared.analysis.names.push_back(prepared.variables.back().name);
+    prepared.names.push_back(prepared.variables.back().name);
   }
-  prepared.analysis.request = &request;
   prepared.analysis.analysis.band = options.band;
   prepared.analysis.analysis.ground = options.place.ground;
   prepared.analysis.analysis.height = options.place.height;
@@ -247,7 +247,7 @@ bool Prepare(const TModelRequest& request, const TOptimiseOptions& options, TPre
   const bool planned = PrepareAnalysis(*model, prepared.analysis.analysis, plan, error);
   prepared.analysis.bandFrequencies =
       options.band
-          ? BandFrequencies(*options.band)
+          ? workflow::BandFrequencies(*options.band)
           : std::vector<double>{planned ? plan.workingFrequency : start[design::header::FrequencyEdit]};
   if (!opt::ParseGoals(options.goals, planned && plan.groundCode != "free", prepared.goals, error) ||
       !opt::CheckSearch(prepared.variables, options.search, error)) {
@@ -269,7 +269,7 @@ bool WriteBest(const TModelRequest& request, const TOptimiseOptions& options, co
                const opt::TLogEntry& best, std::ostream& err) {
   design::TAssignments own;
   std::string error;
-  if (!PointAssignments(prepared.analysis.names, best.values, own, error)) {
+  if (!PointAssignments(prepared.names, best.values, own, error)) {
     err << error << '\n';
     return false;
   }
@@ -303,9 +303,11 @@ void WritePlainSummary(const opt::TSummary& summary, const std::string& output, 
 }
 
 // The search itself, with its log file and the terminal's progress line.
-opt::TSearchResult Search(const TOptimiseOptions& options, const TPrepared& prepared, std::ofstream* log,
-                          const std::atomic<bool>* stop, std::ostream& err, bool terminal) {
-  TPointAnalysis setup = prepared.analysis;
+opt::TSearchResult Search(const TModelRequest& request, const TOptimiseOptions& options,
+                          const TPrepared& prepared, std::ofstream* log, const std::atomic<bool>* stop,
+                          std::ostream& err, bool terminal) {
+  workflow::TOptimisePoint setup = prepared.analysis;
+  setup.build = RequestPointBuild(request, prepared.names);
   setup.stop = stop;
   opt::TSearchHooks hooks;
   hooks.stop = stop;
@@ -322,8 +324,8 @@ opt::TSearchResult Search(const TOptimiseOptions& options, const TPrepared& prep
   }
   opt::TSearchResult result = opt::RunSearch(
       prepared.variables, prepared.goals,
-      [&setup](const std::vector<double>& values) { return EvaluatePoint(setup, values); }, options.search,
-      hooks);
+      [&setup](const std::vector<double>& values) { return workflow::EvaluatePoint(setup, values); },
+      options.search, hooks);
   if (terminal) {
     err << '\n';
   }
@@ -351,7 +353,7 @@ int RunOptimise(std::span<const std::string> args, std::ostream& out, std::ostre
   std::ofstream log;
   if (!options.log.empty()) {
     log.open(options.log, std::ios::binary | std::ios::trunc);
-    std::vector<std::string> names = prepared.analysis.names;
+    std::vector<std::string> names = prepared.names;
     if (!(log << opt::LogHeader(names, prepared.analysis.bandFrequencies) << std::flush)) {
       err << text::Arg(text::Tr("Cli", "Невозможно сохранить файл! %1: %2"), {options.log, "--log"}) << '\n';
       return kExitRefused;
@@ -361,7 +363,8 @@ int RunOptimise(std::span<const std::string> args, std::ostream& out, std::ostre
   const std::atomic<bool>* stop = context.interrupted != nullptr ? context.interrupted : &never;
   opt::TSearchResult result;
   try {
-    result = Search(options, prepared, log.is_open() ? &log : nullptr, stop, err, context.errIsTerminal);
+    result =
+        Search(request, options, prepared, log.is_open() ? &log : nullptr, stop, err, context.errIsTerminal);
   } catch (const std::exception& e) {
     err << e.what() << '\n';
     return kExitRefused;
