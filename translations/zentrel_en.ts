@@ -776,6 +776,18 @@
         <source>%1: сейчас %2, было %3, разница %4</source>
         <translation>%1: now %2, before %3, difference %4</translation>
     </message>
+    <message>
+        <source>Невозможно прочитать файл %1</source>
+        <translation>Cannot read the file %1</translation>
+    </message>
+    <message>
+        <source>--join объединяет сводки частей поиска: с ним нужны только страница, её значения (-s, --settings) и -o, без --vary, --goal, --shard и --log</source>
+        <translation>--join joins the summaries of a search&apos;s shards: it takes only the page, its values (-s, --settings) and -o, without --vary, --goal, --shard and --log</translation>
+    </message>
+    <message>
+        <source>Сводки относятся к странице %1, а не к %2</source>
+        <translation>The summaries are of the page %1, not of %2</translation>
+    </message>
 </context>
 <context>
     <name>Figures</name>
@@ -1239,6 +1251,10 @@ File: %1</translation>
     <message>
         <source>Нет сводок для объединения</source>
         <translation>No summaries to join</translation>
+    </message>
+    <message>
+        <source>Это не сводка оптимизации (zentrel-cli optimise --json) или она повреждена</source>
+        <translation>This is not an optimisation summary (zentrel-cli optimise --json), or it is damaged</translation>
     </message>
 </context>
 <context>

@@ -776,6 +776,18 @@
         <source>%1: сейчас %2, было %3, разница %4</source>
         <translation>%1: сейчас %2, было %3, разница %4</translation>
     </message>
+    <message>
+        <source>Невозможно прочитать файл %1</source>
+        <translation>Невозможно прочитать файл %1</translation>
+    </message>
+    <message>
+        <source>--join объединяет сводки частей поиска: с ним нужны только страница, её значения (-s, --settings) и -o, без --vary, --goal, --shard и --log</source>
+        <translation>--join объединяет сводки частей поиска: с ним нужны только страница, её значения (-s, --settings) и -o, без --vary, --goal, --shard и --log</translation>
+    </message>
+    <message>
+        <source>Сводки относятся к странице %1, а не к %2</source>
+        <translation>Сводки относятся к странице %1, а не к %2</translation>
+    </message>
 </context>
 <context>
     <name>Figures</name>
@@ -1239,6 +1251,10 @@
     <message>
         <source>Нет сводок для объединения</source>
         <translation>Нет сводок для объединения</translation>
+    </message>
+    <message>
+        <source>Это не сводка оптимизации (zentrel-cli optimise --json) или она повреждена</source>
+        <translation>Это не сводка оптимизации (zentrel-cli optimise --json) или она повреждена</translation>
     </message>
 </context>
 <context>

@@ -18,7 +18,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 #include <ostream>
 #include <sstream>
@@ -42,6 +44,7 @@ struct TOptimiseOptions {
   bool deck = false; // --format nec
   std::string log;
   bool json = false;
+  std::vector<std::string> join; // --join: summaries of shards, files or folders
 };
 
 bool Twice(bool given, std::string_view name, std::ostream& err) {
@@ -149,6 +152,9 @@ bool TakeOptimiseOption(const TArgReader& reader, TOptimiseOptions& options, std
     return true;
   case OptionId::Json:
     options.json = true;
+    return true;
+  case OptionId::Join:
+    options.join.push_back(value);
     return true;
   case OptionId::Ground:
   case OptionId::Height:
@@ -265,11 +271,11 @@ std::string ProgressLine(const opt::TProgress& progress) {
 }
 
 // Writes the best design of the search to -o: the model file, or its deck.
-bool WriteBest(const TModelRequest& request, const TOptimiseOptions& options, const TPrepared& prepared,
-               const opt::TLogEntry& best, std::ostream& err) {
+bool WriteBest(const TModelRequest& request, const TOptimiseOptions& options,
+               const std::vector<std::string>& names, const std::vector<double>& values, std::ostream& err) {
   design::TAssignments own;
   std::string error;
-  if (!PointAssignments(prepared.names, best.values, own, error)) {
+  if (!PointAssignments(names, values, own, error)) {
     err << error << '\n';
     return false;
   }
@@ -332,6 +338,95 @@ opt::TSearchResult Search(const TModelRequest& request, const TOptimiseOptions& 
   return result;
 }
 
+// The summaries --join names: each file, or every .json file of a folder in name order.
+bool ReadSummaries(const std::vector<std::string>& sources, std::vector<opt::TSummary>& parts,
+                   std::ostream& err) {
+  std::vector<std::filesystem::path> files;
+  for (const std::string& source : sources) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(source, ec)) {
+      files.emplace_back(source);
+      continue;
+    }
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(source, ec)) {
+      if (entry.path().extension() == ".json") {
+        found.push_back(entry.path());
+      }
+    }
+    std::sort(found.begin(), found.end());
+    files.insert(files.end(), found.begin(), found.end());
+  }
+  for (const std::filesystem::path& file : files) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    parts.emplace_back();
+    if (!in.good() && !in.eof()) {
+      err << text::Arg(text::Tr("Cli", "Невозможно прочитать файл %1"), {file.string()}) << '\n';
+      return false;
+    }
+    if (!opt::ReadSummaryJson(text, parts.back(), error)) {
+      err << file.string() << ": " << error << '\n';
+      return false;
+    }
+  }
+  return true;
+}
+
+// optimise PAGE [-s …] --join SUMMARIES -o BEST.maa: the summaries of a search's shards joined, the
+// best sound design of them all written as the unsharded search would have written it.
+int RunJoin(const TModelRequest& request, const TOptimiseOptions& options, std::ostream& out,
+            std::ostream& err) {
+  if (!options.vary.empty() || !options.goals.empty() || options.sharded || !options.log.empty() ||
+      options.output.empty()) {
+    err << text::Tr("Cli", "--join объединяет сводки частей поиска: с ним нужны только страница, её значения "
+                           "(-s, --settings) и -o, без --vary, --goal, --shard и --log")
+        << '\n';
+    return kExitRefused;
+  }
+  std::vector<opt::TSummary> parts;
+  opt::TSummary joined;
+  std::string error;
+  if (!ReadSummaries(options.join, parts, err)) {
+    return kExitRefused;
+  }
+  if (!opt::JoinSummaries(parts, joined, error)) {
+    err << error << '\n';
+    return kExitRefused;
+  }
+  if (joined.page != request.page) {
+    err << text::Arg(text::Tr("Cli", "Сводки относятся к странице %1, а не к %2"),
+                     {joined.page, request.page})
+        << '\n';
+    return kExitRefused;
+  }
+  bool written = false;
+  if (joined.best) {
+    std::vector<std::string> names;
+    std::vector<double> values;
+    for (const auto& [name, value] : joined.best->values) {
+      names.push_back(name);
+      values.push_back(value);
+    }
+    written = WriteBest(request, options, names, values, err);
+    if (!written) {
+      return kExitRefused;
+    }
+  }
+  if (options.json) {
+    out << opt::SummaryJson(joined);
+  } else {
+    WritePlainSummary(joined, options.output, out);
+  }
+  out.flush();
+  if (!joined.best) {
+    err << text::Tr("Cli", "Ни одна рассчитанная модель не годится: лучшей модели нет") << '\n';
+    return kExitErrorState;
+  }
+  return out ? kExitOk : kExitRefused;
+}
+
 } // namespace
 
 int RunOptimise(std::span<const std::string> args, std::ostream& out, std::ostream& err,
@@ -343,7 +438,13 @@ int RunOptimise(std::span<const std::string> args, std::ostream& out, std::ostre
   if (!ReadModelArguments(
           "optimise", args, request, err,
           [&](const TArgReader& reader) { return TakeOptimiseOption(reader, options, err); }) ||
-      !ReadRequestSettings(request, err) || !Prepare(request, options, prepared, err)) {
+      !ReadRequestSettings(request, err)) {
+    return kExitRefused;
+  }
+  if (!options.join.empty()) {
+    return RunJoin(request, options, out, err);
+  }
+  if (!Prepare(request, options, prepared, err)) {
     return kExitRefused;
   }
   if (!analysis::FindNec2c(analysis::SearchPathOfProcess())) {
@@ -372,7 +473,7 @@ int RunOptimise(std::span<const std::string> args, std::ostream& out, std::ostre
   const opt::TSummary summary =
       opt::Summarise(request.page, prepared.goals, prepared.variables, result, options.search);
   const opt::TLogEntry* best = result.Best();
-  const bool written = best != nullptr && WriteBest(request, options, prepared, *best, err);
+  const bool written = best != nullptr && WriteBest(request, options, prepared.names, best->values, err);
   if (options.json) {
     out << opt::SummaryJson(summary);
   } else {

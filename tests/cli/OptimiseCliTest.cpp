@@ -86,6 +86,11 @@ std::vector<std::map<std::string, std::string>> LogRows(const std::string& text)
   return rows;
 }
 
+std::vector<std::string> Plus(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 class OptimiseCli : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -251,6 +256,69 @@ TEST_F(OptimiseCli, InterruptKeepsTheBestSoFar) {
   EXPECT_TRUE(fs::exists(Path("best.maa")));
 }
 
+// The summaries of three shards, joined, are the summary and the model of the unsharded search.
+TEST_F(OptimiseCli, JoinedShardsAreTheWholeSearch) {
+  const std::vector<std::string> search{
+      "optimise",          "CGD", "--vary", "CGDLengthEdit=0.2:0.3", "--goal", "x=0",
+      "--max-evaluations", "40",  "--json"};
+  fs::create_directories(dir_ / "shards");
+  for (const char* k : {"1", "2", "3"}) {
+    const CliRun shard = RunArgs(Plus(search, {"--shard", std::string(k) + "/3", "-o", Path("shard.maa")}));
+    ASSERT_EQ(shard.status, kExitOk) << shard.err;
+    std::ofstream(dir_ / "shards" / (std::string("part-") + k + ".json"), std::ios::binary) << shard.out;
+  }
+  const CliRun whole = RunArgs(Plus(search, {"-o", Path("whole.maa")}));
+  ASSERT_EQ(whole.status, kExitOk) << whole.err;
+
+  const CliRun joined =
+      RunArgs({"optimise", "CGD", "--join", (dir_ / "shards").string(), "-o", Path("joined.maa"), "--json"});
+  ASSERT_EQ(joined.status, kExitOk) << joined.err;
+  EXPECT_EQ(joined.out, whole.out);
+  EXPECT_EQ(ReadFile(Path("joined.maa")), ReadFile(Path("whole.maa")));
+
+  // Named one by one, in any order, without --json: the best values in words.
+  const CliRun plain = RunArgs({"optimise", "CGD", "--join", (dir_ / "shards" / "part-3.json").string(),
+                                "--join", (dir_ / "shards" / "part-1.json").string(), "--join",
+                                (dir_ / "shards" / "part-2.json").string(), "-o", Path("plain.maa")});
+  ASSERT_EQ(plain.status, kExitOk) << plain.err;
+  EXPECT_NE(plain.out.find("CGDLengthEdit = "), std::string::npos) << plain.out;
+  EXPECT_EQ(ReadFile(Path("plain.maa")), ReadFile(Path("whole.maa")));
+}
+
+// A join is refused, writing nothing, when its summaries are not the whole of one search of the page.
+TEST_F(OptimiseCli, JoinRefusesWhatIsNotOneSearch) {
+  const std::string one =
+      "{\"page\": \"CGD\", \"goals\": [\"x=0\"], \"evaluations\": 5, \"best\": {\"values\": "
+      "{\"CGDLengthEdit\": "
+      "0.23}, \"goal\": 0.5, \"figures\": {}}, \"stopped\": \"converged\", \"shard\": \"1/2\"}\n";
+  std::ofstream(Path("one.json"), std::ios::binary) << one;
+  std::ofstream(Path("other.json"), std::ios::binary) << "{\"points\": 3}";
+  struct Row {
+    std::vector<std::string> args; // after "optimise"
+    const char* message;
+  };
+  const std::vector<Row> rows = {
+      {{"CGD", "--join", Path("one.json")}, "Нет сводки части 2/2"},
+      {{"CGD", "--join", Path("other.json")}, "other.json"},
+      {{"CGD", "--join", Path("missing.json")}, "missing.json"},
+      {{"Rhombic", "--join", Path("one.json"), "--join", Path("one.json")}, "дана дважды"},
+      {{"CGD", "--join", Path("one.json"), "--vary", "CGDLengthEdit"}, "--join"},
+  };
+  for (const Row& row : rows) {
+    const CliRun run = RunArgs(Plus(Plus({"optimise"}, row.args), {"-o", Path("best.maa")}));
+    EXPECT_EQ(run.status, kExitRefused) << row.message;
+    EXPECT_NE(run.err.find(row.message), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(Path("best.maa")));
+  }
+  std::ofstream(Path("two.json"), std::ios::binary)
+      << std::string(one).replace(one.find("1/2"), 3, "2/2").replace(one.find("0.23"), 4, "0.24");
+  const CliRun page = RunArgs({"optimise", "Rhombic", "--join", Path("one.json"), "--join", Path("two.json"),
+                               "-o", Path("best.maa")});
+  EXPECT_EQ(page.status, kExitRefused);
+  EXPECT_NE(page.err.find("CGD"), std::string::npos) << page.err;
+  EXPECT_FALSE(fs::exists(Path("best.maa")));
+}
+
 struct BadInput {
   const char* name;
   std::vector<std::string> args; // after "optimise CGD"
@@ -281,11 +349,6 @@ TEST_P(OptimiseBadInput, RefusedBeforeAnythingRuns) {
 
 const std::vector<std::string> kVary{"--vary", "CGDLengthEdit"};
 const std::vector<std::string> kGoal{"--goal", "x=0"};
-
-std::vector<std::string> Plus(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 INSTANTIATE_TEST_SUITE_P(
     Optimise, OptimiseBadInput,
