@@ -4,8 +4,7 @@
 #include "analysis/NecRunner.h"
 #include "optimise/Format.h"
 #include "text/Translate.h"
-#include "workflow/Figures.h"
-#include "workflow/Manifest.h"
+#include "workflow/AnalysisJson.h"
 
 #include <cmath>
 #include <complex>
@@ -16,23 +15,6 @@ namespace zentrel::workflow {
 namespace {
 
 using namespace zentrel::analysis;
-using optimise::format::JsonNumber;
-using optimise::format::JsonString;
-
-std::string OptionalNumber(const std::optional<double>& value) {
-  return value ? JsonNumber(*value) : "null";
-}
-
-// A figure of the table: a number, or {"<unit>": value, "theta": θ, "phi": φ} for a maximum.
-std::string JsonFigure(const TFigure& figure, const TAnalysisResult& r) {
-  const std::string number = OptionalNumber(figure.value(r));
-  if (figure.direction == nullptr) {
-    return number;
-  }
-  const TDirection d = figure.direction(r);
-  return "{\"" + std::string(figure.jsonValueKey) + "\": " + number + ", \"theta\": " + JsonNumber(d.theta) +
-         ", \"phi\": " + JsonNumber(d.phi) + '}';
-}
 
 // The result of the frequency nearest to f (the band's frequencies are among the analysed ones).
 const TFrequencyResult* ResultAt(const TAnalysisResult& r, double f) {
@@ -122,40 +104,6 @@ optimise::TEvaluation EvaluatePoint(const TOptimisePoint& setup, const std::vect
   evaluation.figures = FiguresOf(setup, outcome.result);
   evaluation.figuresJson = AnalysisFiguresJson(outcome.result);
   return evaluation;
-}
-
-std::string AnalysisFiguresJson(const TAnalysisResult& r) {
-  std::string out = "{\"frequency\": " + JsonNumber(r.workingFrequency) +
-                    ", \"segments\": " + std::to_string(r.segments) +
-                    ", \"ground\": " + JsonString(r.groundCode) + ", \"results\": [";
-  for (std::size_t i = 0; i < r.frequencies.size(); ++i) {
-    const TFrequencyResult& f = r.frequencies[i];
-    out +=
-        (i == 0 ? "" : ", ") + std::string("{\"frequency\": ") + JsonNumber(f.frequency) + ", \"sources\": [";
-    for (std::size_t k = 0; k < f.sources.size(); ++k) {
-      const TSourceResult& s = f.sources[k];
-      out += (k == 0 ? "" : ", ") + std::string("{\"position\": ") + JsonString(s.position) +
-             ", \"r\": " + JsonNumber(s.r) + ", \"x\": " + JsonNumber(s.x) +
-             ", \"swr\": " + JsonNumber(s.swr) + '}';
-    }
-    out += "], \"agt\": " + OptionalNumber(f.agt) + '}';
-  }
-  out += ']';
-  for (const TFigure& figure : Figures()) {
-    if (!figure.jsonKey.empty()) {
-      out += ", \"" + std::string(figure.jsonKey) + "\": " + JsonFigure(figure, r);
-    }
-  }
-  out += ", \"warnings\": [";
-  bool first = true;
-  for (const TFrequencyResult& f : r.frequencies) {
-    if (const auto warning = PowerBalanceWarning(f)) {
-      out += (first ? "" : ", ") +
-             JsonString(text::Arg(text::Tr("Cli", "%1 МГц: %2"), {ShortestNumber(f.frequency), *warning}));
-      first = false;
-    }
-  }
-  return out + "]}";
 }
 
 } // namespace zentrel::workflow

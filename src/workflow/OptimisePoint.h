@@ -37,7 +37,4 @@ std::vector<double> BandFrequencies(const analysis::TBand& band);
 // its reason. Safe to call from several threads at once: each call builds its own model.
 optimise::TEvaluation EvaluatePoint(const TOptimisePoint& setup, const std::vector<double>& values);
 
-// The figures of an analysis as analyse --json writes them (without the convergence check).
-std::string AnalysisFiguresJson(const analysis::TAnalysisResult& r);
-
 } // namespace zentrel::workflow

@@ -155,6 +155,28 @@ TEST_F(OptimiseCli, TheTakeOffGoalReadsTheElevationCutOverAGround) {
   EXPECT_EQ(free.status, kExitRefused);
 }
 
+// The best point's figures are analyse --json's for that design, over a ground its take-off angle and
+// the gains at the elevations asked for included.
+TEST_F(OptimiseCli, TheSummarysFiguresAreThoseOfAnalyse) {
+  const std::vector<std::string> place{"--ground", "perfect", "--height", "0.061182", "--elevation", "20,35"};
+  const CliRun run = RunArgs(Plus({"optimise", "CGD", "--vary", "CGDLengthEdit=0.24:0.26", "--goal", "gain",
+                                   "-o", Path("best.maa"), "--json", "--max-evaluations", "4"},
+                                  place));
+  ASSERT_EQ(run.status, kExitOk) << run.err;
+  const std::string tag = "{\"CGDLengthEdit\": ";
+  const auto at = run.out.find(tag);
+  ASSERT_NE(at, std::string::npos) << run.out;
+  const std::string arm = run.out.substr(at + tag.size(), run.out.find('}', at) - at - tag.size());
+  const CliRun analyse = RunArgs(Plus({"analyse", "CGD", "-s", "CGDLengthEdit=" + arm, "--json"}, place));
+  ASSERT_EQ(analyse.status, kExitOk) << analyse.err;
+  ASSERT_NE(analyse.out.find("\"at_elevation\": [{\"elevation\": 20, "), std::string::npos) << analyse.out;
+  EXPECT_NE(analyse.out.find("\"takeoff\": {\"elevation\": "), std::string::npos) << analyse.out;
+  EXPECT_NE(run.out.find("\"figures\": " + analyse.out.substr(0, analyse.out.size() - 1) + "}, \"stopped\""),
+            std::string::npos)
+      << run.out << '\n'
+      << analyse.out;
+}
+
 // Only an arm too short for its radius (one segment, AGT about 0.8) comes near r = 1 Ω; the sound
 // designs stay near 0.54 Ω. The search analyses those unsound points, and never calls one the best.
 TEST_F(OptimiseCli, AGoalOnlyAnUnsoundModelReachesIsNotReachedByIt) {
