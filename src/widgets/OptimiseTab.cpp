@@ -4,6 +4,8 @@
 #include "app/Generate.h"
 #include "optimise/Format.h"
 #include "optimise/Starts.h"
+#include "widgets/HelpBook.h"
+#include "widgets/HelpWindow.h"
 #include "workflow/OptimisePoint.h"
 
 #include <QChart>
@@ -114,6 +116,7 @@ TOptimiseTab::TOptimiseTab(QWidget* parent) : QWidget(parent) {
   view_->setMinimumHeight(160);
   layout->addWidget(view_, 1);
 
+  SetHelpContext(this, kOptimiseHelpContext);
   connect(start_, &QPushButton::clicked, this, [this] { Start(); });
   connect(stop_, &QPushButton::clicked, this, &TOptimiseTab::Stop);
   connect(apply_, &QPushButton::clicked, this, &TOptimiseTab::Apply);

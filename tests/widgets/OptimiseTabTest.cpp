@@ -2,6 +2,8 @@
 
 #include "forms/Pages.h"
 #include "widgets/AnalysisPanel.h"
+#include "widgets/HelpBook.h"
+#include "widgets/HelpWindow.h"
 #include "widgets/ZentrelForm.h"
 
 #include <QCheckBox>
@@ -67,6 +69,10 @@ TEST_F(OptimiseTabTest, TheTabOffersThePagesNumberFieldsWithTheirLimits) {
   }
   EXPECT_TRUE(found);
   EXPECT_FALSE(tab_->SetVaried("CGDTypeGroup", true)); // a radio group is no number field
+  // F1 in the tab opens the book's page on optimisation.
+  const HelpTopic* topic = FindHelpTopic(HelpContextOf(table));
+  ASSERT_NE(topic, nullptr);
+  EXPECT_EQ(topic->file, "optimise.html");
 }
 
 // The search runs beside the window; its best goal falls (never rises) along the plot, and "Применить"
