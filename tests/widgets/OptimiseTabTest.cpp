@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -124,6 +125,18 @@ TEST_F(OptimiseTabTest, StopKeepsTheBestSoFar) {
   EXPECT_DOUBLE_EQ(*tab_->BestGoal(), tab_->GoalSeries()->points().back().y());
   tab_->Apply();
   EXPECT_NEAR(Arm(), tab_->BestValues().front().second, 1e-12);
+}
+
+// Without nec2c the search does not start, and the tab says what to install.
+TEST_F(OptimiseTabTest, AMissingEngineIsNamedBeforeAnythingRuns) {
+  QTemporaryDir empty;
+  ASSERT_TRUE(empty.isValid());
+  window_->Analysis()->SetSearchPath(empty.path().toStdString());
+  ASSERT_TRUE(tab_->SetVaried("CGDLengthEdit", true, 0.2, 0.3));
+  tab_->SetGoals("x=0");
+  EXPECT_FALSE(tab_->Start());
+  EXPECT_FALSE(tab_->Running());
+  EXPECT_NE(tab_->StatusText().indexOf("nec2c"), -1) << tab_->StatusText().toStdString();
 }
 
 struct BadChoice {
