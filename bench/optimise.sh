@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
-# Whole-program benchmark of optimise: the CGD page's single dipole tuned to resonance (x=0), its arm
-# between 0.2 and 0.3 wavelengths, 80 analyses. Three commands to time side by side with any timer
-# (hyperfine, /usr/bin/time): the search with one job and with two, and bare nec2c on the very decks the
-# search analysed, one after another. Also prints how many analyses the search needed to come within
-# 0.1 % of the resonant arm that bisection finds.
+# Whole-program benchmark of optimise. Three commands to time side by side with any timer (hyperfine,
+# /usr/bin/time): the search with one job and with two, and bare nec2c on the very decks the search
+# analysed, one after another; their difference is the program's own cost (building each design, writing
+# its deck, reading nec2c's output, the search itself). MODEL chooses the search:
+#   MODEL=cgd (the default)  the CGD page's single dipole (19-21 segments) tuned to resonance (x=0), its
+#                            arm between 0.2 and 0.3 wavelengths, 80 analyses: the program's cost at its
+#                            largest against the engine's
+#   MODEL=rhombic            the README's 20 m rhombic in free space at its working frequency (about 200
+#                            segments): SWR at most 1.5 on 600 ohms and the most gain, by the half-angle,
+#                            the load and the side length, 40 analyses: a model of realistic size
+# Also prints, for the CGD, how many analyses the search needed to come within 0.1 % of the resonant arm
+# that bisection finds.
 #
 #   bench/optimise.sh BUILD_DIR prepare WORK     writes WORK/decks/*.nec (the decks of the search's points)
 #   bench/optimise.sh BUILD_DIR search WORK JOBS  the search itself
 #   bench/optimise.sh BUILD_DIR nec WORK          nec2c on each deck of WORK/decks, one after another
-#   bench/optimise.sh BUILD_DIR reach WORK        analyses until the arm is within 0.1 % of resonance
+#   bench/optimise.sh BUILD_DIR reach WORK        analyses until the arm is within 0.1 % of resonance (cgd)
 set -euo pipefail
 
 if [[ $# -lt 3 ]]; then
@@ -18,7 +25,22 @@ fi
 cli="$1/src/cli/zentrel-cli"
 what="$2"
 work="$3"
-search=(optimise CGD --vary CGDLengthEdit=0.2:0.3 --goal x=0 --max-evaluations 80 --seed 1)
+case "${MODEL:-cgd}" in
+cgd)
+  model=(CGD)
+  search=(--vary CGDLengthEdit=0.2:0.3 --goal x=0 --max-evaluations 80 --seed 1)
+  ;;
+rhombic)
+  model=(Rhombic -s FrequencyEdit=14.2 -s RLengthGroup=2 -s RLengthEdit=2)
+  search=(--z0 600 --vary RPhiEdit=40:75 --vary RResistanceEdit=300:1200 --vary RLengthEdit=1:4
+    --goal 'swr<=1.5@5' --goal gain --max-evaluations 40 --seed 1)
+  ;;
+*)
+  echo "unknown MODEL: $MODEL (cgd or rhombic)" >&2
+  exit 2
+  ;;
+esac
+search=(optimise "${model[@]}" "${search[@]}")
 
 case "$what" in
 search)
@@ -34,11 +56,17 @@ prepare)
   rm -rf "$work/decks"
   mkdir -p "$work/decks"
   "$cli" "${search[@]}" --jobs 1 -o "$work/best.maa" --log "$work/log.csv" >/dev/null
-  # The arm of every analysis (column 4), as the search asked for it.
+  # The varied values of every analysis (the columns after start, evaluation and stage), as the search
+  # asked for them, each row's deck built with the model's own values and those.
+  mapfile -t names < <(head -n 1 "$work/log.csv" | tr , '\n' | sed -n '4,/^goal$/p' | sed '$d')
   n=0
-  tail -n +2 "$work/log.csv" | cut -d, -f4 | while read -r arm; do
+  tail -n +2 "$work/log.csv" | while IFS=, read -r -a row; do
     n=$((n + 1))
-    "$cli" generate CGD -s "CGDLengthEdit=$arm" --format nec -o "$(printf '%s/decks/%04d.nec' "$work" "$n")"
+    set=()
+    for i in "${!names[@]}"; do
+      set+=(-s "${names[$i]}=${row[$((i + 3))]}")
+    done
+    "$cli" generate "${model[@]}" "${set[@]}" --format nec -o "$(printf '%s/decks/%04d.nec' "$work" "$n")"
   done
   echo "$(ls "$work/decks" | wc -l) decks in $work/decks"
   ;;

@@ -792,6 +792,18 @@
         <source>--z0 задаёт опорное сопротивление файлов Touchstone и требует --touchstone</source>
         <translation>--z0 sets the reference impedance of the Touchstone files and needs --touchstone</translation>
     </message>
+    <message>
+        <source>Невозможно прочитать файл %1</source>
+        <translation>Cannot read the file %1</translation>
+    </message>
+    <message>
+        <source>--join объединяет сводки частей поиска: с ним нужны только страница, её значения (-s, --settings) и -o, без --vary, --goal, --shard и --log</source>
+        <translation>--join joins the summaries of a search&apos;s shards: it takes only the page, its values (-s, --settings) and -o, without --vary, --goal, --shard and --log</translation>
+    </message>
+    <message>
+        <source>Сводки относятся к странице %1, а не к %2</source>
+        <translation>The summaries are of the page %1, not of %2</translation>
+    </message>
 </context>
 <context>
     <name>Figures</name>
@@ -1255,6 +1267,10 @@ File: %1</translation>
     <message>
         <source>Нет сводок для объединения</source>
         <translation>No summaries to join</translation>
+    </message>
+    <message>
+        <source>Это не сводка оптимизации (zentrel-cli optimise --json) или она повреждена</source>
+        <translation>This is not an optimisation summary (zentrel-cli optimise --json), or it is damaged</translation>
     </message>
 </context>
 <context>
@@ -2754,6 +2770,10 @@ Overwrite it?</translation>
         <source>Усиление в полосе</source>
         <translation>Gain over the band</translation>
     </message>
+    <message>
+        <source>Оптимизация</source>
+        <translation>Optimisation</translation>
+    </message>
 </context>
 <context>
     <name>zentrel::widgets::TBandFiguresTab</name>
@@ -3003,6 +3023,149 @@ Overwrite it?</translation>
     <message>
         <source>Поиск продолжен с конца</source>
         <translation>Search continued from the bottom</translation>
+    </message>
+</context>
+<context>
+    <name>zentrel::widgets::TOptimiseTab</name>
+    <message>
+        <source>Параметр</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>От</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>До</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Отметьте поля, которые меняет поиск, и их диапазоны (по умолчанию пределы поля)</source>
+        <translation>Tick the fields the search varies, and their ranges (the field&apos;s limits by default)</translation>
+    </message>
+    <message>
+        <source>Цели через «;», как в zentrel-cli optimise: swr&lt;=X, gain, gain&gt;=X, fb&gt;=X, fr&gt;=X, efficiency&gt;=X, takeoff=E, r=X, x=X; вес — @W</source>
+        <translation>Goals separated by “;”, as in zentrel-cli optimise: swr&lt;=X, gain, gain&gt;=X, fb&gt;=X, fr&gt;=X, efficiency&gt;=X, takeoff=E, r=X, x=X; a weight is @W</translation>
+    </message>
+    <message>
+        <source>Цели:</source>
+        <translation>Goals:</translation>
+    </message>
+    <message>
+        <source>как у модели</source>
+        <translation>the model&apos;s own</translation>
+    </message>
+    <message>
+        <source>Z₀ для КСВ, Ом:</source>
+        <translation>Z₀ of the SWR, Ω:</translation>
+    </message>
+    <message>
+        <source>наибольшее усиление</source>
+        <translation>maximum gain</translation>
+    </message>
+    <message>
+        <source>Усиление под углом места, °:</source>
+        <translation>Gain at the elevation, °:</translation>
+    </message>
+    <message>
+        <source>Расчётов не более:</source>
+        <translation>Analyses at most:</translation>
+    </message>
+    <message>
+        <source>Начать</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Стоп</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Записать лучшие значения в поля страницы</source>
+        <translation>Put the best values into the page&apos;s fields</translation>
+    </message>
+    <message>
+        <source>Лучшая цель</source>
+        <translation>Best goal</translation>
+    </message>
+    <message>
+        <source>Расчёты</source>
+        <translation>Analyses</translation>
+    </message>
+    <message>
+        <source>Цель (0 — все цели достигнуты)</source>
+        <translation>Goal (0: every goal met)</translation>
+    </message>
+    <message>
+        <source>Диапазон поля «%1» — не числа.</source>
+        <translation>The range of the field “%1” is not numbers.</translation>
+    </message>
+    <message>
+        <source>Диапазон поля «%1» выходит за его пределы: от %2 до %3.</source>
+        <translation>The range of the field “%1” goes beyond its limits: from %2 to %3.</translation>
+    </message>
+    <message>
+        <source>Отметьте хотя бы одно поле, которое меняет поиск.</source>
+        <translation>Tick at least one field for the search to vary.</translation>
+    </message>
+    <message>
+        <source>Z₀ — сопротивление больше нуля в омах.</source>
+        <translation>Z₀ is a resistance above zero in ohms.</translation>
+    </message>
+    <message>
+        <source>Угол места — число от 0 до 90°.</source>
+        <translation>The elevation is a number from 0 to 90°.</translation>
+    </message>
+    <message>
+        <source>Нет модели для расчёта.</source>
+        <translation>No model to analyse.</translation>
+    </message>
+    <message>
+        <source>Поиск… (расчётов не более %1)</source>
+        <translation>Searching… (at most %1 analyses)</translation>
+    </message>
+    <message>
+        <source>Поиск: %1 из %2 расчётов</source>
+        <translation>Searching: %1 of %2 analyses</translation>
+    </message>
+    <message>
+        <source>Лучшая цель: %1</source>
+        <translation>Best goal: %1</translation>
+    </message>
+    <message>
+        <source>поиск сошёлся</source>
+        <translation>the search converged</translation>
+    </message>
+    <message>
+        <source>расчёты исчерпаны</source>
+        <translation>the analyses ran out</translation>
+    </message>
+    <message>
+        <source>остановлено</source>
+        <translation>stopped</translation>
+    </message>
+    <message>
+        <source>Готово: расчётов %1, %2.</source>
+        <translation>Done: %1 analyses, %2.</translation>
+    </message>
+    <message>
+        <source>Ни одна рассчитанная модель не годится: лучшей модели нет.</source>
+        <translation>No analysed model is sound: there is no best model.</translation>
+    </message>
+    <message>
+        <source>Остановка: дожидаемся идущих расчётов…</source>
+        <translation>Stopping: waiting for the analyses under way…</translation>
+    </message>
+    <message>
+        <source>Лучшие значения записаны в поля страницы.</source>
+        <translation>The best values are in the page&apos;s fields.</translation>
     </message>
 </context>
 <context>

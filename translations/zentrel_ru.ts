@@ -792,6 +792,18 @@
         <source>--z0 задаёт опорное сопротивление файлов Touchstone и требует --touchstone</source>
         <translation>--z0 задаёт опорное сопротивление файлов Touchstone и требует --touchstone</translation>
     </message>
+    <message>
+        <source>Невозможно прочитать файл %1</source>
+        <translation>Невозможно прочитать файл %1</translation>
+    </message>
+    <message>
+        <source>--join объединяет сводки частей поиска: с ним нужны только страница, её значения (-s, --settings) и -o, без --vary, --goal, --shard и --log</source>
+        <translation>--join объединяет сводки частей поиска: с ним нужны только страница, её значения (-s, --settings) и -o, без --vary, --goal, --shard и --log</translation>
+    </message>
+    <message>
+        <source>Сводки относятся к странице %1, а не к %2</source>
+        <translation>Сводки относятся к странице %1, а не к %2</translation>
+    </message>
 </context>
 <context>
     <name>Figures</name>
@@ -1255,6 +1267,10 @@
     <message>
         <source>Нет сводок для объединения</source>
         <translation>Нет сводок для объединения</translation>
+    </message>
+    <message>
+        <source>Это не сводка оптимизации (zentrel-cli optimise --json) или она повреждена</source>
+        <translation>Это не сводка оптимизации (zentrel-cli optimise --json) или она повреждена</translation>
     </message>
 </context>
 <context>
@@ -2754,6 +2770,10 @@
         <source>Усиление в полосе</source>
         <translation>Усиление в полосе</translation>
     </message>
+    <message>
+        <source>Оптимизация</source>
+        <translation>Оптимизация</translation>
+    </message>
 </context>
 <context>
     <name>zentrel::widgets::TBandFiguresTab</name>
@@ -3003,6 +3023,149 @@
     <message>
         <source>Поиск продолжен с конца</source>
         <translation>Поиск продолжен с конца</translation>
+    </message>
+</context>
+<context>
+    <name>zentrel::widgets::TOptimiseTab</name>
+    <message>
+        <source>Параметр</source>
+        <translation>Параметр</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>От</source>
+        <translation>От</translation>
+    </message>
+    <message>
+        <source>До</source>
+        <translation>До</translation>
+    </message>
+    <message>
+        <source>Отметьте поля, которые меняет поиск, и их диапазоны (по умолчанию пределы поля)</source>
+        <translation>Отметьте поля, которые меняет поиск, и их диапазоны (по умолчанию пределы поля)</translation>
+    </message>
+    <message>
+        <source>Цели через «;», как в zentrel-cli optimise: swr&lt;=X, gain, gain&gt;=X, fb&gt;=X, fr&gt;=X, efficiency&gt;=X, takeoff=E, r=X, x=X; вес — @W</source>
+        <translation>Цели через «;», как в zentrel-cli optimise: swr&lt;=X, gain, gain&gt;=X, fb&gt;=X, fr&gt;=X, efficiency&gt;=X, takeoff=E, r=X, x=X; вес — @W</translation>
+    </message>
+    <message>
+        <source>Цели:</source>
+        <translation>Цели:</translation>
+    </message>
+    <message>
+        <source>как у модели</source>
+        <translation>как у модели</translation>
+    </message>
+    <message>
+        <source>Z₀ для КСВ, Ом:</source>
+        <translation>Z₀ для КСВ, Ом:</translation>
+    </message>
+    <message>
+        <source>наибольшее усиление</source>
+        <translation>наибольшее усиление</translation>
+    </message>
+    <message>
+        <source>Усиление под углом места, °:</source>
+        <translation>Усиление под углом места, °:</translation>
+    </message>
+    <message>
+        <source>Расчётов не более:</source>
+        <translation>Расчётов не более:</translation>
+    </message>
+    <message>
+        <source>Начать</source>
+        <translation>Начать</translation>
+    </message>
+    <message>
+        <source>Стоп</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Записать лучшие значения в поля страницы</source>
+        <translation>Записать лучшие значения в поля страницы</translation>
+    </message>
+    <message>
+        <source>Лучшая цель</source>
+        <translation>Лучшая цель</translation>
+    </message>
+    <message>
+        <source>Расчёты</source>
+        <translation>Расчёты</translation>
+    </message>
+    <message>
+        <source>Цель (0 — все цели достигнуты)</source>
+        <translation>Цель (0 — все цели достигнуты)</translation>
+    </message>
+    <message>
+        <source>Диапазон поля «%1» — не числа.</source>
+        <translation>Диапазон поля «%1» — не числа.</translation>
+    </message>
+    <message>
+        <source>Диапазон поля «%1» выходит за его пределы: от %2 до %3.</source>
+        <translation>Диапазон поля «%1» выходит за его пределы: от %2 до %3.</translation>
+    </message>
+    <message>
+        <source>Отметьте хотя бы одно поле, которое меняет поиск.</source>
+        <translation>Отметьте хотя бы одно поле, которое меняет поиск.</translation>
+    </message>
+    <message>
+        <source>Z₀ — сопротивление больше нуля в омах.</source>
+        <translation>Z₀ — сопротивление больше нуля в омах.</translation>
+    </message>
+    <message>
+        <source>Угол места — число от 0 до 90°.</source>
+        <translation>Угол места — число от 0 до 90°.</translation>
+    </message>
+    <message>
+        <source>Нет модели для расчёта.</source>
+        <translation>Нет модели для расчёта.</translation>
+    </message>
+    <message>
+        <source>Поиск… (расчётов не более %1)</source>
+        <translation>Поиск… (расчётов не более %1)</translation>
+    </message>
+    <message>
+        <source>Поиск: %1 из %2 расчётов</source>
+        <translation>Поиск: %1 из %2 расчётов</translation>
+    </message>
+    <message>
+        <source>Лучшая цель: %1</source>
+        <translation>Лучшая цель: %1</translation>
+    </message>
+    <message>
+        <source>поиск сошёлся</source>
+        <translation>поиск сошёлся</translation>
+    </message>
+    <message>
+        <source>расчёты исчерпаны</source>
+        <translation>расчёты исчерпаны</translation>
+    </message>
+    <message>
+        <source>остановлено</source>
+        <translation>остановлено</translation>
+    </message>
+    <message>
+        <source>Готово: расчётов %1, %2.</source>
+        <translation>Готово: расчётов %1, %2.</translation>
+    </message>
+    <message>
+        <source>Ни одна рассчитанная модель не годится: лучшей модели нет.</source>
+        <translation>Ни одна рассчитанная модель не годится: лучшей модели нет.</translation>
+    </message>
+    <message>
+        <source>Остановка: дожидаемся идущих расчётов…</source>
+        <translation>Остановка: дожидаемся идущих расчётов…</translation>
+    </message>
+    <message>
+        <source>Лучшие значения записаны в поля страницы.</source>
+        <translation>Лучшие значения записаны в поля страницы.</translation>
     </message>
 </context>
 <context>

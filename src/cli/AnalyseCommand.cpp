@@ -3,6 +3,7 @@
 #include "cli/CommandArgs.h"
 #include "cli/CompareReference.h"
 #include "text/Translate.h"
+#include "workflow/AnalysisJson.h"
 #include "workflow/Band.h"
 #include "workflow/Convergence.h"
 #include "workflow/Figures.h"
@@ -53,25 +54,6 @@ std::string JsonNumber(double v) {
   return std::isfinite(v) ? Number(v, 10) : "null";
 }
 
-std::string JsonString(std::string_view text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      constexpr char kHex[] = "0123456789abcdef";
-      out += "\\u00";
-      out += kHex[(c >> 4) & 0xF];
-      out += kHex[c & 0xF];
-    } else {
-      out += c;
-    }
-  }
-  out += '"';
-  return out;
-}
-
 // Pads text (UTF-8) to width characters.
 std::string Pad(const std::string& text, std::size_t width) {
   std::size_t chars = 0;
@@ -79,18 +61,6 @@ std::string Pad(const std::string& text, std::size_t width) {
     chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
   }
   return text + std::string(chars < width ? width - chars : 1, ' ');
-}
-
-// A figure of the table's JSON: a number, or {"<unit>": value, "theta": θ, "phi": φ} for a maximum.
-std::string JsonFigure(const workflow::TFigure& figure, const TAnalysisResult& r) {
-  const std::optional<double> value = figure.value(r);
-  const std::string number = JsonNumber(value.value_or(std::numeric_limits<double>::quiet_NaN()));
-  if (figure.direction == nullptr) {
-    return number;
-  }
-  const workflow::TDirection d = figure.direction(r);
-  return "{\"" + std::string(figure.jsonValueKey) + "\": " + number + ", \"theta\": " + JsonNumber(d.theta) +
-         ", \"phi\": " + JsonNumber(d.phi) + '}';
 }
 
 // The convergence check as a JSON member: the dense run's figures and the changes.
@@ -112,24 +82,6 @@ void WriteCheckTable(const TConvergence& c, std::ostream& out) {
   }
 }
 
-std::string TakeoffJson(const TTakeoff& t) {
-  return "{\"elevation\": " + JsonNumber(t.elevation) + ", \"gain\": " + JsonNumber(t.gain) +
-         ", \"beamwidth\": " + JsonNumber(t.beamwidth) + '}';
-}
-
-// The figures of one frequency of "results": those the top level gives for the working frequency.
-std::string ResultFiguresJson(const TFrequencyResult& f) {
-  std::string out =
-      "\"gain\": {\"dbi\": " + JsonNumber(f.maxGain) + ", \"theta\": " + JsonNumber(f.maxTheta) +
-      ", \"phi\": " + JsonNumber(f.maxPhi) + "}, \"front_to_back\": " + JsonNumber(f.frontToBack) +
-      ", \"front_to_rear\": " + JsonNumber(f.frontToRear) + ", \"efficiency\": " + JsonNumber(f.efficiency) +
-      ", \"agt\": " + (f.agt ? JsonNumber(*f.agt) : "null");
-  if (f.takeoff) {
-    out += ", \"takeoff\": " + TakeoffJson(*f.takeoff);
-  }
-  return out;
-}
-
 std::string MatchJson(const workflow::TMatchReport& m);
 
 // What the JSON carries beyond the analysis when it was asked for.
@@ -140,45 +92,7 @@ struct TExtras {
 
 void WriteJson(const TAnalysisResult& r, std::ostream& out, const std::optional<TConvergence>& check,
                const TExtras& extras) {
-  out << "{\"frequency\": " << JsonNumber(r.workingFrequency) << ", \"segments\": " << r.segments
-      << ", \"ground\": " << JsonString(r.groundCode) << ", \"ground_name\": " << JsonString(r.groundName)
-      << ", \"height\": " << (r.height ? JsonNumber(*r.height) : "null") << ", \"results\": [";
-  for (std::size_t i = 0; i < r.frequencies.size(); ++i) {
-    const TFrequencyResult& f = r.frequencies[i];
-    out << (i == 0 ? "" : ", ") << "{\"frequency\": " << JsonNumber(f.frequency) << ", \"sources\": [";
-    for (std::size_t k = 0; k < f.sources.size(); ++k) {
-      const TSourceResult& s = f.sources[k];
-      out << (k == 0 ? "" : ", ") << "{\"position\": " << JsonString(s.position)
-          << ", \"r\": " << JsonNumber(s.r) << ", \"x\": " << JsonNumber(s.x)
-          << ", \"swr\": " << JsonNumber(s.swr) << '}';
-    }
-    out << "], " << ResultFiguresJson(f) << '}';
-  }
-  out << ']';
-  const TFrequencyResult& w = r.Working();
-  if (w.takeoff) {
-    out << ", \"takeoff\": " << TakeoffJson(*w.takeoff) << ", \"at_elevation\": [";
-    for (std::size_t i = 0; i < r.elevations.size() && i < w.atElevation.size(); ++i) {
-      out << (i == 0 ? "" : ", ") << "{\"elevation\": " << JsonNumber(r.elevations[i])
-          << ", \"gain\": " << (w.atElevation[i] ? JsonNumber(*w.atElevation[i]) : "null") << '}';
-    }
-    out << ']';
-  }
-  for (const workflow::TFigure& figure : workflow::Figures()) {
-    if (!figure.jsonKey.empty()) {
-      out << ", \"" << figure.jsonKey << "\": " << JsonFigure(figure, r);
-    }
-  }
-  out << ", \"warnings\": [";
-  bool first = true;
-  for (const TFrequencyResult& f : r.frequencies) {
-    if (const auto warning = PowerBalanceWarning(f)) {
-      out << (first ? "" : ", ")
-          << JsonString(text::Arg(text::Tr("Cli", "%1 МГц: %2"), {Number(f.frequency), *warning}));
-      first = false;
-    }
-  }
-  out << ']' << (check ? CheckJson(*check) : std::string())
+  out << workflow::AnalysisJsonMembers(r) << (check ? CheckJson(*check) : std::string())
       << (extras.match ? ", \"match\": " + MatchJson(*extras.match) : std::string())
       << (extras.comparison ? ", \"compare\": " + ComparisonJson(*extras.comparison) : std::string())
       << "}\n";

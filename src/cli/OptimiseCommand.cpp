@@ -18,7 +18,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 #include <ostream>
 #include <sstream>
@@ -42,6 +44,7 @@ struct TOptimiseOptions {
   bool deck = false; // --format nec
   std::string log;
   bool json = false;
+  std::vector<std::string> join; // --join: summaries of shards, files or folders
 };
 
 bool Twice(bool given, std::string_view name, std::ostream& err) {
@@ -150,6 +153,9 @@ bool TakeOptimiseOption(const TArgReader& reader, TOptimiseOptions& options, std
   case OptionId::Json:
     options.json = true;
     return true;
+  case OptionId::Join:
+    options.join.push_back(value);
+    return true;
   case OptionId::Ground:
   case OptionId::Height:
   case OptionId::Elevation:
@@ -210,7 +216,8 @@ bool ReadVariable(const std::string& text, std::string_view page, const design::
 struct TPrepared {
   std::vector<opt::TVariable> variables;
   std::vector<opt::TGoal> goals;
-  TPointAnalysis analysis;
+  std::vector<std::string> names; // the varied fields, in the order of the values
+  workflow::TOptimisePoint analysis;
 };
 
 // Everything is checked here, before the first analysis: a refused command has run nothing.
@@ -231,9 +238,8 @@ bool Prepare(const TModelRequest& request, const TOptimiseOptions& options, TPre
       return false;
     }
     prepared.variables.push_back(std::move(variable));
-    prepared.analysis.names.push_back(prepared.variables.back().name);
+    prepared.names.push_back(prepared.variables.back().name);
   }
-  prepared.analysis.request = &request;
   prepared.analysis.analysis.band = options.band;
   prepared.analysis.analysis.ground = options.place.ground;
   prepared.analysis.analysis.height = options.place.height;
@@ -247,7 +253,7 @@ bool Prepare(const TModelRequest& request, const TOptimiseOptions& options, TPre
   const bool planned = PrepareAnalysis(*model, prepared.analysis.analysis, plan, error);
   prepared.analysis.bandFrequencies =
       options.band
-          ? BandFrequencies(*options.band)
+          ? workflow::BandFrequencies(*options.band)
           : std::vector<double>{planned ? plan.workingFrequency : start[design::header::FrequencyEdit]};
   if (!opt::ParseGoals(options.goals, planned && plan.groundCode != "free", prepared.goals, error) ||
       !opt::CheckSearch(prepared.variables, options.search, error)) {
@@ -265,11 +271,11 @@ std::string ProgressLine(const opt::TProgress& progress) {
 }
 
 // Writes the best design of the search to -o: the model file, or its deck.
-bool WriteBest(const TModelRequest& request, const TOptimiseOptions& options, const TPrepared& prepared,
-               const opt::TLogEntry& best, std::ostream& err) {
+bool WriteBest(const TModelRequest& request, const TOptimiseOptions& options,
+               const std::vector<std::string>& names, const std::vector<double>& values, std::ostream& err) {
   design::TAssignments own;
   std::string error;
-  if (!PointAssignments(prepared.analysis.names, best.values, own, error)) {
+  if (!PointAssignments(names, values, own, error)) {
     err << error << '\n';
     return false;
   }
@@ -303,9 +309,11 @@ void WritePlainSummary(const opt::TSummary& summary, const std::string& output, 
 }
 
 // The search itself, with its log file and the terminal's progress line.
-opt::TSearchResult Search(const TOptimiseOptions& options, const TPrepared& prepared, std::ofstream* log,
-                          const std::atomic<bool>* stop, std::ostream& err, bool terminal) {
-  TPointAnalysis setup = prepared.analysis;
+opt::TSearchResult Search(const TModelRequest& request, const TOptimiseOptions& options,
+                          const TPrepared& prepared, std::ofstream* log, const std::atomic<bool>* stop,
+                          std::ostream& err, bool terminal) {
+  workflow::TOptimisePoint setup = prepared.analysis;
+  setup.build = RequestPointBuild(request, prepared.names);
   setup.stop = stop;
   opt::TSearchHooks hooks;
   hooks.stop = stop;
@@ -322,12 +330,101 @@ opt::TSearchResult Search(const TOptimiseOptions& options, const TPrepared& prep
   }
   opt::TSearchResult result = opt::RunSearch(
       prepared.variables, prepared.goals,
-      [&setup](const std::vector<double>& values) { return EvaluatePoint(setup, values); }, options.search,
-      hooks);
+      [&setup](const std::vector<double>& values) { return workflow::EvaluatePoint(setup, values); },
+      options.search, hooks);
   if (terminal) {
     err << '\n';
   }
   return result;
+}
+
+// The summaries --join names: each file, or every .json file of a folder in name order.
+bool ReadSummaries(const std::vector<std::string>& sources, std::vector<opt::TSummary>& parts,
+                   std::ostream& err) {
+  std::vector<std::filesystem::path> files;
+  for (const std::string& source : sources) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(source, ec)) {
+      files.emplace_back(source);
+      continue;
+    }
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(source, ec)) {
+      if (entry.path().extension() == ".json") {
+        found.push_back(entry.path());
+      }
+    }
+    std::sort(found.begin(), found.end());
+    files.insert(files.end(), found.begin(), found.end());
+  }
+  for (const std::filesystem::path& file : files) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    parts.emplace_back();
+    if (!in.good() && !in.eof()) {
+      err << text::Arg(text::Tr("Cli", "Невозможно прочитать файл %1"), {file.string()}) << '\n';
+      return false;
+    }
+    if (!opt::ReadSummaryJson(text, parts.back(), error)) {
+      err << file.string() << ": " << error << '\n';
+      return false;
+    }
+  }
+  return true;
+}
+
+// optimise PAGE [-s …] --join SUMMARIES -o BEST.maa: the summaries of a search's shards joined, the
+// best sound design of them all written as the unsharded search would have written it.
+int RunJoin(const TModelRequest& request, const TOptimiseOptions& options, std::ostream& out,
+            std::ostream& err) {
+  if (!options.vary.empty() || !options.goals.empty() || options.sharded || !options.log.empty() ||
+      options.output.empty()) {
+    err << text::Tr("Cli", "--join объединяет сводки частей поиска: с ним нужны только страница, её значения "
+                           "(-s, --settings) и -o, без --vary, --goal, --shard и --log")
+        << '\n';
+    return kExitRefused;
+  }
+  std::vector<opt::TSummary> parts;
+  opt::TSummary joined;
+  std::string error;
+  if (!ReadSummaries(options.join, parts, err)) {
+    return kExitRefused;
+  }
+  if (!opt::JoinSummaries(parts, joined, error)) {
+    err << error << '\n';
+    return kExitRefused;
+  }
+  if (joined.page != request.page) {
+    err << text::Arg(text::Tr("Cli", "Сводки относятся к странице %1, а не к %2"),
+                     {joined.page, request.page})
+        << '\n';
+    return kExitRefused;
+  }
+  bool written = false;
+  if (joined.best) {
+    std::vector<std::string> names;
+    std::vector<double> values;
+    for (const auto& [name, value] : joined.best->values) {
+      names.push_back(name);
+      values.push_back(value);
+    }
+    written = WriteBest(request, options, names, values, err);
+    if (!written) {
+      return kExitRefused;
+    }
+  }
+  if (options.json) {
+    out << opt::SummaryJson(joined);
+  } else {
+    WritePlainSummary(joined, options.output, out);
+  }
+  out.flush();
+  if (!joined.best) {
+    err << text::Tr("Cli", "Ни одна рассчитанная модель не годится: лучшей модели нет") << '\n';
+    return kExitErrorState;
+  }
+  return out ? kExitOk : kExitRefused;
 }
 
 } // namespace
@@ -341,7 +438,13 @@ int RunOptimise(std::span<const std::string> args, std::ostream& out, std::ostre
   if (!ReadModelArguments(
           "optimise", args, request, err,
           [&](const TArgReader& reader) { return TakeOptimiseOption(reader, options, err); }) ||
-      !ReadRequestSettings(request, err) || !Prepare(request, options, prepared, err)) {
+      !ReadRequestSettings(request, err)) {
+    return kExitRefused;
+  }
+  if (!options.join.empty()) {
+    return RunJoin(request, options, out, err);
+  }
+  if (!Prepare(request, options, prepared, err)) {
     return kExitRefused;
   }
   if (!analysis::FindNec2c(analysis::SearchPathOfProcess())) {
@@ -351,7 +454,7 @@ int RunOptimise(std::span<const std::string> args, std::ostream& out, std::ostre
   std::ofstream log;
   if (!options.log.empty()) {
     log.open(options.log, std::ios::binary | std::ios::trunc);
-    std::vector<std::string> names = prepared.analysis.names;
+    std::vector<std::string> names = prepared.names;
     if (!(log << opt::LogHeader(names, prepared.analysis.bandFrequencies) << std::flush)) {
       err << text::Arg(text::Tr("Cli", "Невозможно сохранить файл! %1: %2"), {options.log, "--log"}) << '\n';
       return kExitRefused;
@@ -361,7 +464,8 @@ int RunOptimise(std::span<const std::string> args, std::ostream& out, std::ostre
   const std::atomic<bool>* stop = context.interrupted != nullptr ? context.interrupted : &never;
   opt::TSearchResult result;
   try {
-    result = Search(options, prepared, log.is_open() ? &log : nullptr, stop, err, context.errIsTerminal);
+    result =
+        Search(request, options, prepared, log.is_open() ? &log : nullptr, stop, err, context.errIsTerminal);
   } catch (const std::exception& e) {
     err << e.what() << '\n';
     return kExitRefused;
@@ -369,7 +473,7 @@ int RunOptimise(std::span<const std::string> args, std::ostream& out, std::ostre
   const opt::TSummary summary =
       opt::Summarise(request.page, prepared.goals, prepared.variables, result, options.search);
   const opt::TLogEntry* best = result.Best();
-  const bool written = best != nullptr && WriteBest(request, options, prepared, *best, err);
+  const bool written = best != nullptr && WriteBest(request, options, prepared.names, best->values, err);
   if (options.json) {
     out << opt::SummaryJson(summary);
   } else {

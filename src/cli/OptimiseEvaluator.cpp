@@ -1,105 +1,12 @@
 #include "cli/OptimiseEvaluator.h"
 
-#include "analysis/Matching.h"
-#include "analysis/NecRunner.h"
 #include "forms/Pages.h"
-#include "optimise/Format.h"
-#include "text/Translate.h"
-#include "workflow/Figures.h"
 #include "workflow/Manifest.h"
 
 #include <cmath>
-#include <complex>
-#include <limits>
 #include <sstream>
 
 namespace zentrel::cli {
-
-namespace {
-
-using namespace zentrel::analysis;
-using optimise::format::JsonNumber;
-using optimise::format::JsonString;
-
-std::string OptionalNumber(const std::optional<double>& value) {
-  return value ? JsonNumber(*value) : "null";
-}
-
-// A figure of the table: a number, or {"<unit>": value, "theta": θ, "phi": φ} for a maximum.
-std::string JsonFigure(const workflow::TFigure& figure, const TAnalysisResult& r) {
-  const std::string number = OptionalNumber(figure.value(r));
-  if (figure.direction == nullptr) {
-    return number;
-  }
-  const workflow::TDirection d = figure.direction(r);
-  return "{\"" + std::string(figure.jsonValueKey) + "\": " + number + ", \"theta\": " + JsonNumber(d.theta) +
-         ", \"phi\": " + JsonNumber(d.phi) + '}';
-}
-
-// The result of the frequency nearest to f (the band's frequencies are among the analysed ones).
-const TFrequencyResult* ResultAt(const TAnalysisResult& r, double f) {
-  const TFrequencyResult* best = nullptr;
-  for (const TFrequencyResult& result : r.frequencies) {
-    if (best == nullptr || std::fabs(result.frequency - f) < std::fabs(best->frequency - f)) {
-      best = &result;
-    }
-  }
-  return best;
-}
-
-double SourceSwr(const TSourceResult& s, const std::optional<double>& z0) {
-  return z0 ? MatchSwr({s.r, s.x}, *z0) : s.swr;
-}
-
-optimise::TFigures FiguresOf(const TPointAnalysis& setup, const TAnalysisResult& r) {
-  optimise::TFigures figures;
-  const TFrequencyResult& w = r.Working();
-  // With --elevation the gain goals read the gain at the first elevation asked, in the main azimuth.
-  figures.gain = w.maxGain;
-  if (!w.atElevation.empty()) {
-    figures.gain = w.atElevation.front();
-  }
-  figures.frontToBack = w.frontToBack;
-  figures.frontToRear = w.frontToRear;
-  figures.efficiency = w.efficiency;
-  figures.agt = w.agt;
-  if (w.takeoff) {
-    figures.takeOff = w.takeoff->elevation; // from the fine elevation cut through the main azimuth
-  } else if (r.groundCode != "free") {
-    figures.takeOff = 90.0 - w.maxTheta; // θ from the zenith: the lobe's elevation above the horizon
-  }
-  figures.referenceResistance = setup.z0.value_or(r.referenceR);
-  if (!w.sources.empty()) {
-    figures.r = w.sources.front().r;
-    figures.x = w.sources.front().x;
-  }
-  for (const double f : setup.bandFrequencies) {
-    const TFrequencyResult* at = ResultAt(r, f);
-    figures.swr.push_back(at != nullptr && !at->sources.empty() ? SourceSwr(at->sources.front(), setup.z0)
-                                                                : std::numeric_limits<double>::infinity());
-  }
-  return figures;
-}
-
-optimise::TEvaluation Failed(std::string reason) {
-  optimise::TEvaluation evaluation;
-  while (!reason.empty() && reason.back() == '\n') {
-    reason.pop_back();
-  }
-  evaluation.reason = std::move(reason);
-  return evaluation;
-}
-
-} // namespace
-
-std::vector<double> BandFrequencies(const TBand& band) {
-  std::vector<double> frequencies;
-  for (int i = 0; i < band.points; ++i) {
-    frequencies.push_back(band.points == 1 ? band.from
-                                           : band.from + (band.to - band.from) * i / (band.points - 1));
-  }
-  return frequencies;
-}
 
 bool PointAssignments(const std::vector<std::string>& names, const std::vector<double>& values,
                       design::TAssignments& assignments, std::string& error) {
@@ -114,67 +21,20 @@ bool PointAssignments(const std::vector<std::string>& names, const std::vector<d
   return true;
 }
 
-optimise::TEvaluation EvaluatePoint(const TPointAnalysis& setup, const std::vector<double>& values) {
-  design::TAssignments own;
-  std::string error;
-  if (!PointAssignments(setup.names, values, own, error)) {
-    return Failed(error);
-  }
-  std::ostringstream said;
-  const auto model = BuildRequestedModel(*setup.request, said, &own);
-  if (!model) {
-    return Failed(said.str());
-  }
-  TAnalysisPlan plan;
-  if (!PrepareAnalysis(*model, setup.analysis, plan, error)) {
-    return Failed(error);
-  }
-  TRunControl control;
-  control.jobs = 1; // the search runs its starts side by side, each analysis on one core
-  control.cancel = setup.stop;
-  const TAnalysisOutcome outcome = RunAnalysis(plan, control);
-  if (outcome.status != RunStatus::Done) {
-    return Failed(outcome.status == RunStatus::Cancelled ? text::Tr("Cli", "Прервано") : outcome.message);
-  }
-  optimise::TEvaluation evaluation;
-  evaluation.analysed = true;
-  evaluation.figures = FiguresOf(setup, outcome.result);
-  evaluation.figuresJson = AnalysisFiguresJson(outcome.result);
-  return evaluation;
-}
-
-std::string AnalysisFiguresJson(const TAnalysisResult& r) {
-  std::string out = "{\"frequency\": " + JsonNumber(r.workingFrequency) +
-                    ", \"segments\": " + std::to_string(r.segments) +
-                    ", \"ground\": " + JsonString(r.groundCode) + ", \"results\": [";
-  for (std::size_t i = 0; i < r.frequencies.size(); ++i) {
-    const TFrequencyResult& f = r.frequencies[i];
-    out +=
-        (i == 0 ? "" : ", ") + std::string("{\"frequency\": ") + JsonNumber(f.frequency) + ", \"sources\": [";
-    for (std::size_t k = 0; k < f.sources.size(); ++k) {
-      const TSourceResult& s = f.sources[k];
-      out += (k == 0 ? "" : ", ") + std::string("{\"position\": ") + JsonString(s.position) +
-             ", \"r\": " + JsonNumber(s.r) + ", \"x\": " + JsonNumber(s.x) +
-             ", \"swr\": " + JsonNumber(s.swr) + '}';
-    }
-    out += "], \"agt\": " + OptionalNumber(f.agt) + '}';
-  }
-  out += ']';
-  for (const workflow::TFigure& figure : workflow::Figures()) {
-    if (!figure.jsonKey.empty()) {
-      out += ", \"" + std::string(figure.jsonKey) + "\": " + JsonFigure(figure, r);
-    }
-  }
-  out += ", \"warnings\": [";
-  bool first = true;
-  for (const TFrequencyResult& f : r.frequencies) {
-    if (const auto warning = PowerBalanceWarning(f)) {
-      out += (first ? "" : ", ") + JsonString(text::Arg(text::Tr("Cli", "%1 МГц: %2"),
-                                                        {workflow::ShortestNumber(f.frequency), *warning}));
-      first = false;
-    }
-  }
-  return out + "]}";
+workflow::TPointBuild RequestPointBuild(const TModelRequest& request, const std::vector<std::string>& names) {
+  return
+      [&request, &names](const std::vector<double>& values, std::string& error) -> std::unique_ptr<TMAAFile> {
+        design::TAssignments own;
+        if (!PointAssignments(names, values, own, error)) {
+          return nullptr;
+        }
+        std::ostringstream said;
+        auto model = BuildRequestedModel(request, said, &own);
+        if (!model) {
+          error = said.str();
+        }
+        return model;
+      };
 }
 
 } // namespace zentrel::cli

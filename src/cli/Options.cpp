@@ -103,6 +103,13 @@ constexpr TEntry kOptimiseEntries[] = {
     {"[--format maa|nec]", "--format", OptionId::Format, true},
     {"[--log FILE.csv]", "--log", OptionId::Log, true},
     {"[--json]", "--json", OptionId::Json},
+    // The other form: joins the summaries of the shards and writes the best model.
+    {"\nPAGE [-s NAME=VALUE]... [--settings FILE]"},
+    {"--join SUMMARY.json|DIR", "--join", OptionId::Join, true},
+    {"[--join ...]"},
+    {"-o BEST.maa"},
+    {"[--format maa|nec]"},
+    {"[--json]"},
 };
 constexpr TEntry kCalcEntries[] = {
     {"[--locale NAME]", "--locale", OptionId::Locale, true,

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,11 @@ TSummary Summarise(std::string page, std::span<const TGoal> goals, std::span<con
 //    "figures": {…}}, "stopped": "converged"|"max-evaluations"|"interrupted"}
 // "best" is null when no point was valid; a shard's summary adds "shard": "K/M" at the end.
 std::string SummaryJson(const TSummary& summary);
+
+// Reads a summary SummaryJson wrote (spaces and line breaks between its parts allowed, members in any
+// order, members it does not know skipped); the best point's figures are kept as their text. False with
+// the user's message for any other text.
+bool ReadSummaryJson(std::string_view text, TSummary& summary, std::string& error);
 
 // Joins the summaries of the shards of one search into the summary of the whole: the analyses added,
 // the best of their best points (ties to the lower shard, which holds the lower starts, so the result

@@ -6,6 +6,7 @@
 #include "app/ModelFile.h"
 #include "widgets/AnalysisTabs.h"
 #include "widgets/AnalysisTabsGround.h"
+#include "widgets/OptimiseTab.h"
 #include "widgets/PictureFile.h"
 #include "workflow/SweepRunner.h"
 
@@ -118,6 +119,7 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QWidget(parent) {
   tabs_->addTab(elevation_, tr("Угол места"));
   bandFigures_ = new TBandFiguresTab;
   tabs_->addTab(bandFigures_, tr("Усиление в полосе"));
+  BuildOptimiseTab();
   layout->addWidget(tabs_, 1);
   connect(keep_, &QPushButton::clicked, this, &TAnalysisPanel::KeepResult);
 
@@ -183,6 +185,7 @@ void TAnalysisPanel::ResetBand() {
 // ---- Parameter plot ----
 
 void TAnalysisPanel::SetFields(std::vector<TParameterField> fields) {
+  optimise_->SetFields(fields);
   plot_->SetFields(std::move(fields));
 }
 

@@ -35,6 +35,7 @@ namespace zentrel::widgets {
 class TBandFiguresTab;
 class TBandTab;
 class TElevationTab;
+class TOptimiseTab;
 class TGroundChoice;
 class TPatternTab;
 class TSmithTab;
@@ -205,6 +206,14 @@ public:
   TBandFiguresTab* BandFiguresTab() const { return bandFigures_; }
   // Keeps the result shown as the reference drawn beside the next ones.
   void KeepResult();
+
+  // The tab "Оптимизация" (OptimisePanel.cpp): its search starts from the window's values, the band
+  // and the ground chosen here.
+  TOptimiseTab* OptimiseTab() const { return optimise_; }
+
+private:
+  void BuildOptimiseTab();
+  TOptimiseTab* optimise_ = nullptr;
 };
 
 } // namespace zentrel::widgets

@@ -26,7 +26,8 @@ constexpr std::string_view kAntennaTypesMark = "<!--antenna-types-->";
 const std::vector<HelpTopic>& Topics() {
   static const std::vector<HelpTopic> topics = [] {
     std::vector<HelpTopic> out = {{kWindowHelpContext, "window.html", "", true},
-                                  {kModelTextHelpContext, "model-text.html", "", false}};
+                                  {kModelTextHelpContext, "model-text.html", "", false},
+                                  {kOptimiseHelpContext, "optimise.html", "", false}};
     // Each antenna type brings its topic.
     for (const forms::AntennaType* type : forms::AntennaTypes()) {
       out.push_back({type->page.helpContext, type->helpFile, type->page.name, false});

@@ -14,6 +14,8 @@ namespace zentrel::widgets {
 // Help contexts of the main window and its pages (the antenna pages carry theirs in their designs).
 inline constexpr int kWindowHelpContext = 100;
 inline constexpr int kModelTextHelpContext = 201;
+// The analysis panel's tab "Оптимизация".
+inline constexpr int kOptimiseHelpContext = 202;
 
 // One topic of the help book.
 struct HelpTopic {

@@ -3,6 +3,7 @@
 
 #include "app/Generate.h"
 #include "widgets/AnalysisPanel.h"
+#include "widgets/OptimiseTab.h"
 #include "widgets/QtText.h"
 
 #include <QCheckBox>
@@ -47,6 +48,12 @@ void TZentrelForm::BuildAnalysis() {
       field->SetValue(value);
     } else if (auto* field = model_.IntField(name)) {
       field->SetValue(static_cast<int>(std::lround(value)));
+    }
+  };
+  // The best values of a search, all into the page.
+  analysis_->OptimiseTab()->ApplyValues = [this](const TFieldValues& values) {
+    for (const auto& [name, value] : values) {
+      analysis_->SetFieldValue(name, value);
     }
   };
   analysis_->ConfirmSegments = [this](const QString& text) {

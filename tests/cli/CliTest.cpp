@@ -193,6 +193,8 @@ TEST(Cli, UsageOfEveryCommand) {
             "                       [--height METRES] [--elevation DEG,...] [--z0 OHMS] [--jobs N]\n"
             "                       [--max-evaluations N] [--seed S] [--shard K/M] -o BEST.maa\n"
             "                       [--format maa|nec] [--log FILE.csv] [--json]\n"
+            "  zentrel-cli optimise PAGE [-s NAME=VALUE]... [--settings FILE] --join SUMMARY.json|DIR\n"
+            "                       [--join ...] -o BEST.maa [--format maa|nec] [--json]\n"
             "  zentrel-cli calc [--locale NAME] [--degrees] KEY...\n"
             "Язык сообщений: --lang ru|en перед командой или после неё (по умолчанию язык системы)\n");
   EXPECT_EQ(CommandUsage("calc"), "Использование:\n  zentrel-cli calc [--locale NAME] [--degrees] KEY...\n");

@@ -86,6 +86,11 @@ std::vector<std::map<std::string, std::string>> LogRows(const std::string& text)
   return rows;
 }
 
+std::vector<std::string> Plus(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 class OptimiseCli : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -148,6 +153,28 @@ TEST_F(OptimiseCli, TheTakeOffGoalReadsTheElevationCutOverAGround) {
   const CliRun free = RunArgs({"optimise", "CGD", "--vary", "CGDLengthEdit=0.24:0.26", "--goal", "takeoff=30",
                                "-o", Path("free.maa")});
   EXPECT_EQ(free.status, kExitRefused);
+}
+
+// The best point's figures are analyse --json's for that design, over a ground its take-off angle and
+// the gains at the elevations asked for included.
+TEST_F(OptimiseCli, TheSummarysFiguresAreThoseOfAnalyse) {
+  const std::vector<std::string> place{"--ground", "perfect", "--height", "0.061182", "--elevation", "20,35"};
+  const CliRun run = RunArgs(Plus({"optimise", "CGD", "--vary", "CGDLengthEdit=0.24:0.26", "--goal", "gain",
+                                   "-o", Path("best.maa"), "--json", "--max-evaluations", "4"},
+                                  place));
+  ASSERT_EQ(run.status, kExitOk) << run.err;
+  const std::string tag = "{\"CGDLengthEdit\": ";
+  const auto at = run.out.find(tag);
+  ASSERT_NE(at, std::string::npos) << run.out;
+  const std::string arm = run.out.substr(at + tag.size(), run.out.find('}', at) - at - tag.size());
+  const CliRun analyse = RunArgs(Plus({"analyse", "CGD", "-s", "CGDLengthEdit=" + arm, "--json"}, place));
+  ASSERT_EQ(analyse.status, kExitOk) << analyse.err;
+  ASSERT_NE(analyse.out.find("\"at_elevation\": [{\"elevation\": 20, "), std::string::npos) << analyse.out;
+  EXPECT_NE(analyse.out.find("\"takeoff\": {\"elevation\": "), std::string::npos) << analyse.out;
+  EXPECT_NE(run.out.find("\"figures\": " + analyse.out.substr(0, analyse.out.size() - 1) + "}, \"stopped\""),
+            std::string::npos)
+      << run.out << '\n'
+      << analyse.out;
 }
 
 // Only an arm too short for its radius (one segment, AGT about 0.8) comes near r = 1 Ω; the sound
@@ -251,6 +278,69 @@ TEST_F(OptimiseCli, InterruptKeepsTheBestSoFar) {
   EXPECT_TRUE(fs::exists(Path("best.maa")));
 }
 
+// The summaries of three shards, joined, are the summary and the model of the unsharded search.
+TEST_F(OptimiseCli, JoinedShardsAreTheWholeSearch) {
+  const std::vector<std::string> search{
+      "optimise",          "CGD", "--vary", "CGDLengthEdit=0.2:0.3", "--goal", "x=0",
+      "--max-evaluations", "40",  "--json"};
+  fs::create_directories(dir_ / "shards");
+  for (const char* k : {"1", "2", "3"}) {
+    const CliRun shard = RunArgs(Plus(search, {"--shard", std::string(k) + "/3", "-o", Path("shard.maa")}));
+    ASSERT_EQ(shard.status, kExitOk) << shard.err;
+    std::ofstream(dir_ / "shards" / (std::string("part-") + k + ".json"), std::ios::binary) << shard.out;
+  }
+  const CliRun whole = RunArgs(Plus(search, {"-o", Path("whole.maa")}));
+  ASSERT_EQ(whole.status, kExitOk) << whole.err;
+
+  const CliRun joined =
+      RunArgs({"optimise", "CGD", "--join", (dir_ / "shards").string(), "-o", Path("joined.maa"), "--json"});
+  ASSERT_EQ(joined.status, kExitOk) << joined.err;
+  EXPECT_EQ(joined.out, whole.out);
+  EXPECT_EQ(ReadFile(Path("joined.maa")), ReadFile(Path("whole.maa")));
+
+  // Named one by one, in any order, without --json: the best values in words.
+  const CliRun plain = RunArgs({"optimise", "CGD", "--join", (dir_ / "shards" / "part-3.json").string(),
+                                "--join", (dir_ / "shards" / "part-1.json").string(), "--join",
+                                (dir_ / "shards" / "part-2.json").string(), "-o", Path("plain.maa")});
+  ASSERT_EQ(plain.status, kExitOk) << plain.err;
+  EXPECT_NE(plain.out.find("CGDLengthEdit = "), std::string::npos) << plain.out;
+  EXPECT_EQ(ReadFile(Path("plain.maa")), ReadFile(Path("whole.maa")));
+}
+
+// A join is refused, writing nothing, when its summaries are not the whole of one search of the page.
+TEST_F(OptimiseCli, JoinRefusesWhatIsNotOneSearch) {
+  const std::string one =
+      "{\"page\": \"CGD\", \"goals\": [\"x=0\"], \"evaluations\": 5, \"best\": {\"values\": "
+      "{\"CGDLengthEdit\": "
+      "0.23}, \"goal\": 0.5, \"figures\": {}}, \"stopped\": \"converged\", \"shard\": \"1/2\"}\n";
+  std::ofstream(Path("one.json"), std::ios::binary) << one;
+  std::ofstream(Path("other.json"), std::ios::binary) << "{\"points\": 3}";
+  struct Row {
+    std::vector<std::string> args; // after "optimise"
+    const char* message;
+  };
+  const std::vector<Row> rows = {
+      {{"CGD", "--join", Path("one.json")}, "Нет сводки части 2/2"},
+      {{"CGD", "--join", Path("other.json")}, "other.json"},
+      {{"CGD", "--join", Path("missing.json")}, "missing.json"},
+      {{"Rhombic", "--join", Path("one.json"), "--join", Path("one.json")}, "дана дважды"},
+      {{"CGD", "--join", Path("one.json"), "--vary", "CGDLengthEdit"}, "--join"},
+  };
+  for (const Row& row : rows) {
+    const CliRun run = RunArgs(Plus(Plus({"optimise"}, row.args), {"-o", Path("best.maa")}));
+    EXPECT_EQ(run.status, kExitRefused) << row.message;
+    EXPECT_NE(run.err.find(row.message), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(Path("best.maa")));
+  }
+  std::ofstream(Path("two.json"), std::ios::binary)
+      << std::string(one).replace(one.find("1/2"), 3, "2/2").replace(one.find("0.23"), 4, "0.24");
+  const CliRun page = RunArgs({"optimise", "Rhombic", "--join", Path("one.json"), "--join", Path("two.json"),
+                               "-o", Path("best.maa")});
+  EXPECT_EQ(page.status, kExitRefused);
+  EXPECT_NE(page.err.find("CGD"), std::string::npos) << page.err;
+  EXPECT_FALSE(fs::exists(Path("best.maa")));
+}
+
 struct BadInput {
   const char* name;
   std::vector<std::string> args; // after "optimise CGD"
@@ -281,11 +371,6 @@ TEST_P(OptimiseBadInput, RefusedBeforeAnythingRuns) {
 
 const std::vector<std::string> kVary{"--vary", "CGDLengthEdit"};
 const std::vector<std::string> kGoal{"--goal", "x=0"};
-
-std::vector<std::string> Plus(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 INSTANTIATE_TEST_SUITE_P(
     Optimise, OptimiseBadInput,

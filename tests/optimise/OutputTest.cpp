@@ -154,5 +154,72 @@ TEST_F(OptimiseOutput, JoinRefusesSummariesOfDifferentOrIncompleteSearches) {
   }
 }
 
+// What SummaryJson writes reads back to the same summary, figures kept as their text.
+TEST_F(OptimiseOutput, SummaryReadsBackAsWritten) {
+  TSummary shard = Summary(2, 3, 0.25, TStop::MaxEvaluations, 400);
+  shard.page = "Ро\"мб\\ic\n";
+  shard.best->figuresJson = "{\"results\": [{\"sources\": [{\"position\": \"W1}\"}]}], \"warnings\": []}";
+  for (const TSummary& summary :
+       {shard, Summary(0, 0, -1, TStop::Interrupted, 0), Summary(0, 0, 1e-300, TStop::Converged, 7)}) {
+    const std::string json = SummaryJson(summary);
+    TSummary read;
+    std::string error;
+    ASSERT_TRUE(ReadSummaryJson(json, read, error)) << error << json;
+    EXPECT_EQ(SummaryJson(read), json);
+    EXPECT_EQ(read.shard, summary.shard);
+    EXPECT_EQ(read.shards, summary.shards);
+  }
+}
+
+// Spaces and line breaks between the parts, another order of members, members it does not know, and
+// escapes another writer might use.
+TEST_F(OptimiseOutput, SummaryReadsAsAnyJsonWriterLaysItOut) {
+  const std::string json =
+      "{\n  \"stopped\": \"converged\",\n  \"future\": [1, {\"a\": null}, true],\n"
+      "  \"best\": {\"goal\": 5e-1, \"figures\": {}, \"values\": {\"R\\u004cen\": -2.5}},\n"
+      "  \"evaluations\": 12, \"page\": \"\\u0420\\ud83d\\ude00\", \"goals\": []\n}\n";
+  TSummary read;
+  std::string error;
+  ASSERT_TRUE(ReadSummaryJson(json, read, error)) << error;
+  EXPECT_EQ(read.page, "Р\xF0\x9F\x98\x80");
+  EXPECT_EQ(read.evaluations, 12);
+  ASSERT_TRUE(read.best.has_value());
+  ASSERT_EQ(read.best->values.size(), 1U);
+  EXPECT_EQ(read.best->values[0].first, "RLen");
+  EXPECT_EQ(read.best->values[0].second, -2.5);
+  EXPECT_EQ(read.best->goal, 0.5);
+  EXPECT_EQ(read.best->figuresJson, "{}");
+  EXPECT_EQ(read.shards, 0);
+}
+
+TEST_F(OptimiseOutput, ReadingRefusesWhatIsNoSummary) {
+  const std::string good = SummaryJson(Summary(1, 2, 0.5, TStop::Converged, 3));
+  const std::vector<std::string> bad = {
+      "",
+      "{}",
+      "[1, 2]",
+      good.substr(0, good.size() / 2),
+      good + "x",
+      "{\"page\": \"A\", \"goals\": [], \"evaluations\": 1, \"stopped\": \"converged\"}", // no best
+      "{\"page\": \"A\", \"goals\": [], \"evaluations\": 1, \"best\": null, \"stopped\": \"done\"}",
+      "{\"page\": \"A\", \"goals\": [], \"evaluations\": 1.5, \"best\": null, \"stopped\": \"converged\"}",
+      "{\"page\": \"A\", \"goals\": [], \"evaluations\": 1, \"best\": null, \"stopped\": \"converged\", "
+      "\"shard\": \"3/2\"}",
+      "{\"page\": \"A\", \"goals\": [], \"evaluations\": 1, \"best\": {\"values\": {}, \"goal\": 1, "
+      "\"figures\": [1]}, \"stopped\": \"converged\"}",
+      "{\"page\": \"A\", \"goals\": [], \"evaluations\": 1, \"best\": {\"values\": {}, \"goal\": 1}, "
+      "\"stopped\": \"converged\"}",
+      "{\"page\": \"A\\ud800\", \"goals\": [], \"evaluations\": 1, \"best\": null, \"stopped\": "
+      "\"converged\"}",
+      "{\"page\": \"A\nB\", \"goals\": [], \"evaluations\": 1, \"best\": null, \"stopped\": \"converged\"}",
+  };
+  for (const std::string& text : bad) {
+    TSummary read;
+    std::string error;
+    EXPECT_FALSE(ReadSummaryJson(text, read, error)) << text;
+    EXPECT_NE(error.find("не сводка оптимизации"), std::string::npos) << error;
+  }
+}
+
 } // namespace
 } // namespace zentrel::optimise
