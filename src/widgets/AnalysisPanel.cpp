@@ -174,10 +174,24 @@ analysis::TBand TAnalysisPanel::Band() const {
 }
 
 void TAnalysisPanel::ResetBand() {
+  analysis::TBand band = Band();
+  band.points = analysis::DefaultBand(1.0).points;
   if (bandFrequency_ > 0) {
-    results_->SetBand(analysis::DefaultBand(bandFrequency_));
+    band = analysis::DefaultBand(bandFrequency_);
   }
+  results_->SetBand(band);
   results_->ClearBandSet();
+}
+
+bool TAnalysisPanel::BandSet() const {
+  return results_->BandSet();
+}
+
+void TAnalysisPanel::SetWorkingFrequency(double frequency) {
+  if (frequency > 0) {
+    bandFrequency_ = frequency;
+    results_->FollowFrequency(frequency);
+  }
 }
 
 // ---- Parameter plot ----
@@ -306,11 +320,7 @@ void TAnalysisPanel::Calculate() {
     Fail(error.empty() ? tr("Нет модели для расчёта.") : QString::fromStdString(error));
     return;
   }
-  bandFrequency_ = model->Frequency;
-  if (!results_->BandSet()) {
-    results_->SetBand(analysis::DefaultBand(model->Frequency));
-    results_->ClearBandSet();
-  }
+  SetWorkingFrequency(model->Frequency);
   analysis::TAnalysisOptions options;
   options.band = Band();
   options.jobs = jobs_;

@@ -80,8 +80,12 @@ public:
   // around the model's working frequency.
   void SetBand(const analysis::TBand& band);
   analysis::TBand Band() const;
-  // Back to the default band around the working frequency of the last analysis.
+  // Back to the default band around the working frequency, followed from then on.
   void ResetBand();
+  // Whether the user has set the band; otherwise it follows the working frequency.
+  bool BandSet() const;
+  // The window's working frequency, MHz: the band follows it until the user sets one.
+  void SetWorkingFrequency(double frequency);
 
   // The fields the parameter plot may vary (the active page's); the choice is kept when it stays.
   void SetFields(std::vector<TParameterField> fields);

@@ -181,7 +181,10 @@ TResultsTab::TResultsTab(QWidget* parent) : QWidget(parent) {
     box->setRange(0.0001, workflow::kMaxBandFrequency);
     box->setValue(14.5);
   }
+  bandFrom_->setObjectName("BandFrom");
+  bandTo_->setObjectName("BandTo");
   bandPoints_ = new QSpinBox;
+  bandPoints_->setObjectName("BandPoints");
   bandPoints_->setRange(1, workflow::kMaxBandPoints);
   bandPoints_->setValue(21);
   band->addWidget(bandFrom_);
@@ -197,7 +200,6 @@ TResultsTab::TResultsTab(QWidget* parent) : QWidget(parent) {
   auto edited = [this] { bandSet_ = true; };
   connect(bandFrom_, &QDoubleSpinBox::valueChanged, this, edited);
   connect(bandTo_, &QDoubleSpinBox::valueChanged, this, edited);
-  connect(bandPoints_, &QSpinBox::valueChanged, this, edited);
   connect(reset, &QPushButton::clicked, this, &TResultsTab::ResetRequested);
 }
 
@@ -207,6 +209,16 @@ void TResultsTab::SetBand(const analysis::TBand& band) {
   bandTo_->setValue(band.to);
   bandPoints_->setValue(band.points);
   bandSet_ = true;
+}
+
+void TResultsTab::FollowFrequency(double frequency) {
+  if (bandSet_ || !(frequency > 0)) {
+    return;
+  }
+  const analysis::TBand band = analysis::DefaultBand(frequency, 5.0, bandPoints_->value());
+  const QSignalBlocker a(bandFrom_), b(bandTo_);
+  bandFrom_->setValue(band.from);
+  bandTo_->setValue(band.to);
 }
 
 analysis::TBand TResultsTab::Band() const {

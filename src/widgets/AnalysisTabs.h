@@ -49,11 +49,14 @@ class TResultsTab final : public QWidget {
 public:
   explicit TResultsTab(QWidget* parent = nullptr);
 
-  // The band fields; edited by the user or by SetBand, the band stays set until Reset.
+  // The band fields. Limits edited by the user or given to SetBand stay set until ClearBandSet; until
+  // then the limits follow the working frequency (FollowFrequency). The point count alone is no band.
   void SetBand(const analysis::TBand& band);
   analysis::TBand Band() const;
   bool BandSet() const { return bandSet_; }
   void ClearBandSet() { bandSet_ = false; }
+  // ±5 % around the frequency (MHz), with the point count shown, unless the user has set the band.
+  void FollowFrequency(double frequency);
 
   // The figures, the power-balance warning where it fails and, when it ran, the convergence check.
   void Show(const analysis::TAnalysisResult& result,

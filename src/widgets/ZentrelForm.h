@@ -156,6 +156,8 @@ private:
   void ShowAnalysis(bool visible);
   // Tells the analysis that the model it describes has changed.
   void AnalysisModelChanged();
+  // The band of the analysis follows the working frequency until the user sets one.
+  void AnalysisFrequencyChanged();
   // Gives the pages their remembered width beside the preview.
   void PlaceSplitter();
   void BrowseBtnClick();

@@ -59,6 +59,13 @@ void TZentrelForm::BuildAnalysis() {
   };
   analysis_->ShowMessage = [this](const QString& text) { QMessageBox::warning(this, MessageTitle(), text); };
   analysis_->SetDecimalSeparator(model_.DecimalSeparator());
+  AnalysisFrequencyChanged();
+}
+
+void TZentrelForm::AnalysisFrequencyChanged() {
+  if (const auto* frequency = model_.FloatField("FrequencyEdit")) {
+    analysis_->SetWorkingFrequency(frequency->Value());
+  }
 }
 
 void TZentrelForm::AnalysisModelChanged() {
@@ -66,6 +73,7 @@ void TZentrelForm::AnalysisModelChanged() {
     return;
   }
   analysis_->ModelChanged();
+  AnalysisFrequencyChanged();
   if (!analysis_->isHidden()) {
     analysis_->SetFields(PageParameterFields(model_));
   }

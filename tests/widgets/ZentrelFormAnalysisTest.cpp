@@ -6,7 +6,9 @@
 #include "widgets/AnalysisPanel.h"
 
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -77,6 +79,44 @@ TEST_F(WindowAnalysisTest, APointOfTheParameterPlotSetsTheWindowsField) {
   ASSERT_NE(field, nullptr);
   window_->Analysis()->SetFieldValue("RadiusEdit", 1.25);
   EXPECT_DOUBLE_EQ(field->Value(), 1.25);
+}
+
+TEST_F(WindowAnalysisTest, TheBandFollowsTheWorkingFrequencyUntilTheUserSetsIt) {
+  TAnalysisPanel* panel = window_->Analysis();
+  auto* frequency = window_->Model().FloatField("FrequencyEdit");
+  ASSERT_NE(frequency, nullptr);
+  auto expectBand = [&](double f, int points) {
+    const analysis::TBand band = panel->Band();
+    EXPECT_NEAR(band.from, f * 0.95, 1e-3);
+    EXPECT_NEAR(band.to, f * 1.05, 1e-3);
+    EXPECT_EQ(band.points, points);
+  };
+  frequency->SetValue(2450.0);
+  window_->AnalysisBox()->setChecked(true);
+  expectBand(2450.0, 21);
+  EXPECT_FALSE(panel->BandSet());
+
+  // The point count alone is no band: the limits still follow the frequency.
+  panel->findChild<QSpinBox*>("BandPoints")->setValue(11);
+  frequency->SetValue(7.1);
+  expectBand(7.1, 11);
+  EXPECT_FALSE(panel->BandSet());
+  // Another page keeps the frequency, and the band with it.
+  window_->Pages()->setCurrentIndex(PageIndex("Helix"));
+  expectBand(7.1, 11);
+
+  // Limits the user typed stay, whatever the frequency does.
+  panel->findChild<QDoubleSpinBox*>("BandFrom")->setValue(7.0);
+  EXPECT_TRUE(panel->BandSet());
+  frequency->SetValue(14.2);
+  EXPECT_DOUBLE_EQ(panel->Band().from, 7.0);
+  EXPECT_NEAR(panel->Band().to, 7.1 * 1.05, 1e-3);
+
+  // "±5 %" gives the band back to the frequency.
+  panel->ResetBand();
+  expectBand(14.2, 21);
+  frequency->SetValue(28.0);
+  expectBand(28.0, 21);
 }
 
 TEST_F(WindowAnalysisTest, TheModelTextPageHasNoModelToAnalyse) {
