@@ -2635,10 +2635,6 @@ Overwrite it?</translation>
         <translation>Cancelling…</translation>
     </message>
     <message>
-        <source>Сегментов в модели: %1. Время расчёта растёт с кубом их числа, и расчёт займёт много времени (точек графика: %2). Рассчитать?</source>
-        <translation>Segments in the model: %1. The analysis time grows with the cube of their number, and the analysis will take a long time (points of the chart: %2). Analyze?</translation>
-    </message>
-    <message>
         <source>Расчёт не начат (сегментов в модели: %1).</source>
         <translation>Analysis not started (segments in the model: %1).</translation>
     </message>
@@ -2649,10 +2645,6 @@ Overwrite it?</translation>
     <message>
         <source>Начало полосы выше её конца.</source>
         <translation>The start of the band is above its end.</translation>
-    </message>
-    <message>
-        <source>Сегментов в модели: %1. Время расчёта растёт с кубом их числа, и расчёт займёт много времени (частот: %2). Рассчитать?</source>
-        <translation>Segments in the model: %1. The analysis time grows with the cube of their number, and the analysis will take a long time (frequencies: %2). Analyze?</translation>
     </message>
     <message>
         <source>Расчёт… (сегментов: %1, частот: %2)</source>
@@ -2737,6 +2729,14 @@ Overwrite it?</translation>
     <message>
         <source>Усиление в полосе</source>
         <translation>Gain over the band</translation>
+    </message>
+    <message>
+        <source>Сегментов в модели: %1. Время расчёта растёт с кубом их числа: расчёт займёт %3 (точек графика: %2). Рассчитать?</source>
+        <translation>Segments in the model: %1. The analysis time grows with the cube of their number: the analysis will take %3 (points of the chart: %2). Analyze?</translation>
+    </message>
+    <message>
+        <source>Сегментов в модели: %1. Время расчёта растёт с кубом их числа: расчёт займёт %3 (частот: %2). Рассчитать?</source>
+        <translation>Segments in the model: %1. The analysis time grows with the cube of their number: the analysis will take %3 (frequencies: %2). Analyze?</translation>
     </message>
 </context>
 <context>
@@ -3169,6 +3169,21 @@ Overwrite it?</translation>
     <message>
         <source>Баланс мощности нарушен на частотах полосы, МГц: %1</source>
         <translation>The power balance fails at these frequencies of the band, MHz: %1</translation>
+    </message>
+</context>
+<context>
+    <name>zentrel::widgets::TRunEstimate</name>
+    <message>
+        <source>около %1 с</source>
+        <translation>about %1 s</translation>
+    </message>
+    <message>
+        <source>около %1 мин</source>
+        <translation>about %1 min</translation>
+    </message>
+    <message>
+        <source>около %1 ч</source>
+        <translation>about %1 h</translation>
     </message>
 </context>
 <context>

@@ -2635,10 +2635,6 @@
         <translation>Отмена…</translation>
     </message>
     <message>
-        <source>Сегментов в модели: %1. Время расчёта растёт с кубом их числа, и расчёт займёт много времени (точек графика: %2). Рассчитать?</source>
-        <translation>Сегментов в модели: %1. Время расчёта растёт с кубом их числа, и расчёт займёт много времени (точек графика: %2). Рассчитать?</translation>
-    </message>
-    <message>
         <source>Расчёт не начат (сегментов в модели: %1).</source>
         <translation>Расчёт не начат (сегментов в модели: %1).</translation>
     </message>
@@ -2649,10 +2645,6 @@
     <message>
         <source>Начало полосы выше её конца.</source>
         <translation>Начало полосы выше её конца.</translation>
-    </message>
-    <message>
-        <source>Сегментов в модели: %1. Время расчёта растёт с кубом их числа, и расчёт займёт много времени (частот: %2). Рассчитать?</source>
-        <translation>Сегментов в модели: %1. Время расчёта растёт с кубом их числа, и расчёт займёт много времени (частот: %2). Рассчитать?</translation>
     </message>
     <message>
         <source>Расчёт… (сегментов: %1, частот: %2)</source>
@@ -2737,6 +2729,14 @@
     <message>
         <source>Усиление в полосе</source>
         <translation>Усиление в полосе</translation>
+    </message>
+    <message>
+        <source>Сегментов в модели: %1. Время расчёта растёт с кубом их числа: расчёт займёт %3 (точек графика: %2). Рассчитать?</source>
+        <translation>Сегментов в модели: %1. Время расчёта растёт с кубом их числа: расчёт займёт %3 (точек графика: %2). Рассчитать?</translation>
+    </message>
+    <message>
+        <source>Сегментов в модели: %1. Время расчёта растёт с кубом их числа: расчёт займёт %3 (частот: %2). Рассчитать?</source>
+        <translation>Сегментов в модели: %1. Время расчёта растёт с кубом их числа: расчёт займёт %3 (частот: %2). Рассчитать?</translation>
     </message>
 </context>
 <context>
@@ -3169,6 +3169,21 @@
     <message>
         <source>Баланс мощности нарушен на частотах полосы, МГц: %1</source>
         <translation>Баланс мощности нарушен на частотах полосы, МГц: %1</translation>
+    </message>
+</context>
+<context>
+    <name>zentrel::widgets::TRunEstimate</name>
+    <message>
+        <source>около %1 с</source>
+        <translation>около %1 с</translation>
+    </message>
+    <message>
+        <source>около %1 мин</source>
+        <translation>около %1 мин</translation>
+    </message>
+    <message>
+        <source>около %1 ч</source>
+        <translation>около %1 ч</translation>
     </message>
 </context>
 <context>

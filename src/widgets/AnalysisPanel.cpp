@@ -7,6 +7,7 @@
 #include "widgets/AnalysisTabs.h"
 #include "widgets/AnalysisTabsGround.h"
 #include "widgets/PictureFile.h"
+#include "widgets/RunEstimate.h"
 #include "workflow/SweepRunner.h"
 
 #include <QChartView>
@@ -154,7 +155,11 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QWidget(parent) {
                                         QFileDialog::DontConfirmOverwrite);
   };
 
-  ClearFigures(tr("Нажмите «Рассчитать», чтобы рассчитать модель программой nec2c."));
+  ClearFigures(StartText());
+}
+
+QString TAnalysisPanel::StartText() {
+  return tr("Нажмите «Рассчитать», чтобы рассчитать модель программой nec2c.");
 }
 
 TAnalysisPanel::~TAnalysisPanel() {
@@ -241,6 +246,8 @@ QScatterSeries* TAnalysisPanel::ParameterPoints() const {
 
 void TAnalysisPanel::StartJob() {
   busy_ = true;
+  refused_ = false;
+  clock_.start();
   ++jobId_;
   calculate_->setEnabled(false);
   plot_->SetRunning(true);
@@ -288,6 +295,7 @@ bool TAnalysisPanel::ConfirmSize(std::size_t segments, const QString& question) 
   }
   if (!ConfirmSegments || !ConfirmSegments(question)) {
     status_->setText(tr("Расчёт не начат (сегментов в модели: %1).").arg(segments));
+    refused_ = true;
     return false;
   }
   return true;
@@ -301,11 +309,12 @@ bool TAnalysisPanel::CheckModel(const TMAAFile& model, std::size_t runs) {
     return false;
   }
   const std::size_t segments = plan.segmentation.total;
-  return ConfirmSize(segments,
-                     tr("Сегментов в модели: %1. Время расчёта растёт с кубом их числа, и расчёт займёт "
-                        "много времени (точек графика: %2). Рассчитать?")
-                         .arg(segments)
-                         .arg(runs));
+  const double seconds = estimate_.Seconds(segments, runs, jobs_);
+  return ConfirmSize(segments, tr("Сегментов в модели: %1. Время расчёта растёт с кубом их числа: расчёт "
+                                  "займёт %3 (точек графика: %2). Рассчитать?")
+                                   .arg(segments)
+                                   .arg(runs)
+                                   .arg(TRunEstimate::Text(seconds)));
 }
 
 void TAnalysisPanel::Calculate() {
@@ -343,13 +352,19 @@ void TAnalysisPanel::Calculate() {
   for (const auto& list : plan.lists) {
     frequencies += static_cast<std::size_t>(list.count);
   }
-  if (!ConfirmSize(plan.segmentation.total,
-                   tr("Сегментов в модели: %1. Время расчёта растёт с кубом их числа, и "
-                      "расчёт займёт много времени (частот: %2). Рассчитать?")
-                       .arg(plan.segmentation.total)
-                       .arg(frequencies))) {
+  double seconds = estimate_.Seconds(plan.segmentation.total, frequencies, jobs_);
+  if (checked.dense) {
+    seconds += estimate_.Seconds(checked.dense->segmentation.total, frequencies, jobs_);
+  }
+  if (!ConfirmSize(plan.segmentation.total, tr("Сегментов в модели: %1. Время расчёта растёт с кубом их "
+                                               "числа: расчёт займёт %3 (частот: %2). Рассчитать?")
+                                                .arg(plan.segmentation.total)
+                                                .arg(frequencies)
+                                                .arg(TRunEstimate::Text(seconds)))) {
     return;
   }
+  runSegments_ = checked.dense ? 0 : plan.segmentation.total;
+  runFrequencies_ = frequencies;
 
   StartJob();
   changedWhileRunning_ = false;
@@ -378,6 +393,8 @@ void TAnalysisPanel::AnalysisDone(std::uint64_t id, workflow::TCheckedOutcome ch
   analysis::TAnalysisOutcome& outcome = checked.outcome;
   switch (outcome.status) {
   case analysis::RunStatus::Done:
+    // The next question's estimate from this run's time (a run with the check has two sizes: not used).
+    estimate_.Calibrate(runSegments_, runFrequencies_, jobs_, static_cast<double>(clock_.elapsed()) / 1000.0);
     result_ = std::move(outcome.result);
     convergence_ = std::move(checked.convergence);
     outdated_ = changedWhileRunning_;
@@ -443,6 +460,11 @@ void TAnalysisPanel::ModelChanged() {
   if (Busy()) {
     changedWhileRunning_ = true;
   }
+  // The refused model's segment count says nothing of the model (or page) shown now.
+  if (refused_ && !Busy()) {
+    status_->setText(StartText());
+  }
+  refused_ = false;
   if (result_ && !outdated_) {
     outdated_ = true;
     ShowOutdated();
@@ -617,7 +639,7 @@ bool TAnalysisPanel::SaveDeckTo(const QString& fileName) {
 }
 
 bool TAnalysisPanel::SaveChartTo(QChartView* view, const QString& fileName) {
-  if (SavePng(view->grab().toImage(), fileName)) {
+  if (SavePng(ChartPicture(view), fileName)) {
     return true;
   }
   if (ShowMessage) {

@@ -113,6 +113,7 @@ void FillCut(QLineSeries* series, QValueAxis* radial, const std::vector<analysis
     points.append(QPointF(p.angle, std::max(p.gain, bottom)));
   }
   series->replace(points);
+  series->setVisible(true);
   radial->setRange(bottom, axisTop);
 }
 
@@ -297,8 +298,11 @@ void TPatternTab::Show(const analysis::TFrequencyResult& w) {
 }
 
 void TPatternTab::Clear() {
-  horizontalSeries_->clear();
-  verticalSeries_->clear();
+  // A polar series cleared keeps drawing a stub of its old line: it is hidden until it has points.
+  for (QLineSeries* series : {horizontalSeries_, verticalSeries_}) {
+    series->clear();
+    series->setVisible(false);
+  }
   horizontalChart_->setTitle(tr("Горизонтальная диаграмма, дБи"));
   verticalChart_->setTitle(tr("Вертикальная диаграмма, дБи"));
 }

@@ -7,6 +7,7 @@
 #include "widgets/AnalysisTabs.h"
 #include "widgets/AnalysisTabsGround.h"
 #include "widgets/ElevationChart.h"
+#include "widgets/RunEstimate.h"
 #include "widgets/SmithChart.h"
 #include "workflow/SweepGrid.h"
 
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
@@ -398,14 +400,81 @@ TEST_F(AnalysisPanelTest, AsksBeforeABigModelAndNamesItsSegments) {
   EXPECT_NE(questions_[0].find("Сегментов в модели: " + std::to_string(plan.segmentation.total) + "."),
             std::string::npos)
       << questions_[0];
+  // The question says how long the run would take, by the cube law.
+  const QString estimate = TRunEstimate::Text(panel_.Estimate().Seconds(plan.segmentation.total, 1, 2));
+  EXPECT_NE(questions_[0].find("займёт " + estimate.toStdString()), std::string::npos) << questions_[0];
   EXPECT_FALSE(panel_.HasFigures());
   EXPECT_TRUE(messages_.empty());
+  EXPECT_TRUE(panel_.StatusText().contains("Расчёт не начат")) << panel_.StatusText().toStdString();
+  // The refused model's count goes with it: another page or value is another model.
+  panel_.ModelChanged();
+  EXPECT_FALSE(panel_.StatusText().contains(QString::number(plan.segmentation.total)))
+      << panel_.StatusText().toStdString();
 
   // A small model is not asked about.
   make_ = Dipole;
   ASSERT_NO_FATAL_FAILURE(Calculate());
   EXPECT_EQ(questions_.size(), 1U);
   EXPECT_TRUE(panel_.HasFigures());
+}
+
+// Pixels of the colour of the chart's first series.
+int PixelsOfSeries(QChartView* view) {
+  const QColor colour = static_cast<QXYSeries*>(view->chart()->series().at(0))->color();
+  const QImage image = view->grab().toImage();
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      count += std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                           std::abs(c.blue() - colour.blue()) <
+                       40
+                   ? 1
+                   : 0;
+    }
+  }
+  return count;
+}
+
+TEST(RunEstimate, CubeLawRoundedAndCalibratedByARun) {
+  TRunEstimate estimate;
+  EXPECT_DOUBLE_EQ(estimate.Seconds(1000, 1, 1), TRunEstimate::kSecondsPerCubicSegment * 1e9);
+  // Twice the segments, eight times the time; the frequencies share the jobs.
+  EXPECT_DOUBLE_EQ(estimate.Seconds(2000, 1, 1), 8 * estimate.Seconds(1000, 1, 1));
+  EXPECT_DOUBLE_EQ(estimate.Seconds(1000, 21, 2), 11 * estimate.Seconds(1000, 1, 1));
+  // A run of a large model sets the constant; a small one is ruled by other things and sets nothing.
+  estimate.Calibrate(1000, 4, 2, 10.0);
+  EXPECT_DOUBLE_EQ(estimate.Seconds(2000, 4, 2), 80.0);
+  estimate.Calibrate(100, 1, 1, 5.0);
+  EXPECT_DOUBLE_EQ(estimate.Seconds(2000, 4, 2), 80.0);
+
+  struct Case {
+    double seconds;
+    const char* text;
+  };
+  for (const Case& c :
+       {Case{0.2, "около 1 с"}, Case{42.4, "около 42 с"}, Case{89.0, "около 89 с"}, Case{95.0, "около 2 мин"},
+        Case{1234.0, "около 21 мин"}, Case{7200.0, "около 2 ч"}, Case{3600.0 * 123.0, "около 120 ч"}}) {
+    EXPECT_EQ(TRunEstimate::Text(c.seconds).toStdString(), c.text) << c.seconds;
+  }
+}
+
+TEST_F(AnalysisPanelTest, ClearedPatternCutsDrawNothingOfTheEarlierCut) {
+  panel_.resize(700, 600);
+  panel_.show();
+  panel_.Tabs()->setCurrentWidget(panel_.HorizontalCutView()->parentWidget()->parentWidget());
+  ASSERT_NO_FATAL_FAILURE(Calculate());
+  ASSERT_TRUE(panel_.HasFigures());
+  QTest::qWait(50);
+  EXPECT_GT(PixelsOfSeries(panel_.HorizontalCutView()), 100);
+  EXPECT_GT(PixelsOfSeries(panel_.VerticalCutView()), 100);
+
+  make_ = [] { return std::unique_ptr<TMAAFile>(); };
+  ASSERT_NO_FATAL_FAILURE(Calculate());
+  ASSERT_FALSE(panel_.HasFigures());
+  QTest::qWait(50);
+  EXPECT_EQ(PixelsOfSeries(panel_.HorizontalCutView()), 0);
+  EXPECT_EQ(PixelsOfSeries(panel_.VerticalCutView()), 0);
 }
 
 TEST_F(AnalysisPanelTest, SavesAChartAsPngAskingAboutTheNameWithItsExtension) {
@@ -427,7 +496,10 @@ TEST_F(AnalysisPanelTest, SavesAChartAsPngAskingAboutTheNameWithItsExtension) {
   EXPECT_TRUE(asked.isEmpty()); // a new file is not asked about
   QImage image(png);
   ASSERT_FALSE(image.isNull());
-  EXPECT_GT(image.width(), 0);
+  // A picture of its own size, not the view's, and wide enough for the whole title.
+  EXPECT_GE(image.width(), 1000);
+  EXPECT_GE(image.height(), 700);
+  EXPECT_NE(image.size(), panel_.BandView()->size());
   EXPECT_FALSE(QFile::exists(bare));
 
   // The file now exists: the question names it as it is written, ".png" included, without its folder;
@@ -454,6 +526,16 @@ TEST_F(AnalysisPanelTest, SavesAChartAsPngAskingAboutTheNameWithItsExtension) {
   EXPECT_FALSE(QImage(dir.filePath("cut.png"), "PNG").isNull());
   EXPECT_FALSE(QFile::exists(dir.filePath("cut.jpg")));
   EXPECT_FALSE(QFile::exists(dir.filePath("cut.jpg.png")));
+
+  // An outdated chart's long title is not cut: the picture widens for it.
+  panel_.ModelChanged();
+  QChart* chart = panel_.HorizontalCutView()->chart();
+  chart->setTitle(chart->title() + QString(80, QChar('x')) + " dBi");
+  const int title = QFontMetrics(chart->titleFont()).horizontalAdvance(chart->title());
+  answer = true;
+  panel_.AskPictureFile = [&](const QString&) { return png; };
+  panel_.SaveChart(panel_.HorizontalCutView());
+  EXPECT_GT(QImage(png).width(), title);
 
   // A folder that does not exist: a message, no file.
   EXPECT_FALSE(panel_.SaveChartTo(panel_.BandView(), dir.filePath("no/such/folder/x.png")));
