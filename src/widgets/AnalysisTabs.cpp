@@ -1,6 +1,7 @@
 #include "widgets/AnalysisTabs.h"
 
 #include "text/Translate.h"
+#include "widgets/ChartNumbers.h"
 #include "workflow/Band.h"
 #include "workflow/Convergence.h"
 #include "workflow/Figures.h"
@@ -31,10 +32,7 @@ constexpr double kPatternRange = 40.0;
 constexpr double kSwrCeiling = 20.0;
 
 QString Number(double value, int decimals = 2) {
-  if (std::isinf(value)) {
-    return QStringLiteral("∞");
-  }
-  return QString::number(value, 'f', decimals);
+  return FigureNumber(value, decimals);
 }
 
 QString Impedance(double r, double x) {
@@ -71,7 +69,7 @@ QStringList PowerBalanceWarnings(const analysis::TAnalysisResult& r) {
   for (std::size_t i = 0; i < r.frequencies.size(); ++i) {
     if (i != r.working && r.frequencies[i].agt && analysis::PowerBalanceWarning(r.frequencies[i])) {
       others << QStringLiteral("%1 (AGT %2)")
-                    .arg(QString::number(r.frequencies[i].frequency, 'g', 6), Number(*r.frequencies[i].agt));
+                    .arg(TrimmedNumber(r.frequencies[i].frequency), Number(*r.frequencies[i].agt));
     }
   }
   if (!others.isEmpty()) {
@@ -84,6 +82,7 @@ QStringList PowerBalanceWarnings(const analysis::TAnalysisResult& r) {
 
 QPolarChart* MakePolarChart(const QString& title, QLineSeries*& series, QValueAxis*& radial) {
   auto* chart = new QPolarChart;
+  LocalizeChart(chart);
   chart->setTitle(title);
   chart->legend()->hide();
   series = new QLineSeries;
@@ -94,9 +93,7 @@ QPolarChart* MakePolarChart(const QString& title, QLineSeries*& series, QValueAx
   angular->setLabelFormat("%d");
   chart->addAxis(angular, QPolarChart::PolarOrientationAngular);
   radial = new QValueAxis;
-  radial->setRange(-kPatternRange, 0);
-  radial->setTickCount(5);
-  radial->setLabelFormat("%g");
+  SetRoundTicks(radial, -kPatternRange, 0, 4, false);
   chart->addAxis(radial, QPolarChart::PolarOrientationRadial);
   series->attachAxis(angular);
   series->attachAxis(radial);
@@ -114,7 +111,8 @@ void FillCut(QLineSeries* series, QValueAxis* radial, const std::vector<analysis
   }
   series->replace(points);
   series->setVisible(true);
-  radial->setRange(bottom, axisTop);
+  // Rings on whole tens of dB.
+  SetRoundTicks(radial, bottom, axisTop, 4, false);
 }
 
 } // namespace
@@ -231,9 +229,9 @@ void TResultsTab::Show(const analysis::TAnalysisResult& r,
   const analysis::TFrequencyResult& w = r.Working();
   QStringList lines;
   lines << tr("Частота %1 МГц; сегментов: %2; %3")
-               .arg(Number(r.workingFrequency, 4))
+               .arg(TrimmedNumber(r.workingFrequency, 4))
                .arg(r.segments)
-               .arg(QString::fromStdString(r.ground));
+               .arg(LocaleNumbersIn(QString::fromStdString(r.ground)));
   for (const analysis::TSourceResult& s : w.sources) {
     lines << tr("Источник %1: Z = %2 Ом, КСВ %3 (к %4 Ом)")
                  .arg(QString::fromStdString(s.position), Impedance(s.r, s.x), Number(s.swr),
@@ -247,7 +245,7 @@ void TResultsTab::Show(const analysis::TAnalysisResult& r,
   if (convergence) {
     lines << QString();
     for (const std::string& line : workflow::ConvergenceLines(*convergence)) {
-      lines << QString::fromStdString(line);
+      lines << LocaleNumbersIn(QString::fromStdString(line));
     }
   }
   figures_->setText(lines.join('\n'));
@@ -316,6 +314,7 @@ void TPatternTab::MarkOutdated() {
 
 TBandTab::TBandTab(QWidget* parent) : TChartTab(parent) {
   chart_ = new QChart;
+  LocalizeChart(chart_);
   chart_->setTitle(tr("КСВ, R и X в полосе частот"));
   swr_ = new QLineSeries;
   swr_->setName(tr("КСВ"));
@@ -332,7 +331,7 @@ TBandTab::TBandTab(QWidget* parent) : TChartTab(parent) {
   frequencyAxis_->setTitleText(tr("Частота, МГц"));
   swrAxis_ = new QValueAxis;
   swrAxis_->setTitleText(tr("КСВ"));
-  swrAxis_->setRange(1, 3);
+  SetRoundTicks(swrAxis_, 1, 3, 4);
   ohmAxis_ = new QValueAxis;
   ohmAxis_->setTitleText(tr("R, X, Ом"));
   chart_->addAxis(frequencyAxis_, Qt::AlignBottom);
@@ -371,10 +370,10 @@ void TBandTab::Show(const analysis::TAnalysisResult& r) {
   x_->replace(xs);
   const double first = r.frequencies.front().frequency;
   const double last = r.frequencies.back().frequency;
-  frequencyAxis_->setRange(first, last > first ? last : first + 1e-3);
-  swrAxis_->setRange(1.0, std::ceil(swrTop));
-  ohmAxis_->setRange(std::floor(ohmLow / 10.0) * 10.0, std::ceil(ohmHigh / 10.0) * 10.0 + 10.0);
-  ohmAxis_->applyNiceNumbers();
+  // The band's own limits, ticks on round frequencies inside them.
+  SetRoundTicks(frequencyAxis_, first, last > first ? last : first + 1e-3, 5, false);
+  SetRoundTicks(swrAxis_, 1.0, std::ceil(swrTop), 4);
+  SetRoundTicks(ohmAxis_, ohmLow, ohmHigh, 5);
   const auto& sources = r.Working().sources;
   const QString source = sources.empty() ? QString() : QString::fromStdString(sources[0].position);
   chart_->setTitle(tr("КСВ, R и X в полосе частот (источник %1)").arg(source));

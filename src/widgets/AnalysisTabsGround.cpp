@@ -1,6 +1,7 @@
 #include "widgets/AnalysisTabsGround.h"
 
 #include "analysis/Grounds.h"
+#include "widgets/ChartNumbers.h"
 #include "widgets/ElevationChart.h"
 #include "widgets/SmithChart.h"
 
@@ -131,6 +132,7 @@ void TElevationTab::Clear() {
 
 TBandFiguresTab::TBandFiguresTab(QWidget* parent) : TChartTab(parent) {
   chart_ = new QChart;
+  LocalizeChart(chart_);
   chart_->setTitle(tr("Усиление, вперёд/назад, вперёд/тыл и угол излучения в полосе"));
   gain_ = new QLineSeries;
   gain_->setName(tr("Усиление, дБи"));
@@ -152,7 +154,7 @@ TBandFiguresTab::TBandFiguresTab(QWidget* parent) : TChartTab(parent) {
   dbAxis_->setTitleText(tr("дБи, дБ"));
   angleAxis_ = new QValueAxis;
   angleAxis_->setTitleText(tr("Угол места, °"));
-  angleAxis_->setRange(0, 90);
+  SetRoundTicks(angleAxis_, 0, 90, 6);
   chart_->addAxis(frequencyAxis_, Qt::AlignBottom);
   chart_->addAxis(dbAxis_, Qt::AlignLeft);
   chart_->addAxis(angleAxis_, Qt::AlignRight);
@@ -190,7 +192,7 @@ void TBandFiguresTab::Show(const analysis::TAnalysisResult& result) {
   if (!result.frequencies.empty()) {
     const double low = result.frequencies.front().frequency;
     const double high = result.frequencies.back().frequency;
-    frequencyAxis_->setRange(low, high > low ? high : low + 1.0);
+    SetRoundTicks(frequencyAxis_, low, high > low ? high : low + 1.0, 5, false);
   }
   Rescale();
 }
@@ -216,7 +218,7 @@ void TBandFiguresTab::Rescale() {
       any = true;
     }
   }
-  dbAxis_->setRange(std::floor(low) - 1.0, std::ceil(high) + 1.0);
+  SetRoundTicks(dbAxis_, low, high, 5);
 }
 
 void TBandFiguresTab::Clear() {

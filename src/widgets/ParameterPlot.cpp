@@ -1,5 +1,7 @@
 #include "widgets/ParameterPlot.h"
 
+#include "widgets/ChartNumbers.h"
+
 #include "text/Translate.h"
 #include "workflow/Figures.h"
 
@@ -44,6 +46,7 @@ TParameterPlot::TParameterPlot(QWidget* parent) : TChartTab(parent) {
   layout->addLayout(row);
 
   chart_ = new QChart;
+  LocalizeChart(chart_);
   chart_->setTitle(tr("Зависимость от параметра (NEC-2)"));
   chart_->legend()->hide();
   line_ = new QLineSeries;
@@ -227,13 +230,13 @@ void TParameterPlot::Draw() {
     return;
   }
   const double pad = high > low ? (high - low) * 0.1 : std::max(1.0, std::abs(high) * 0.1);
-  yAxis_->setRange(low - pad, high + pad);
+  SetRoundTicks(yAxis_, low - pad, high + pad, 5);
   double first = std::min(points_.front().value, std::min(from_->value(), to_->value()));
   double last = std::max(points_.back().value, std::max(from_->value(), to_->value()));
   if (last <= first) {
     last = first + 1.0;
   }
-  xAxis_->setRange(first, last);
+  SetRoundTicks(xAxis_, first, last, 5, false);
 }
 
 void TParameterPlot::PointClicked(const QPointF& clicked) {

@@ -6,6 +6,7 @@
 #include "forms/Pages.h"
 #include "widgets/AnalysisTabs.h"
 #include "widgets/AnalysisTabsGround.h"
+#include "widgets/ChartNumbers.h"
 #include "widgets/ElevationChart.h"
 #include "widgets/RunEstimate.h"
 #include "widgets/SmithChart.h"
@@ -21,17 +22,20 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScatterSeries>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QValueAxis>
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -434,6 +438,82 @@ int PixelsOfSeries(QChartView* view) {
     }
   }
   return count;
+}
+
+// The default locale for one test.
+class LocalePin {
+public:
+  explicit LocalePin(const QLocale& locale) { QLocale::setDefault(locale); }
+  ~LocalePin() { QLocale::setDefault(previous_); }
+  LocalePin(const LocalePin&) = delete;
+  LocalePin& operator=(const LocalePin&) = delete;
+
+private:
+  QLocale previous_;
+};
+
+TEST(ChartNumbers, RoundStepsAndNumbersInTheWindowsLocale) {
+  struct StepCase {
+    double span;
+    int ticks;
+    double step;
+  };
+  for (const StepCase& c : {StepCase{1.45, 5, 0.5}, StepCase{40, 4, 10}, StepCase{0.13, 5, 0.05},
+                            StepCase{245, 5, 50}, StepCase{90, 6, 20}, StepCase{1.0, 5, 0.2}}) {
+    EXPECT_DOUBLE_EQ(RoundStep(c.span, c.ticks), c.step) << c.span << " / " << c.ticks;
+  }
+  {
+    const LocalePin pin(QLocale(QLocale::Russian, QLocale::Russia));
+    EXPECT_EQ(LocaleNumbersIn("идеальная земля, высота 0.11330309901738474 м").toStdString(),
+              "идеальная земля, высота 0,1133 м");
+    EXPECT_EQ(LocaleNumbersIn("реальная земля (ε = 13, σ = 0.005 См/м), высота 12.5 м").toStdString(),
+              "реальная земля (ε = 13, σ = 0,005 См/м), высота 12,5 м");
+    EXPECT_EQ(TrimmedNumber(2450.0).toStdString(), "2450");
+    EXPECT_EQ(TrimmedNumber(14.175).toStdString(), "14,175");
+    EXPECT_EQ(FigureNumber(1234.5, 1).toStdString(), "1234,5");
+  }
+  const LocalePin pin(QLocale::c());
+  EXPECT_EQ(LocaleNumbersIn("height 0.11330309901738474 m, wire w1c").toStdString(),
+            "height 0.1133 m, wire w1c");
+}
+
+TEST(RussianAnalysisPanel, FiguresAndAxesInTheWindowsLocaleWithRoundTicks) {
+  const LocalePin pin(QLocale(QLocale::Russian, QLocale::Russia));
+  TAnalysisPanel panel;
+  panel.SetJobs(2);
+  panel.ModelSource = [](std::string&) { return Dipole(); };
+  panel.ShowMessage = [](const QString& text) { ADD_FAILURE() << text.toStdString(); };
+  QSignalSpy finished(&panel, &TAnalysisPanel::Finished);
+  panel.Calculate();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, kWaitMs));
+  ASSERT_TRUE(panel.HasFigures());
+  const QString figures = panel.FiguresText();
+  EXPECT_TRUE(figures.contains("Частота 14,5 МГц")) << figures.toStdString();
+  // No number written with a point.
+  EXPECT_FALSE(figures.contains(QRegularExpression(R"(\d\.\d)"))) << figures.toStdString();
+
+  for (QChartView* view : {panel.BandView(), panel.HorizontalCutView(), panel.BandFiguresTab()->View()}) {
+    EXPECT_TRUE(view->chart()->localizeNumbers());
+    EXPECT_EQ(view->chart()->locale().decimalPoint(), ",");
+    for (QAbstractAxis* abstract : view->chart()->axes()) {
+      auto* axis = qobject_cast<QValueAxis*>(abstract);
+      if (axis == nullptr || (axis->orientation() == Qt::Horizontal && view == panel.HorizontalCutView())) {
+        continue; // the angular axis: every 30°
+      }
+      const std::string name = view->chart()->title().toStdString() + " / " + axis->titleText().toStdString();
+      ASSERT_EQ(axis->tickType(), QValueAxis::TicksDynamic) << name;
+      const double step = axis->tickInterval();
+      const double mantissa = step / std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+      EXPECT_TRUE(std::abs(mantissa - 1) < 1e-6 || std::abs(mantissa - 2) < 1e-6 ||
+                  std::abs(mantissa - 5) < 1e-6)
+          << name << ": " << step;
+      const double anchor = axis->tickAnchor() / step;
+      EXPECT_NEAR(anchor, std::round(anchor), 1e-6) << name;
+      if (view != panel.HorizontalCutView()) {
+        EXPECT_TRUE(axis->titleText().contains(",") || axis->titleText() == "КСВ") << name; // with its unit
+      }
+    }
+  }
 }
 
 TEST(RunEstimate, CubeLawRoundedAndCalibratedByARun) {
