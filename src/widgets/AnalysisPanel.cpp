@@ -84,19 +84,23 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QWidget(parent) {
   progress_->setVisible(false);
   saveDeck_ = new QPushButton(tr("Сохранить NEC-2…"));
   saveDeck_->setToolTip(tr("Сохранить модель как входной файл NEC-2 для nec2c и xnec2c"));
+  // Two rows, so the panel can be narrow beside the pages and the preview.
   commands->addWidget(calculate_);
-  commands->addWidget(check_);
-  commands->addWidget(progress_, 1);
   commands->addWidget(cancel_);
-  commands->addWidget(saveDeck_);
-  layout->addLayout(commands);
-  auto* groundRow = new QHBoxLayout;
-  ground_ = new TGroundChoice;
+  commands->addStretch(1);
   keep_ = new QPushButton(tr("Запомнить"));
   keep_->setToolTip(tr("Запомнить этот результат и рисовать его рядом со следующими"));
   keep_->setEnabled(false);
+  commands->addWidget(keep_);
+  commands->addWidget(saveDeck_);
+  layout->addLayout(commands);
+  auto* progressRow = new QHBoxLayout;
+  progressRow->addWidget(check_);
+  progressRow->addWidget(progress_, 1);
+  layout->addLayout(progressRow);
+  auto* groundRow = new QHBoxLayout;
+  ground_ = new TGroundChoice;
   groundRow->addWidget(ground_, 1);
-  groundRow->addWidget(keep_);
   layout->addLayout(groundRow);
 
   status_ = new QLabel;
@@ -186,6 +190,14 @@ void TAnalysisPanel::ResetBand() {
   }
   results_->SetBand(band);
   results_->ClearBandSet();
+}
+
+void TAnalysisPanel::RestoreBand(const analysis::TBand& band, bool set) {
+  results_->SetBand(band);
+  if (!set) {
+    results_->ClearBandSet();
+    results_->FollowFrequency(bandFrequency_);
+  }
 }
 
 bool TAnalysisPanel::BandSet() const {

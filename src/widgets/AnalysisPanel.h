@@ -84,6 +84,8 @@ public:
   analysis::TBand Band() const;
   // Back to the default band around the working frequency, followed from then on.
   void ResetBand();
+  // A kept band: set as the user's, or only its point count with the limits following the frequency.
+  void RestoreBand(const analysis::TBand& band, bool set);
   // Whether the user has set the band; otherwise it follows the working frequency.
   bool BandSet() const;
   // The window's working frequency, MHz: the band follows it until the user sets one.

@@ -122,7 +122,7 @@ void FillCut(QLineSeries* series, QValueAxis* radial, const std::vector<analysis
 QChartView* TChartTab::MakeView(QChart* chart) {
   auto* view = new QChartView(chart);
   view->setRenderHint(QPainter::Antialiasing);
-  view->setMinimumSize(240, 220);
+  view->setMinimumSize(170, 180);
   return view;
 }
 
@@ -179,6 +179,7 @@ TResultsTab::TResultsTab(QWidget* parent) : QWidget(parent) {
     // The band of the command line's --band; below one ten-thousandth the field would show 0.
     box->setRange(0.0001, workflow::kMaxBandFrequency);
     box->setValue(14.5);
+    box->setMinimumWidth(90);
   }
   bandFrom_->setObjectName("BandFrom");
   bandTo_->setObjectName("BandTo");
@@ -186,15 +187,19 @@ TResultsTab::TResultsTab(QWidget* parent) : QWidget(parent) {
   bandPoints_->setObjectName("BandPoints");
   bandPoints_->setRange(1, workflow::kMaxBandPoints);
   bandPoints_->setValue(21);
-  band->addWidget(bandFrom_);
+  band->addWidget(bandFrom_, 1);
   band->addWidget(new QLabel(tr("до")));
-  band->addWidget(bandTo_);
-  band->addWidget(new QLabel(tr("точек")));
-  band->addWidget(bandPoints_);
+  band->addWidget(bandTo_, 1);
+  layout->addLayout(band);
+  // The count on a row of its own, so the tab can be narrow beside the preview.
+  auto* points = new QHBoxLayout;
+  points->addWidget(new QLabel(tr("точек")));
+  points->addWidget(bandPoints_);
   auto* reset = new QPushButton("±5 %");
   reset->setToolTip(tr("Полоса ±5 % от рабочей частоты, 21 точка"));
-  band->addWidget(reset);
-  layout->addLayout(band);
+  points->addWidget(reset);
+  points->addStretch(1);
+  layout->addLayout(points);
 
   auto edited = [this] { bandSet_ = true; };
   connect(bandFrom_, &QDoubleSpinBox::valueChanged, this, edited);

@@ -49,6 +49,9 @@ TGroundChoice::TGroundChoice(QWidget* parent) : QWidget(parent) {
                       static_cast<int>(g.kind));
   }
   grounds_->setToolTip(tr("Земля, над которой рассчитывается модель; файл модели не меняется"));
+  // The long names of the grounds open in the list; the box itself may be narrow.
+  grounds_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  grounds_->setMinimumContentsLength(12);
   height_ = new QDoubleSpinBox;
   height_->setRange(0.0, 10000.0);
   height_->setDecimals(3);

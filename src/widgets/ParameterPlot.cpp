@@ -42,7 +42,9 @@ TParameterPlot::TParameterPlot(QWidget* parent) : TChartTab(parent) {
   plot_->setToolTip(tr("Рассчитать модель для каждого значения параметра и построить график"));
   auto* row = new QHBoxLayout;
   row->addWidget(plot_);
-  row->addWidget(new QLabel(tr("Щелчок по точке графика ставит её значение в поле страницы.")), 1);
+  auto* hint = new QLabel(tr("Щелчок по точке графика ставит её значение в поле страницы."));
+  hint->setWordWrap(true);
+  row->addWidget(hint, 1);
   layout->addLayout(row);
 
   chart_ = new QChart;
@@ -71,6 +73,13 @@ TParameterPlot::TParameterPlot(QWidget* parent) : TChartTab(parent) {
   connect(figureBox_, &QComboBox::currentIndexChanged, this, &TParameterPlot::Draw);
 }
 
+namespace {
+
+// The least width of a number box of the plot's range.
+constexpr int kNarrowSpin = 70;
+
+} // namespace
+
 QWidget* TParameterPlot::BuildChoice() {
   auto* box = new QWidget;
   auto* form = new QFormLayout(box);
@@ -83,6 +92,8 @@ QWidget* TParameterPlot::BuildChoice() {
   for (QDoubleSpinBox* spin : {from_, to_}) {
     spin->setDecimals(4);
     spin->setRange(-1e9, 1e9);
+    // Room for the values a field takes, not for the widest number of the range.
+    spin->setMinimumWidth(kNarrowSpin);
   }
   count_ = new QSpinBox;
   count_->setRange(2, kMaxPlotPoints);
@@ -100,6 +111,11 @@ QWidget* TParameterPlot::BuildChoice() {
     figureBox_->addItem(Caption(*figure), QString::fromUtf8(figure->name.data(), figure->name.size()));
   }
   form->addRow(tr("Величина"), figureBox_);
+  for (QComboBox* choice : {fieldBox_, figureBox_}) {
+    // Long captions open in the list; the box may be narrow beside the preview.
+    choice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    choice->setMinimumContentsLength(12);
+  }
   return box;
 }
 

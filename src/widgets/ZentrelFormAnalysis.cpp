@@ -2,14 +2,21 @@
 #include "widgets/ZentrelForm.h"
 
 #include "app/Generate.h"
+#include "app/SettingsCodec.h"
+#include "qtsettings/QtSettingsStore.h"
 #include "widgets/AnalysisPanel.h"
+#include "widgets/PreviewPanel.h"
 #include "widgets/QtText.h"
+#include "workflow/Band.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
 #include <QSplitter>
+#include <QTabWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +27,8 @@ namespace {
 
 // Room the panel asks for beside the pages and the preview.
 constexpr int kAnalysisWidth = 520;
+// The least width the preview keeps beside the panel while the panel can do with less.
+constexpr int kUsablePreview = 320;
 
 } // namespace
 
@@ -79,23 +88,131 @@ void TZentrelForm::AnalysisModelChanged() {
   }
 }
 
+QRect WidenedFrame(const QRect& frame, const QRect& area, int room) {
+  // No wider than the screen's work area; kept on it by moving left only as far as needed.
+  const int width = std::max(frame.width(), std::min(frame.width() + room, area.width()));
+  const int left = std::max(area.left(), std::min(frame.left(), area.right() + 1 - width));
+  return {left, frame.top(), width, frame.height()};
+}
+
 void TZentrelForm::ShowAnalysis(bool visible) {
   if (visible == !analysis_->isHidden()) {
     return;
   }
-  if (visible) {
-    analysis_->SetFields(PageParameterFields(model_));
+  const bool free = (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) == 0;
+  if (!visible) {
+    analysis_->setVisible(false);
+    // The room the panel took goes back, and the window to where it stood.
+    if (free && analysisRoom_ > 0) {
+      resize(std::max(width() - analysisRoom_, minimumSizeHint().width()), height());
+      move(x() + analysisShift_, y());
+    }
+    analysisRoom_ = 0;
+    analysisShift_ = 0;
+    return;
   }
-  analysis_->setVisible(visible);
-  if (visible && (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) == 0) {
-    // Room for the panel, as far as the screen allows.
-    int wanted = width() + kAnalysisWidth;
-    if (const QScreen* screen = this->screen()) {
-      wanted = std::min(wanted, screen->availableGeometry().width() - (frameGeometry().width() - width()));
+  analysis_->SetFields(PageParameterFields(model_));
+  const QList<int> before = splitter_->sizes();
+  analysis_->setVisible(true);
+  if (free) {
+    const QRect frame = frameGeometry();
+    const int before = width();
+    const QScreen* screen = this->screen();
+    const QRect area =
+        screen != nullptr ? screen->availableGeometry() : QRect(frame.topLeft(), QSize(1 << 20, 1 << 20));
+    resize(width() + WidenedFrame(frame, area, kAnalysisWidth).width() - frame.width(), height());
+    // The layouts may hold the window wider still: at its least width with the panel.
+    if (layout() != nullptr) {
+      layout()->activate();
     }
-    if (wanted > width()) {
-      resize(wanted, height());
-    }
+    const QRect placed = WidenedFrame(QRect(frame.topLeft(), frameGeometry().size()), area, 0);
+    analysisRoom_ = width() - before;
+    analysisShift_ = frame.left() - placed.left();
+    move(placed.topLeft());
+  }
+  PlaceAnalysis(before.value(0), before.value(1));
+}
+
+void TZentrelForm::PlaceAnalysis(int pages, int preview) {
+  if (analysis_->isHidden() || pages <= 0) {
+    return;
+  }
+  if (layout() != nullptr) {
+    layout()->activate();
+  }
+  // The pages keep their width, the preview a usable one where the panel leaves it room.
+  const int total = splitter_->width() - 2 * splitter_->handleWidth();
+  const int panel = analysis_->minimumSizeHint().width();
+  if (preview_->isHidden()) {
+    splitter_->setSizes({pages, 0, std::max(total - pages, 1)});
+    return;
+  }
+  const int previewWidth = std::max(std::min(preview, total - pages - kAnalysisWidth),
+                                    std::min(kUsablePreview, total - pages - panel));
+  splitter_->setSizes({pages, std::max(previewWidth, 1), std::max(total - pages - previewWidth, 1)});
+}
+
+// ---- The panel's state between runs ----
+
+namespace {
+
+constexpr std::string_view kAnalysisVisible = "AnalysisVisible";
+constexpr std::string_view kAnalysisTab = "AnalysisTab";
+constexpr std::string_view kAnalysisRoom = "AnalysisRoom";
+constexpr std::string_view kAnalysisBandSet = "AnalysisBandSet";
+constexpr std::string_view kAnalysisBandFrom = "AnalysisBandFrom";
+constexpr std::string_view kAnalysisBandTo = "AnalysisBandTo";
+constexpr std::string_view kAnalysisBandPoints = "AnalysisBandPoints";
+
+} // namespace
+
+void TZentrelForm::SaveAnalysisState() {
+  qtsettings::TQtSettingsStore store(*settings_);
+  store.Write(kAnalysisVisible, app::StoredInteger(analysis_->isHidden() ? 0 : 1));
+  store.Write(kAnalysisTab, app::StoredInteger(analysis_->Tabs()->currentIndex()));
+  store.Write(kAnalysisRoom, app::StoredInteger(analysisRoom_));
+  // A band the user set; the one that follows the frequency is no setting.
+  const analysis::TBand band = analysis_->Band();
+  store.Write(kAnalysisBandSet, app::StoredInteger(analysis_->BandSet() ? 1 : 0));
+  store.Write(kAnalysisBandFrom, app::StoredDouble(band.from));
+  store.Write(kAnalysisBandTo, app::StoredDouble(band.to));
+  store.Write(kAnalysisBandPoints, app::StoredInteger(band.points));
+}
+
+void TZentrelForm::LoadAnalysisState() {
+  AnalysisFrequencyChanged();
+  if (settings_ == nullptr) {
+    return;
+  }
+  const qtsettings::TQtSettingsStore store(*settings_);
+  // A value of the wrong type, or out of its range, is passed over: the panel keeps its default.
+  auto integer = [&store](std::string_view name) -> std::optional<std::int64_t> {
+    const auto v = store.Read(name, forms::SettingType::Integer);
+    return v && v->type == app::TStoredValue::Type::Integer ? std::optional(v->integer) : std::nullopt;
+  };
+  auto real = [&store](std::string_view name) -> std::optional<double> {
+    const auto v = store.Read(name, forms::SettingType::Double);
+    return v ? app::StoredToDouble(*v) : std::nullopt;
+  };
+  const auto points = integer(kAnalysisBandPoints);
+  if (points && *points >= 1 && *points <= workflow::kMaxBandPoints) {
+    const auto from = real(kAnalysisBandFrom);
+    const auto to = real(kAnalysisBandTo);
+    const bool set = integer(kAnalysisBandSet).value_or(0) != 0 && from && to && *from > 0 && *to >= *from &&
+                     *to <= workflow::kMaxBandFrequency && (*points == 1 || *to > *from);
+    analysis_->RestoreBand({set ? *from : 1.0, set ? *to : 1.0, static_cast<int>(*points)}, set);
+  }
+  if (const auto tab = integer(kAnalysisTab); tab && *tab >= 0 && *tab < analysis_->Tabs()->count()) {
+    analysis_->Tabs()->setCurrentIndex(static_cast<int>(*tab));
+  }
+  if (integer(kAnalysisVisible).value_or(0) != 0) {
+    // The kept placement holds the panel's room already.
+    const QSignalBlocker blocker(analysisBox_);
+    analysisBox_->setChecked(true);
+    analysis_->SetFields(PageParameterFields(model_));
+    analysis_->setVisible(true);
+    analysisRoom_ =
+        static_cast<int>(std::clamp<std::int64_t>(integer(kAnalysisRoom).value_or(0), 0, kAnalysisWidth));
   }
 }
 
