@@ -102,10 +102,14 @@ void TZentrelForm::ShowAnalysis(bool visible) {
   const bool free = (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) == 0;
   if (!visible) {
     analysis_->setVisible(false);
+    splitter_->setStretchFactor(1, 1);
     // The room the panel took goes back, and the window to where it stood.
     if (free && analysisRoom_ > 0) {
       resize(std::max(width() - analysisRoom_, minimumSizeHint().width()), height());
       move(x() + analysisShift_, y());
+    }
+    if (analysisSizes_.size() == 2) {
+      splitter_->setSizes({analysisSizes_[0], analysisSizes_[1], 0});
     }
     analysisRoom_ = 0;
     analysisShift_ = 0;
@@ -113,7 +117,11 @@ void TZentrelForm::ShowAnalysis(bool visible) {
   }
   analysis_->SetFields(PageParameterFields(model_));
   const QList<int> before = splitter_->sizes();
+  analysisSizes_ = {before.value(0), before.value(1)};
   analysis_->setVisible(true);
+  // The preview keeps its width; what the window gains, also after the window manager has its say,
+  // goes to the panel.
+  splitter_->setStretchFactor(1, 0);
   if (free) {
     const QRect frame = frameGeometry();
     const int before = width();
@@ -140,16 +148,22 @@ void TZentrelForm::PlaceAnalysis(int pages, int preview) {
   if (layout() != nullptr) {
     layout()->activate();
   }
-  // The pages keep their width, the preview a usable one where the panel leaves it room.
+  // The panel gets its room, the preview a usable width (the pages give way down to their least width
+  // for it), and the pages keep theirs as far as these leave it.
   const int total = splitter_->width() - 2 * splitter_->handleWidth();
-  const int panel = analysis_->minimumSizeHint().width();
+  const int pagesLeast = splitter_->widget(0)->minimumSizeHint().width();
+  const int panelLeast = analysis_->minimumSizeHint().width();
   if (preview_->isHidden()) {
-    splitter_->setSizes({pages, 0, std::max(total - pages, 1)});
+    const int pagesWidth = std::max(std::min(pages, total - kAnalysisWidth), pagesLeast);
+    splitter_->setSizes({pagesWidth, 0, std::max(total - pagesWidth, 1)});
     return;
   }
-  const int previewWidth = std::max(std::min(preview, total - pages - kAnalysisWidth),
-                                    std::min(kUsablePreview, total - pages - panel));
-  splitter_->setSizes({pages, std::max(previewWidth, 1), std::max(total - pages - previewWidth, 1)});
+  const int panel = std::max(panelLeast, std::min(kAnalysisWidth, total - pagesLeast - kUsablePreview));
+  int previewWidth = std::min(preview, total - pages - panel);
+  previewWidth = std::max(previewWidth, std::min(kUsablePreview, total - pagesLeast - panel));
+  const int pagesWidth = std::max(std::min(pages, total - previewWidth - panel), pagesLeast);
+  splitter_->setSizes(
+      {pagesWidth, std::max(previewWidth, 1), std::max(total - pagesWidth - previewWidth, 1)});
 }
 
 // ---- The panel's state between runs ----
@@ -211,6 +225,7 @@ void TZentrelForm::LoadAnalysisState() {
     analysisBox_->setChecked(true);
     analysis_->SetFields(PageParameterFields(model_));
     analysis_->setVisible(true);
+    splitter_->setStretchFactor(1, 0);
     analysisRoom_ =
         static_cast<int>(std::clamp<std::int64_t>(integer(kAnalysisRoom).value_or(0), 0, kAnalysisWidth));
   }
