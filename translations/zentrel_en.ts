@@ -2774,8 +2774,12 @@ Overwrite it?</translation>
         <translation>dBi, dB</translation>
     </message>
     <message>
-        <source>Угол места, °</source>
-        <translation>Elevation, °</translation>
+        <source>КПД, %</source>
+        <translation>Efficiency, %</translation>
+    </message>
+    <message>
+        <source>КПД, %; угол места, °</source>
+        <translation>Efficiency, %; elevation, °</translation>
     </message>
 </context>
 <context>
@@ -2807,6 +2811,18 @@ Overwrite it?</translation>
     <message>
         <source>КСВ, R и X в полосе частот (источник %1)</source>
         <translation>SWR, R and X over the band (source %1)</translation>
+    </message>
+    <message>
+        <source>КСВ запомненной</source>
+        <translation>SWR of the kept one</translation>
+    </message>
+    <message>
+        <source>R запомненной, Ом</source>
+        <translation>R of the kept one, Ω</translation>
+    </message>
+    <message>
+        <source>X запомненной, Ом</source>
+        <translation>X of the kept one, Ω</translation>
     </message>
 </context>
 <context>
@@ -3057,6 +3073,14 @@ Overwrite it?</translation>
     <message>
         <source>Вертикальная (φ = %1°), дБи</source>
         <translation>Vertical (φ = %1°), dBi</translation>
+    </message>
+    <message>
+        <source>Текущая модель</source>
+        <translation>Current model</translation>
+    </message>
+    <message>
+        <source>Запомненная</source>
+        <translation>Kept</translation>
     </message>
 </context>
 <context>

@@ -2774,8 +2774,12 @@
         <translation>дБи, дБ</translation>
     </message>
     <message>
-        <source>Угол места, °</source>
-        <translation>Угол места, °</translation>
+        <source>КПД, %</source>
+        <translation>КПД, %</translation>
+    </message>
+    <message>
+        <source>КПД, %; угол места, °</source>
+        <translation>КПД, %; угол места, °</translation>
     </message>
 </context>
 <context>
@@ -2807,6 +2811,18 @@
     <message>
         <source>КСВ, R и X в полосе частот (источник %1)</source>
         <translation>КСВ, R и X в полосе частот (источник %1)</translation>
+    </message>
+    <message>
+        <source>КСВ запомненной</source>
+        <translation>КСВ запомненной</translation>
+    </message>
+    <message>
+        <source>R запомненной, Ом</source>
+        <translation>R запомненной, Ом</translation>
+    </message>
+    <message>
+        <source>X запомненной, Ом</source>
+        <translation>X запомненной, Ом</translation>
     </message>
 </context>
 <context>
@@ -3057,6 +3073,14 @@
     <message>
         <source>Вертикальная (φ = %1°), дБи</source>
         <translation>Вертикальная (φ = %1°), дБи</translation>
+    </message>
+    <message>
+        <source>Текущая модель</source>
+        <translation>Текущая модель</translation>
+    </message>
+    <message>
+        <source>Запомненная</source>
+        <translation>Запомненная</translation>
     </message>
 </context>
 <context>

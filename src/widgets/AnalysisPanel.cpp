@@ -442,6 +442,8 @@ void TAnalysisPanel::KeepResult() {
     return;
   }
   reference_ = result_;
+  pattern_->SetReference(reference_);
+  band_->SetReference(reference_);
   smith_->SetReference(reference_);
   elevation_->SetReference(reference_);
   bandFigures_->SetReference(reference_);

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPen>
 #include <QPolarChart>
 #include <QPushButton>
 #include <QSpinBox>
@@ -30,6 +31,14 @@ namespace {
 constexpr double kPatternRange = 40.0;
 // SWR above this is drawn at the top of its axis.
 constexpr double kSwrCeiling = 20.0;
+
+// The kept result's line: dashed, in a colour of its own on every chart.
+QPen KeptPen(const QColor& colour = QColor(230, 120, 0)) {
+  QPen pen(colour);
+  pen.setStyle(Qt::DashLine);
+  pen.setWidth(2);
+  return pen;
+}
 
 QString Number(double value, int decimals = 2) {
   return FigureNumber(value, decimals);
@@ -80,13 +89,22 @@ QStringList PowerBalanceWarnings(const analysis::TAnalysisResult& r) {
   return lines;
 }
 
-QPolarChart* MakePolarChart(const QString& title, QLineSeries*& series, QValueAxis*& radial) {
+QPolarChart* MakePolarChart(const QString& title, QLineSeries*& series, QLineSeries*& kept,
+                            QValueAxis*& radial) {
   auto* chart = new QPolarChart;
   LocalizeChart(chart);
   chart->setTitle(title);
+  // The legend names the current and the kept cut while there is a kept one.
   chart->legend()->hide();
+  chart->legend()->setAlignment(Qt::AlignBottom);
   series = new QLineSeries;
+  series->setName(QCoreApplication::translate("zentrel::widgets::TPatternTab", "Текущая модель"));
   chart->addSeries(series);
+  kept = new QLineSeries;
+  kept->setName(QCoreApplication::translate("zentrel::widgets::TPatternTab", "Запомненная"));
+  kept->setPen(KeptPen());
+  kept->setVisible(false);
+  chart->addSeries(kept);
   auto* angular = new QValueAxis;
   angular->setRange(0, 360);
   angular->setTickCount(13);
@@ -95,9 +113,21 @@ QPolarChart* MakePolarChart(const QString& title, QLineSeries*& series, QValueAx
   radial = new QValueAxis;
   SetRoundTicks(radial, -kPatternRange, 0, 4, false);
   chart->addAxis(radial, QPolarChart::PolarOrientationRadial);
-  series->attachAxis(angular);
-  series->attachAxis(radial);
+  for (QLineSeries* s : {series, kept}) {
+    s->attachAxis(angular);
+    s->attachAxis(radial);
+  }
   return chart;
+}
+
+// The cut drawn on the axis as it stands: points below its floor on the floor.
+void FillKeptCut(QLineSeries* series, const QValueAxis* radial, const std::vector<analysis::TCutPoint>& cut) {
+  QList<QPointF> points;
+  for (const analysis::TCutPoint& p : cut) {
+    points.append(QPointF(p.angle, std::clamp(p.gain, radial->min(), radial->max())));
+  }
+  series->replace(points);
+  series->setVisible(!points.isEmpty());
 }
 
 void FillCut(QLineSeries* series, QValueAxis* radial, const std::vector<analysis::TCutPoint>& cut,
@@ -283,9 +313,10 @@ QString TResultsTab::WarningText() const {
 // ---- Pattern ----
 
 TPatternTab::TPatternTab(QWidget* parent) : TChartTab(parent) {
-  horizontalChart_ =
-      MakePolarChart(tr("Горизонтальная диаграмма, дБи"), horizontalSeries_, horizontalRadial_);
-  verticalChart_ = MakePolarChart(tr("Вертикальная диаграмма, дБи"), verticalSeries_, verticalRadial_);
+  horizontalChart_ = MakePolarChart(tr("Горизонтальная диаграмма, дБи"), horizontalSeries_, keptHorizontal_,
+                                    horizontalRadial_);
+  verticalChart_ =
+      MakePolarChart(tr("Вертикальная диаграмма, дБи"), verticalSeries_, keptVertical_, verticalRadial_);
   horizontalView_ = MakeView(horizontalChart_);
   verticalView_ = MakeView(verticalChart_);
   auto* layout = new QHBoxLayout(this);
@@ -298,6 +329,25 @@ void TPatternTab::Show(const analysis::TFrequencyResult& w) {
   FillCut(verticalSeries_, verticalRadial_, w.verticalCut, w.maxGain);
   horizontalChart_->setTitle(tr("Горизонтальная (θ = %1°), дБи").arg(Number(w.maxTheta, 0)));
   verticalChart_->setTitle(tr("Вертикальная (φ = %1°), дБи").arg(Number(w.maxPhi, 0)));
+  FillKept();
+}
+
+void TPatternTab::SetReference(const std::optional<analysis::TAnalysisResult>& reference) {
+  kept_.reset();
+  if (reference) {
+    kept_ = reference->Working();
+  }
+  FillKept();
+}
+
+void TPatternTab::FillKept() {
+  FillKeptCut(keptHorizontal_, horizontalRadial_,
+              kept_ ? kept_->horizontalCut : std::vector<analysis::TCutPoint>{});
+  FillKeptCut(keptVertical_, verticalRadial_,
+              kept_ ? kept_->verticalCut : std::vector<analysis::TCutPoint>{});
+  for (QPolarChart* chart : {horizontalChart_, verticalChart_}) {
+    chart->legend()->setVisible(kept_.has_value());
+  }
 }
 
 void TPatternTab::Clear() {
@@ -329,7 +379,16 @@ TBandTab::TBandTab(QWidget* parent) : TChartTab(parent) {
   x_ = new QLineSeries;
   x_->setName(tr("X, Ом"));
   x_->setColor(QColor(0xc0, 0x39, 0x2b));
-  for (QLineSeries* s : {swr_, r_, x_}) {
+  keptSwr_ = new QLineSeries;
+  keptSwr_->setName(tr("КСВ запомненной"));
+  keptSwr_->setPen(KeptPen(QColor(0x20, 0x9f, 0xdf).darker(150)));
+  keptR_ = new QLineSeries;
+  keptR_->setName(tr("R запомненной, Ом"));
+  keptR_->setPen(KeptPen(QColor(0x2e, 0x8b, 0x57).lighter(140)));
+  keptX_ = new QLineSeries;
+  keptX_->setName(tr("X запомненной, Ом"));
+  keptX_->setPen(KeptPen(QColor(0xc0, 0x39, 0x2b).lighter(140)));
+  for (QLineSeries* s : {swr_, r_, x_, keptSwr_, keptR_, keptX_}) {
     chart_->addSeries(s);
   }
   frequencyAxis_ = new QValueAxis;
@@ -342,46 +401,78 @@ TBandTab::TBandTab(QWidget* parent) : TChartTab(parent) {
   chart_->addAxis(frequencyAxis_, Qt::AlignBottom);
   chart_->addAxis(swrAxis_, Qt::AlignLeft);
   chart_->addAxis(ohmAxis_, Qt::AlignRight);
-  for (QLineSeries* s : {swr_, r_, x_}) {
+  for (QLineSeries* s : {swr_, r_, x_, keptSwr_, keptR_, keptX_}) {
     s->attachAxis(frequencyAxis_);
+    s->attachAxis(s == swr_ || s == keptSwr_ ? swrAxis_ : ohmAxis_);
+    // A kept line and its legend entry only while there is a kept result.
+    s->setVisible(s == swr_ || s == r_ || s == x_);
   }
-  swr_->attachAxis(swrAxis_);
-  r_->attachAxis(ohmAxis_);
-  x_->attachAxis(ohmAxis_);
   view_ = MakeView(chart_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(WithSaveButton(view_));
 }
 
-void TBandTab::Show(const analysis::TAnalysisResult& r) {
-  QList<QPointF> swr, rs, xs;
-  double swrTop = 2.0, ohmLow = 0.0, ohmHigh = 0.0;
+namespace {
+
+// SWR (drawn at most at its ceiling), R and X of the first source at every frequency of the result.
+void FillBand(const analysis::TAnalysisResult& r, QLineSeries* swr, QLineSeries* rs, QLineSeries* xs) {
+  QList<QPointF> s, a, b;
   for (const analysis::TFrequencyResult& f : r.frequencies) {
-    if (f.sources.empty()) {
-      continue;
+    if (!f.sources.empty()) {
+      const analysis::TSourceResult& source = f.sources[0];
+      s.append(QPointF(f.frequency, std::min(source.swr, kSwrCeiling)));
+      a.append(QPointF(f.frequency, source.r));
+      b.append(QPointF(f.frequency, source.x));
     }
-    const analysis::TSourceResult& s = f.sources[0];
-    const double clipped = std::min(s.swr, kSwrCeiling);
-    swr.append(QPointF(f.frequency, clipped));
-    rs.append(QPointF(f.frequency, s.r));
-    xs.append(QPointF(f.frequency, s.x));
-    swrTop = std::max(swrTop, clipped);
-    ohmLow = std::min({ohmLow, s.r, s.x});
-    ohmHigh = std::max({ohmHigh, s.r, s.x});
   }
-  swr_->replace(swr);
-  r_->replace(rs);
-  x_->replace(xs);
+  swr->replace(s);
+  rs->replace(a);
+  xs->replace(b);
+}
+
+} // namespace
+
+void TBandTab::Show(const analysis::TAnalysisResult& r) {
+  FillBand(r, swr_, r_, x_);
   const double first = r.frequencies.front().frequency;
   const double last = r.frequencies.back().frequency;
   // The band's own limits, ticks on round frequencies inside them.
   SetRoundTicks(frequencyAxis_, first, last > first ? last : first + 1e-3, 5, false);
-  SetRoundTicks(swrAxis_, 1.0, std::ceil(swrTop), 4);
-  SetRoundTicks(ohmAxis_, ohmLow, ohmHigh, 5);
+  Rescale();
   const auto& sources = r.Working().sources;
   const QString source = sources.empty() ? QString() : QString::fromStdString(sources[0].position);
   chart_->setTitle(tr("КСВ, R и X в полосе частот (источник %1)").arg(source));
+}
+
+void TBandTab::SetReference(const std::optional<analysis::TAnalysisResult>& reference) {
+  if (reference) {
+    FillBand(*reference, keptSwr_, keptR_, keptX_);
+  }
+  for (QLineSeries* s : {keptSwr_, keptR_, keptX_}) {
+    if (!reference) {
+      s->clear();
+    }
+    s->setVisible(reference.has_value());
+  }
+  Rescale();
+}
+
+void TBandTab::Rescale() {
+  double swrTop = 2.0, ohmLow = 0.0, ohmHigh = 0.0;
+  for (QLineSeries* s : {swr_, keptSwr_}) {
+    for (const QPointF& p : s->points()) {
+      swrTop = std::max(swrTop, p.y());
+    }
+  }
+  for (QLineSeries* s : {r_, x_, keptR_, keptX_}) {
+    for (const QPointF& p : s->points()) {
+      ohmLow = std::min(ohmLow, p.y());
+      ohmHigh = std::max(ohmHigh, p.y());
+    }
+  }
+  SetRoundTicks(swrAxis_, 1.0, std::ceil(swrTop), 4);
+  SetRoundTicks(ohmAxis_, ohmLow, ohmHigh, 5);
 }
 
 void TBandTab::Clear() {

@@ -88,12 +88,21 @@ public:
   explicit TPatternTab(QWidget* parent = nullptr);
 
   void Show(const analysis::TFrequencyResult& working);
+  // The kept result's cuts beside the current ones ("Запомнить"); nullopt removes them.
+  void SetReference(const std::optional<analysis::TAnalysisResult>& reference);
   void Clear();
   void MarkOutdated();
   QChartView* HorizontalView() const { return horizontalView_; }
   QChartView* VerticalView() const { return verticalView_; }
+  QLineSeries* KeptHorizontal() const { return keptHorizontal_; }
+  QLineSeries* KeptVertical() const { return keptVertical_; }
 
 private:
+  void FillKept();
+
+  std::optional<analysis::TFrequencyResult> kept_;
+  QLineSeries* keptHorizontal_ = nullptr;
+  QLineSeries* keptVertical_ = nullptr;
   QPolarChart* horizontalChart_ = nullptr;
   QPolarChart* verticalChart_ = nullptr;
   QLineSeries* horizontalSeries_ = nullptr;
@@ -104,7 +113,7 @@ private:
   QChartView* verticalView_ = nullptr;
 };
 
-// SWR, R and X of the first source across the band.
+// SWR, R and X of the first source across the band, and the kept result's beside them.
 class TBandTab final : public TChartTab {
   Q_OBJECT
 
@@ -112,11 +121,19 @@ public:
   explicit TBandTab(QWidget* parent = nullptr);
 
   void Show(const analysis::TAnalysisResult& result);
+  // The kept result's SWR, R and X beside the current ones ("Запомнить"); nullopt removes them.
+  void SetReference(const std::optional<analysis::TAnalysisResult>& reference);
   void Clear();
   void MarkOutdated();
   QChartView* View() const { return view_; }
+  QLineSeries* KeptSwr() const { return keptSwr_; }
 
 private:
+  void Rescale();
+
+  QLineSeries* keptSwr_ = nullptr;
+  QLineSeries* keptR_ = nullptr;
+  QLineSeries* keptX_ = nullptr;
   QChart* chart_ = nullptr;
   QLineSeries* swr_ = nullptr;
   QLineSeries* r_ = nullptr;

@@ -145,6 +145,8 @@ TBandFiguresTab::TBandFiguresTab(QWidget* parent) : TChartTab(parent) {
   frontToRear_->setName(tr("Вперёд/тыл, дБ"));
   takeoff_ = new QLineSeries;
   takeoff_->setName(tr("Угол излучения, °"));
+  efficiency_ = new QLineSeries;
+  efficiency_->setName(tr("КПД, %"));
   keptGain_ = new QLineSeries;
   keptGain_->setName(tr("Усиление запомненной, дБи"));
   QPen dashed(QColor(0x80, 0x80, 0x80));
@@ -155,16 +157,17 @@ TBandFiguresTab::TBandFiguresTab(QWidget* parent) : TChartTab(parent) {
   frequencyAxis_->setTitleText(tr("Частота, МГц"));
   dbAxis_ = new QValueAxis;
   dbAxis_->setTitleText(tr("дБи, дБ"));
+  // Efficiency and take-off angle share the right axis: both run from 0 to at most 100.
   angleAxis_ = new QValueAxis;
-  angleAxis_->setTitleText(tr("Угол места, °"));
-  SetRoundTicks(angleAxis_, 0, 90, 6);
+  angleAxis_->setTitleText(tr("КПД, %; угол места, °"));
+  SetRoundTicks(angleAxis_, 0, 100, 5);
   chart_->addAxis(frequencyAxis_, Qt::AlignBottom);
   chart_->addAxis(dbAxis_, Qt::AlignLeft);
   chart_->addAxis(angleAxis_, Qt::AlignRight);
-  for (QLineSeries* s : {gain_, frontToBack_, frontToRear_, keptGain_, takeoff_}) {
+  for (QLineSeries* s : {gain_, frontToBack_, frontToRear_, keptGain_, efficiency_, takeoff_}) {
     chart_->addSeries(s);
     s->attachAxis(frequencyAxis_);
-    s->attachAxis(s == takeoff_ ? angleAxis_ : dbAxis_);
+    s->attachAxis(s == takeoff_ || s == efficiency_ ? angleAxis_ : dbAxis_);
   }
   view_ = MakeView(chart_);
   auto* layout = new QVBoxLayout(this);
@@ -173,9 +176,10 @@ TBandFiguresTab::TBandFiguresTab(QWidget* parent) : TChartTab(parent) {
 }
 
 void TBandFiguresTab::Show(const analysis::TAnalysisResult& result) {
-  QList<QPointF> gain, back, rear, takeoff;
+  QList<QPointF> gain, back, rear, takeoff, efficiency;
   for (const analysis::TFrequencyResult& f : result.frequencies) {
     gain.append({f.frequency, f.maxGain});
+    efficiency.append({f.frequency, f.efficiency});
     // An infinite ratio (no field behind) is left out rather than drawn off the scale.
     if (std::isfinite(f.frontToBack)) {
       back.append({f.frequency, f.frontToBack});
@@ -191,7 +195,7 @@ void TBandFiguresTab::Show(const analysis::TAnalysisResult& result) {
   frontToBack_->replace(back);
   frontToRear_->replace(rear);
   takeoff_->replace(takeoff);
-  angleAxis_->setVisible(!takeoff.isEmpty());
+  efficiency_->replace(efficiency);
   if (!result.frequencies.empty()) {
     const double low = result.frequencies.front().frequency;
     const double high = result.frequencies.back().frequency;
@@ -225,7 +229,7 @@ void TBandFiguresTab::Rescale() {
 }
 
 void TBandFiguresTab::Clear() {
-  for (QLineSeries* s : {gain_, frontToBack_, frontToRear_, takeoff_}) {
+  for (QLineSeries* s : {gain_, frontToBack_, frontToRear_, takeoff_, efficiency_}) {
     s->clear();
   }
 }

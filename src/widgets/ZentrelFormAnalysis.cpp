@@ -51,13 +51,7 @@ void TZentrelForm::BuildAnalysis() {
     settings = model_.Design().Assignments();
     return true;
   };
-  analysis_->SetFieldValue = [this](const std::string& name, double value) {
-    if (auto* field = model_.FloatField(name)) {
-      field->SetValue(value);
-    } else if (auto* field = model_.IntField(name)) {
-      field->SetValue(static_cast<int>(std::lround(value)));
-    }
-  };
+  analysis_->SetFieldValue = [this](const std::string& name, double value) { ApplyPlotValue(name, value); };
   analysis_->ConfirmSegments = [this](const QString& text) {
     return QMessageBox::question(this, MessageTitle(), text, QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
@@ -69,6 +63,14 @@ void TZentrelForm::BuildAnalysis() {
   analysis_->ShowMessage = [this](const QString& text) { QMessageBox::warning(this, MessageTitle(), text); };
   analysis_->SetDecimalSeparator(model_.DecimalSeparator());
   AnalysisFrequencyChanged();
+}
+
+void TZentrelForm::ApplyPlotValue(const std::string& name, double value) {
+  if (auto* field = model_.FloatField(name)) {
+    field->SetValue(value);
+  } else if (auto* field = model_.IntField(name)) {
+    field->SetValue(static_cast<int>(std::lround(value)));
+  }
 }
 
 void TZentrelForm::AnalysisFrequencyChanged() {

@@ -20,6 +20,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QLegend>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -250,17 +251,48 @@ TEST_F(AnalysisPanelTest, GroundChoiceTakeoffAndAKeptResult) {
   EXPECT_EQ(band->Gain()->at(10).y(), panel_.Result()->frequencies[10].maxGain);
   EXPECT_EQ(band->Takeoff()->at(10).y(), panel_.Result()->frequencies[10].takeoff->elevation);
   EXPECT_EQ(band->KeptGain()->count(), 0);
+  // The efficiency across the band as well.
+  ASSERT_EQ(band->Efficiency()->count(), 21);
+  EXPECT_EQ(band->Efficiency()->at(20).y(), panel_.Result()->frequencies[20].efficiency);
+  // No kept lines before "Запомнить", on any chart.
+  TPatternTab* pattern = panel_.findChild<TPatternTab*>();
+  TBandTab* swrTab = panel_.findChild<TBandTab*>();
+  ASSERT_NE(pattern, nullptr);
+  ASSERT_NE(swrTab, nullptr);
+  EXPECT_FALSE(pattern->KeptHorizontal()->isVisible());
+  EXPECT_FALSE(swrTab->KeptSwr()->isVisible());
+  EXPECT_FALSE(panel_.HorizontalCutView()->chart()->legend()->isVisible());
 
   ASSERT_TRUE(panel_.KeepButton()->isEnabled());
   QTest::mouseClick(panel_.KeepButton(), Qt::LeftButton);
   EXPECT_EQ(elevation->comparisonSeries()->count(), 181);
   EXPECT_EQ(band->KeptGain()->count(), 21);
+  // The pattern cuts and the SWR chart draw the kept result too, with a legend naming both.
+  const auto keptCut = static_cast<qsizetype>(panel_.Result()->Working().horizontalCut.size());
+  EXPECT_EQ(pattern->KeptHorizontal()->count(), keptCut);
+  EXPECT_EQ(pattern->KeptVertical()->count(),
+            static_cast<qsizetype>(panel_.Result()->Working().verticalCut.size()));
+  EXPECT_TRUE(pattern->KeptHorizontal()->isVisible());
+  for (QChartView* view : {panel_.HorizontalCutView(), panel_.VerticalCutView()}) {
+    EXPECT_TRUE(view->chart()->legend()->isVisible());
+    QStringList names;
+    for (QAbstractSeries* series : view->chart()->series()) {
+      names << series->name();
+    }
+    EXPECT_TRUE(names.contains("Текущая модель")) << names.join(", ").toStdString();
+    EXPECT_TRUE(names.contains("Запомненная")) << names.join(", ").toStdString();
+  }
+  EXPECT_EQ(swrTab->KeptSwr()->count(), 21);
+  EXPECT_TRUE(swrTab->KeptSwr()->isVisible());
+  EXPECT_EQ(swrTab->KeptSwr()->at(10).y(), std::min(panel_.Result()->frequencies[10].sources[0].swr, 20.0));
   ground->Height()->setValue(kWavelength);
   ASSERT_NO_FATAL_FAILURE(Calculate());
   ASSERT_TRUE(elevation->takeoffMarker()->count() == 1);
   EXPECT_NEAR(elevation->takeoffMarker()->at(0).x(), 14.48, 0.5);
   // The kept cut stays beside the new one.
   EXPECT_EQ(elevation->comparisonSeries()->count(), 181);
+  EXPECT_EQ(pattern->KeptHorizontal()->count(), keptCut);
+  EXPECT_EQ(swrTab->KeptSwr()->count(), 21);
 }
 
 TEST(ResultsTab, PowerBalanceWarningWithItsValue) {
@@ -671,12 +703,17 @@ TEST_F(ParameterPlotTest, OffersTheVisibleNumberFieldsOfThePage) {
     EXPECT_FALSE(f.caption.isEmpty()) << f.name;
     frequency = frequency || f.name == "FrequencyEdit";
   }
-  EXPECT_TRUE(frequency);
+  // The working frequency would rescale the whole design at each point: the band analysis shows the
+  // antenna over frequency instead.
+  EXPECT_FALSE(frequency);
+  EXPECT_NE(std::find_if(fields.begin(), fields.end(),
+                         [](const TParameterField& f) { return f.name == "RadiusEdit"; }),
+            fields.end());
 }
 
 TEST_F(ParameterPlotTest, PlotsOnePointPerFinishedPointAndAClickSetsTheField) {
-  const double working = form_.FloatField("FrequencyEdit")->Value();
-  ASSERT_TRUE(panel_.SetSweep("FrequencyEdit", working * 0.9, working * 1.1, 3, "r"));
+  // Values the range's boxes hold exactly.
+  ASSERT_TRUE(panel_.SetSweep("RadiusEdit", 0.5, 1.0, 3, "r"));
   QSignalSpy added(&panel_, &TAnalysisPanel::SweepPointAdded);
   QSignalSpy finished(&panel_, &TAnalysisPanel::Finished);
   std::vector<std::size_t> plotted; // the plot's points at each finished point
@@ -691,7 +728,7 @@ TEST_F(ParameterPlotTest, PlotsOnePointPerFinishedPointAndAClickSetsTheField) {
 
   const auto& points = panel_.SweepPoints();
   ASSERT_EQ(points.size(), 3U);
-  const workflow::TSweepAxis axis{"FrequencyEdit", working * 0.9, working * 1.1, 3};
+  const workflow::TSweepAxis axis{"RadiusEdit", 0.5, 1.0, 3};
   for (int k = 0; k < 3; ++k) {
     EXPECT_TRUE(points[k].ok) << points[k].message;
     EXPECT_EQ(points[k].value, workflow::AxisValue(axis, k));
@@ -702,7 +739,7 @@ TEST_F(ParameterPlotTest, PlotsOnePointPerFinishedPointAndAClickSetsTheField) {
   // The middle point is the model built with that value, analysed as the command line does.
   std::string error;
   const auto model =
-      app::BuildPointModel(form_.Design().Assignments(), "FrequencyEdit", points[1].value, '.', error);
+      app::BuildPointModel(form_.Design().Assignments(), "RadiusEdit", points[1].value, '.', error);
   ASSERT_TRUE(model) << error;
   analysis::TAnalysisPlan plan;
   ASSERT_TRUE(analysis::PrepareAnalysis(*model, {}, plan, error)) << error;
@@ -729,7 +766,7 @@ TEST_F(ParameterPlotTest, PlotsOnePointPerFinishedPointAndAClickSetsTheField) {
   const QPoint at = view->mapFromScene(view->chart()->mapToScene(inChart));
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
   ASSERT_EQ(set_.size(), 1U);
-  EXPECT_EQ(set_[0].first, "FrequencyEdit");
+  EXPECT_EQ(set_[0].first, "RadiusEdit");
   EXPECT_EQ(set_[0].second, points[2].value);
   EXPECT_FALSE(panel_.SweepOutdated());
   // Any other change makes it the old model's.
@@ -738,8 +775,8 @@ TEST_F(ParameterPlotTest, PlotsOnePointPerFinishedPointAndAClickSetsTheField) {
 }
 
 TEST_F(ParameterPlotTest, CancelStopsThePlotAndAMissingEngineIsNamed) {
-  const double working = form_.FloatField("FrequencyEdit")->Value();
-  ASSERT_TRUE(panel_.SetSweep("FrequencyEdit", working * 0.9, working * 1.1, 50, "swr"));
+  const double working = form_.FloatField("RadiusEdit")->Value();
+  ASSERT_TRUE(panel_.SetSweep("RadiusEdit", working * 0.9, working * 1.1, 50, "swr"));
   QSignalSpy finished(&panel_, &TAnalysisPanel::Finished);
   panel_.PlotParameter();
   ASSERT_TRUE(panel_.Busy());
@@ -751,7 +788,7 @@ TEST_F(ParameterPlotTest, CancelStopsThePlotAndAMissingEngineIsNamed) {
 
   QTemporaryDir empty;
   panel_.SetSearchPath(empty.path().toStdString());
-  ASSERT_TRUE(panel_.SetSweep("FrequencyEdit", working * 0.9, working * 1.1, 2, "swr"));
+  ASSERT_TRUE(panel_.SetSweep("RadiusEdit", working * 0.9, working * 1.1, 2, "swr"));
   panel_.PlotParameter();
   ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 2; }, kWaitMs));
   EXPECT_EQ(panel_.ParameterPoints()->count(), 0);
