@@ -29,6 +29,8 @@ namespace {
 
 // The radial axis of a pattern cut spans this many dB below its top.
 constexpr double kPatternRange = 40.0;
+// The rings of a pattern cut, dB apart.
+constexpr double kRing = 10.0;
 // SWR above this is drawn at the top of its axis.
 constexpr double kSwrCeiling = 20.0;
 
@@ -111,7 +113,10 @@ QPolarChart* MakePolarChart(const QString& title, QLineSeries*& series, QLineSer
   angular->setLabelFormat("%d");
   chart->addAxis(angular, QPolarChart::PolarOrientationAngular);
   radial = new QValueAxis;
-  SetRoundTicks(radial, -kPatternRange, 0, 4, false);
+  // A polar chart's radial axis keeps a fixed tick count: the range itself is on whole tens of dB.
+  radial->setRange(-kPatternRange, 0);
+  radial->setTickCount(static_cast<int>(kPatternRange / kRing) + 1);
+  radial->setLabelFormat(QStringLiteral("%.0f"));
   chart->addAxis(radial, QPolarChart::PolarOrientationRadial);
   for (QLineSeries* s : {series, kept}) {
     s->attachAxis(angular);
@@ -132,7 +137,7 @@ void FillKeptCut(QLineSeries* series, const QValueAxis* radial, const std::vecto
 
 void FillCut(QLineSeries* series, QValueAxis* radial, const std::vector<analysis::TCutPoint>& cut,
              double top) {
-  const double axisTop = std::ceil(top / 5.0) * 5.0;
+  const double axisTop = std::ceil(top / kRing - 1e-9) * kRing;
   const double bottom = axisTop - kPatternRange;
   QList<QPointF> points;
   points.reserve(static_cast<qsizetype>(cut.size()));
@@ -141,8 +146,7 @@ void FillCut(QLineSeries* series, QValueAxis* radial, const std::vector<analysis
   }
   series->replace(points);
   series->setVisible(true);
-  // Rings on whole tens of dB.
-  SetRoundTicks(radial, bottom, axisTop, 4, false);
+  radial->setRange(bottom, axisTop);
 }
 
 } // namespace
@@ -395,7 +399,7 @@ TBandTab::TBandTab(QWidget* parent) : TChartTab(parent) {
   frequencyAxis_->setTitleText(tr("Частота, МГц"));
   swrAxis_ = new QValueAxis;
   swrAxis_->setTitleText(tr("КСВ"));
-  SetRoundTicks(swrAxis_, 1, 3, 4);
+  SetRoundTicks(swrAxis_, 1, 3, 4, false);
   ohmAxis_ = new QValueAxis;
   ohmAxis_->setTitleText(tr("R, X, Ом"));
   chart_->addAxis(frequencyAxis_, Qt::AlignBottom);
@@ -471,7 +475,9 @@ void TBandTab::Rescale() {
       ohmHigh = std::max(ohmHigh, p.y());
     }
   }
-  SetRoundTicks(swrAxis_, 1.0, std::ceil(swrTop), 4);
+  // SWR starts at 1; its top is a whole step above it.
+  const double step = RoundStep(swrTop - 1.0, 4);
+  SetRoundTicks(swrAxis_, 1.0, 1.0 + std::ceil((swrTop - 1.0) / step - 1e-9) * step, 4, false);
   SetRoundTicks(ohmAxis_, ohmLow, ohmHigh, 5);
 }
 

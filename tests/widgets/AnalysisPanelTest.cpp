@@ -533,13 +533,15 @@ TEST(RussianAnalysisPanel, FiguresAndAxesInTheWindowsLocaleWithRoundTicks) {
         continue; // the angular axis: every 30°
       }
       const std::string name = view->chart()->title().toStdString() + " / " + axis->titleText().toStdString();
-      ASSERT_EQ(axis->tickType(), QValueAxis::TicksDynamic) << name;
-      const double step = axis->tickInterval();
+      // A polar chart's radial axis draws a fixed count of ticks: its range is then chosen round.
+      const bool fixed = axis->tickType() == QValueAxis::TicksFixed;
+      const double step =
+          fixed ? (axis->max() - axis->min()) / (axis->tickCount() - 1) : axis->tickInterval();
       const double mantissa = step / std::pow(10.0, std::floor(std::log10(step) + 1e-9));
       EXPECT_TRUE(std::abs(mantissa - 1) < 1e-6 || std::abs(mantissa - 2) < 1e-6 ||
                   std::abs(mantissa - 5) < 1e-6)
           << name << ": " << step;
-      const double anchor = axis->tickAnchor() / step;
+      const double anchor = (fixed ? axis->min() : axis->tickAnchor()) / step;
       EXPECT_NEAR(anchor, std::round(anchor), 1e-6) << name;
       if (view != panel.HorizontalCutView()) {
         EXPECT_TRUE(axis->titleText().contains(",") || axis->titleText() == "КСВ") << name; // with its unit
