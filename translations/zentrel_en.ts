@@ -2742,10 +2742,6 @@ Overwrite it?</translation>
 <context>
     <name>zentrel::widgets::TBandFiguresTab</name>
     <message>
-        <source>Усиление, вперёд/назад, вперёд/тыл и угол излучения в полосе</source>
-        <translation>Gain, front-to-back, front-to-rear and take-off angle over the band</translation>
-    </message>
-    <message>
         <source>Усиление, дБи</source>
         <translation>Gain, dBi</translation>
     </message>
@@ -2780,6 +2776,10 @@ Overwrite it?</translation>
     <message>
         <source>КПД, %; угол места, °</source>
         <translation>Efficiency, %; elevation, °</translation>
+    </message>
+    <message>
+        <source>Усиление, вперёд/назад, вперёд/тыл, КПД и угол излучения в полосе</source>
+        <translation>Gain, front-to-back, front-to-rear, efficiency and take-off angle over the band</translation>
     </message>
 </context>
 <context>

@@ -2742,10 +2742,6 @@
 <context>
     <name>zentrel::widgets::TBandFiguresTab</name>
     <message>
-        <source>Усиление, вперёд/назад, вперёд/тыл и угол излучения в полосе</source>
-        <translation>Усиление, вперёд/назад, вперёд/тыл и угол излучения в полосе</translation>
-    </message>
-    <message>
         <source>Усиление, дБи</source>
         <translation>Усиление, дБи</translation>
     </message>
@@ -2780,6 +2776,10 @@
     <message>
         <source>КПД, %; угол места, °</source>
         <translation>КПД, %; угол места, °</translation>
+    </message>
+    <message>
+        <source>Усиление, вперёд/назад, вперёд/тыл, КПД и угол излучения в полосе</source>
+        <translation>Усиление, вперёд/назад, вперёд/тыл, КПД и угол излучения в полосе</translation>
     </message>
 </context>
 <context>

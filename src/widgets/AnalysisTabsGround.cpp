@@ -136,7 +136,7 @@ void TElevationTab::Clear() {
 TBandFiguresTab::TBandFiguresTab(QWidget* parent) : TChartTab(parent) {
   chart_ = new QChart;
   LocalizeChart(chart_);
-  chart_->setTitle(tr("Усиление, вперёд/назад, вперёд/тыл и угол излучения в полосе"));
+  chart_->setTitle(tr("Усиление, вперёд/назад, вперёд/тыл, КПД и угол излучения в полосе"));
   gain_ = new QLineSeries;
   gain_->setName(tr("Усиление, дБи"));
   frontToBack_ = new QLineSeries;
