@@ -7,12 +7,13 @@
 namespace zentrel::widgets {
 
 // How long nec2c will take, by the cube law of its matrix solution: the time of one frequency grows
-// with the cube of the segment count. The constant starts as measured with nec2c on a long wire of
-// 600 and 1,200 segments on one core, and is calibrated by each finished run of a large model.
+// with the cube of the segment count. The constant starts as measured with nec2c on one core for a
+// straight wire of 2,400 segments at one frequency (12.1 s; the size where the question is asked), and
+// each finished run of a large model calibrates it for the next question.
 class TRunEstimate {
 public:
   // Seconds per segment³ of one frequency on one core.
-  static constexpr double kSecondsPerCubicSegment = 4.6e-9;
+  static constexpr double kSecondsPerCubicSegment = 8.8e-10;
   // Smaller runs are ruled by nec2c's start and the pattern, not by the matrix: they calibrate nothing.
   static constexpr std::size_t kCalibrationSegments = 500;
 
