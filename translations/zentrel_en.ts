@@ -2667,10 +2667,6 @@ Overwrite it?</translation>
         <translation>Cancelling…</translation>
     </message>
     <message>
-        <source>Сегментов в модели: %1. Время расчёта растёт с кубом их числа, и расчёт займёт много времени (точек графика: %2). Рассчитать?</source>
-        <translation>Segments in the model: %1. The analysis time grows with the cube of their number, and the analysis will take a long time (points of the chart: %2). Analyze?</translation>
-    </message>
-    <message>
         <source>Расчёт не начат (сегментов в модели: %1).</source>
         <translation>Analysis not started (segments in the model: %1).</translation>
     </message>
@@ -2681,10 +2677,6 @@ Overwrite it?</translation>
     <message>
         <source>Начало полосы выше её конца.</source>
         <translation>The start of the band is above its end.</translation>
-    </message>
-    <message>
-        <source>Сегментов в модели: %1. Время расчёта растёт с кубом их числа, и расчёт займёт много времени (частот: %2). Рассчитать?</source>
-        <translation>Segments in the model: %1. The analysis time grows with the cube of their number, and the analysis will take a long time (frequencies: %2). Analyze?</translation>
     </message>
     <message>
         <source>Расчёт… (сегментов: %1, частот: %2)</source>
@@ -2774,13 +2766,17 @@ Overwrite it?</translation>
         <source>Оптимизация</source>
         <translation>Optimisation</translation>
     </message>
+    <message>
+        <source>Сегментов в модели: %1. Время расчёта растёт с кубом их числа: расчёт займёт %3 (точек графика: %2). Рассчитать?</source>
+        <translation>Segments in the model: %1. The analysis time grows with the cube of their number: the analysis will take %3 (points of the chart: %2). Analyze?</translation>
+    </message>
+    <message>
+        <source>Сегментов в модели: %1. Время расчёта растёт с кубом их числа: расчёт займёт %3 (частот: %2). Рассчитать?</source>
+        <translation>Segments in the model: %1. The analysis time grows with the cube of their number: the analysis will take %3 (frequencies: %2). Analyze?</translation>
+    </message>
 </context>
 <context>
     <name>zentrel::widgets::TBandFiguresTab</name>
-    <message>
-        <source>Усиление, вперёд/назад, вперёд/тыл и угол излучения в полосе</source>
-        <translation>Gain, front-to-back, front-to-rear and take-off angle over the band</translation>
-    </message>
     <message>
         <source>Усиление, дБи</source>
         <translation>Gain, dBi</translation>
@@ -2810,8 +2806,16 @@ Overwrite it?</translation>
         <translation>dBi, dB</translation>
     </message>
     <message>
-        <source>Угол места, °</source>
-        <translation>Elevation, °</translation>
+        <source>КПД, %</source>
+        <translation>Efficiency, %</translation>
+    </message>
+    <message>
+        <source>КПД, %; угол места, °</source>
+        <translation>Efficiency, %; elevation, °</translation>
+    </message>
+    <message>
+        <source>Усиление, вперёд/назад, вперёд/тыл, КПД и угол излучения в полосе</source>
+        <translation>Gain, front-to-back, front-to-rear, efficiency and take-off angle over the band</translation>
     </message>
 </context>
 <context>
@@ -2843,6 +2847,18 @@ Overwrite it?</translation>
     <message>
         <source>КСВ, R и X в полосе частот (источник %1)</source>
         <translation>SWR, R and X over the band (source %1)</translation>
+    </message>
+    <message>
+        <source>КСВ запомненной</source>
+        <translation>SWR of the kept one</translation>
+    </message>
+    <message>
+        <source>R запомненной, Ом</source>
+        <translation>R of the kept one, Ω</translation>
+    </message>
+    <message>
+        <source>X запомненной, Ом</source>
+        <translation>X of the kept one, Ω</translation>
     </message>
 </context>
 <context>
@@ -3237,6 +3253,14 @@ Overwrite it?</translation>
         <source>Вертикальная (φ = %1°), дБи</source>
         <translation>Vertical (φ = %1°), dBi</translation>
     </message>
+    <message>
+        <source>Текущая модель</source>
+        <translation>Current model</translation>
+    </message>
+    <message>
+        <source>Запомненная</source>
+        <translation>Kept</translation>
+    </message>
 </context>
 <context>
     <name>zentrel::widgets::TPreviewPanel</name>
@@ -3348,6 +3372,21 @@ Overwrite it?</translation>
     <message>
         <source>Баланс мощности нарушен на частотах полосы, МГц: %1</source>
         <translation>The power balance fails at these frequencies of the band, MHz: %1</translation>
+    </message>
+</context>
+<context>
+    <name>zentrel::widgets::TRunEstimate</name>
+    <message>
+        <source>около %1 с</source>
+        <translation>about %1 s</translation>
+    </message>
+    <message>
+        <source>около %1 мин</source>
+        <translation>about %1 min</translation>
+    </message>
+    <message>
+        <source>около %1 ч</source>
+        <translation>about %1 h</translation>
     </message>
 </context>
 <context>

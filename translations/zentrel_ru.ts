@@ -2667,10 +2667,6 @@
         <translation>Отмена…</translation>
     </message>
     <message>
-        <source>Сегментов в модели: %1. Время расчёта растёт с кубом их числа, и расчёт займёт много времени (точек графика: %2). Рассчитать?</source>
-        <translation>Сегментов в модели: %1. Время расчёта растёт с кубом их числа, и расчёт займёт много времени (точек графика: %2). Рассчитать?</translation>
-    </message>
-    <message>
         <source>Расчёт не начат (сегментов в модели: %1).</source>
         <translation>Расчёт не начат (сегментов в модели: %1).</translation>
     </message>
@@ -2681,10 +2677,6 @@
     <message>
         <source>Начало полосы выше её конца.</source>
         <translation>Начало полосы выше её конца.</translation>
-    </message>
-    <message>
-        <source>Сегментов в модели: %1. Время расчёта растёт с кубом их числа, и расчёт займёт много времени (частот: %2). Рассчитать?</source>
-        <translation>Сегментов в модели: %1. Время расчёта растёт с кубом их числа, и расчёт займёт много времени (частот: %2). Рассчитать?</translation>
     </message>
     <message>
         <source>Расчёт… (сегментов: %1, частот: %2)</source>
@@ -2774,13 +2766,17 @@
         <source>Оптимизация</source>
         <translation>Оптимизация</translation>
     </message>
+    <message>
+        <source>Сегментов в модели: %1. Время расчёта растёт с кубом их числа: расчёт займёт %3 (точек графика: %2). Рассчитать?</source>
+        <translation>Сегментов в модели: %1. Время расчёта растёт с кубом их числа: расчёт займёт %3 (точек графика: %2). Рассчитать?</translation>
+    </message>
+    <message>
+        <source>Сегментов в модели: %1. Время расчёта растёт с кубом их числа: расчёт займёт %3 (частот: %2). Рассчитать?</source>
+        <translation>Сегментов в модели: %1. Время расчёта растёт с кубом их числа: расчёт займёт %3 (частот: %2). Рассчитать?</translation>
+    </message>
 </context>
 <context>
     <name>zentrel::widgets::TBandFiguresTab</name>
-    <message>
-        <source>Усиление, вперёд/назад, вперёд/тыл и угол излучения в полосе</source>
-        <translation>Усиление, вперёд/назад, вперёд/тыл и угол излучения в полосе</translation>
-    </message>
     <message>
         <source>Усиление, дБи</source>
         <translation>Усиление, дБи</translation>
@@ -2810,8 +2806,16 @@
         <translation>дБи, дБ</translation>
     </message>
     <message>
-        <source>Угол места, °</source>
-        <translation>Угол места, °</translation>
+        <source>КПД, %</source>
+        <translation>КПД, %</translation>
+    </message>
+    <message>
+        <source>КПД, %; угол места, °</source>
+        <translation>КПД, %; угол места, °</translation>
+    </message>
+    <message>
+        <source>Усиление, вперёд/назад, вперёд/тыл, КПД и угол излучения в полосе</source>
+        <translation>Усиление, вперёд/назад, вперёд/тыл, КПД и угол излучения в полосе</translation>
     </message>
 </context>
 <context>
@@ -2843,6 +2847,18 @@
     <message>
         <source>КСВ, R и X в полосе частот (источник %1)</source>
         <translation>КСВ, R и X в полосе частот (источник %1)</translation>
+    </message>
+    <message>
+        <source>КСВ запомненной</source>
+        <translation>КСВ запомненной</translation>
+    </message>
+    <message>
+        <source>R запомненной, Ом</source>
+        <translation>R запомненной, Ом</translation>
+    </message>
+    <message>
+        <source>X запомненной, Ом</source>
+        <translation>X запомненной, Ом</translation>
     </message>
 </context>
 <context>
@@ -3237,6 +3253,14 @@
         <source>Вертикальная (φ = %1°), дБи</source>
         <translation>Вертикальная (φ = %1°), дБи</translation>
     </message>
+    <message>
+        <source>Текущая модель</source>
+        <translation>Текущая модель</translation>
+    </message>
+    <message>
+        <source>Запомненная</source>
+        <translation>Запомненная</translation>
+    </message>
 </context>
 <context>
     <name>zentrel::widgets::TPreviewPanel</name>
@@ -3348,6 +3372,21 @@
     <message>
         <source>Баланс мощности нарушен на частотах полосы, МГц: %1</source>
         <translation>Баланс мощности нарушен на частотах полосы, МГц: %1</translation>
+    </message>
+</context>
+<context>
+    <name>zentrel::widgets::TRunEstimate</name>
+    <message>
+        <source>около %1 с</source>
+        <translation>около %1 с</translation>
+    </message>
+    <message>
+        <source>около %1 мин</source>
+        <translation>около %1 мин</translation>
+    </message>
+    <message>
+        <source>около %1 ч</source>
+        <translation>около %1 ч</translation>
     </message>
 </context>
 <context>

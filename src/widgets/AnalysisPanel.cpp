@@ -8,6 +8,7 @@
 #include "widgets/AnalysisTabsGround.h"
 #include "widgets/OptimiseTab.h"
 #include "widgets/PictureFile.h"
+#include "widgets/RunEstimate.h"
 #include "workflow/SweepRunner.h"
 
 #include <QChartView>
@@ -84,19 +85,23 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QWidget(parent) {
   progress_->setVisible(false);
   saveDeck_ = new QPushButton(tr("Сохранить NEC-2…"));
   saveDeck_->setToolTip(tr("Сохранить модель как входной файл NEC-2 для nec2c и xnec2c"));
+  // Two rows, so the panel can be narrow beside the pages and the preview.
   commands->addWidget(calculate_);
-  commands->addWidget(check_);
-  commands->addWidget(progress_, 1);
   commands->addWidget(cancel_);
-  commands->addWidget(saveDeck_);
-  layout->addLayout(commands);
-  auto* groundRow = new QHBoxLayout;
-  ground_ = new TGroundChoice;
+  commands->addStretch(1);
   keep_ = new QPushButton(tr("Запомнить"));
   keep_->setToolTip(tr("Запомнить этот результат и рисовать его рядом со следующими"));
   keep_->setEnabled(false);
+  commands->addWidget(keep_);
+  commands->addWidget(saveDeck_);
+  layout->addLayout(commands);
+  auto* progressRow = new QHBoxLayout;
+  progressRow->addWidget(check_);
+  progressRow->addWidget(progress_, 1);
+  layout->addLayout(progressRow);
+  auto* groundRow = new QHBoxLayout;
+  ground_ = new TGroundChoice;
   groundRow->addWidget(ground_, 1);
-  groundRow->addWidget(keep_);
   layout->addLayout(groundRow);
 
   status_ = new QLabel;
@@ -156,7 +161,11 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QWidget(parent) {
                                         QFileDialog::DontConfirmOverwrite);
   };
 
-  ClearFigures(tr("Нажмите «Рассчитать», чтобы рассчитать модель программой nec2c."));
+  ClearFigures(StartText());
+}
+
+QString TAnalysisPanel::StartText() {
+  return tr("Нажмите «Рассчитать», чтобы рассчитать модель программой nec2c.");
 }
 
 TAnalysisPanel::~TAnalysisPanel() {
@@ -176,10 +185,32 @@ analysis::TBand TAnalysisPanel::Band() const {
 }
 
 void TAnalysisPanel::ResetBand() {
+  analysis::TBand band = Band();
+  band.points = analysis::DefaultBand(1.0).points;
   if (bandFrequency_ > 0) {
-    results_->SetBand(analysis::DefaultBand(bandFrequency_));
+    band = analysis::DefaultBand(bandFrequency_);
   }
+  results_->SetBand(band);
   results_->ClearBandSet();
+}
+
+void TAnalysisPanel::RestoreBand(const analysis::TBand& band, bool set) {
+  results_->SetBand(band);
+  if (!set) {
+    results_->ClearBandSet();
+    results_->FollowFrequency(bandFrequency_);
+  }
+}
+
+bool TAnalysisPanel::BandSet() const {
+  return results_->BandSet();
+}
+
+void TAnalysisPanel::SetWorkingFrequency(double frequency) {
+  if (frequency > 0) {
+    bandFrequency_ = frequency;
+    results_->FollowFrequency(frequency);
+  }
 }
 
 // ---- Parameter plot ----
@@ -230,6 +261,8 @@ QScatterSeries* TAnalysisPanel::ParameterPoints() const {
 
 void TAnalysisPanel::StartJob() {
   busy_ = true;
+  refused_ = false;
+  clock_.start();
   ++jobId_;
   calculate_->setEnabled(false);
   plot_->SetRunning(true);
@@ -277,6 +310,7 @@ bool TAnalysisPanel::ConfirmSize(std::size_t segments, const QString& question) 
   }
   if (!ConfirmSegments || !ConfirmSegments(question)) {
     status_->setText(tr("Расчёт не начат (сегментов в модели: %1).").arg(segments));
+    refused_ = true;
     return false;
   }
   return true;
@@ -290,11 +324,12 @@ bool TAnalysisPanel::CheckModel(const TMAAFile& model, std::size_t runs) {
     return false;
   }
   const std::size_t segments = plan.segmentation.total;
-  return ConfirmSize(segments,
-                     tr("Сегментов в модели: %1. Время расчёта растёт с кубом их числа, и расчёт займёт "
-                        "много времени (точек графика: %2). Рассчитать?")
-                         .arg(segments)
-                         .arg(runs));
+  const double seconds = estimate_.Seconds(segments, runs, jobs_);
+  return ConfirmSize(segments, tr("Сегментов в модели: %1. Время расчёта растёт с кубом их числа: расчёт "
+                                  "займёт %3 (точек графика: %2). Рассчитать?")
+                                   .arg(segments)
+                                   .arg(runs)
+                                   .arg(TRunEstimate::Text(seconds)));
 }
 
 void TAnalysisPanel::Calculate() {
@@ -309,11 +344,7 @@ void TAnalysisPanel::Calculate() {
     Fail(error.empty() ? tr("Нет модели для расчёта.") : QString::fromStdString(error));
     return;
   }
-  bandFrequency_ = model->Frequency;
-  if (!results_->BandSet()) {
-    results_->SetBand(analysis::DefaultBand(model->Frequency));
-    results_->ClearBandSet();
-  }
+  SetWorkingFrequency(model->Frequency);
   analysis::TAnalysisOptions options;
   options.band = Band();
   options.jobs = jobs_;
@@ -336,13 +367,19 @@ void TAnalysisPanel::Calculate() {
   for (const auto& list : plan.lists) {
     frequencies += static_cast<std::size_t>(list.count);
   }
-  if (!ConfirmSize(plan.segmentation.total,
-                   tr("Сегментов в модели: %1. Время расчёта растёт с кубом их числа, и "
-                      "расчёт займёт много времени (частот: %2). Рассчитать?")
-                       .arg(plan.segmentation.total)
-                       .arg(frequencies))) {
+  double seconds = estimate_.Seconds(plan.segmentation.total, frequencies, jobs_);
+  if (checked.dense) {
+    seconds += estimate_.Seconds(checked.dense->segmentation.total, frequencies, jobs_);
+  }
+  if (!ConfirmSize(plan.segmentation.total, tr("Сегментов в модели: %1. Время расчёта растёт с кубом их "
+                                               "числа: расчёт займёт %3 (частот: %2). Рассчитать?")
+                                                .arg(plan.segmentation.total)
+                                                .arg(frequencies)
+                                                .arg(TRunEstimate::Text(seconds)))) {
     return;
   }
+  runSegments_ = checked.dense ? 0 : plan.segmentation.total;
+  runFrequencies_ = frequencies;
 
   StartJob();
   changedWhileRunning_ = false;
@@ -371,6 +408,8 @@ void TAnalysisPanel::AnalysisDone(std::uint64_t id, workflow::TCheckedOutcome ch
   analysis::TAnalysisOutcome& outcome = checked.outcome;
   switch (outcome.status) {
   case analysis::RunStatus::Done:
+    // The next question's estimate from this run's time (a run with the check has two sizes: not used).
+    estimate_.Calibrate(runSegments_, runFrequencies_, jobs_, static_cast<double>(clock_.elapsed()) / 1000.0);
     result_ = std::move(outcome.result);
     convergence_ = std::move(checked.convergence);
     outdated_ = changedWhileRunning_;
@@ -406,6 +445,8 @@ void TAnalysisPanel::KeepResult() {
     return;
   }
   reference_ = result_;
+  pattern_->SetReference(reference_);
+  band_->SetReference(reference_);
   smith_->SetReference(reference_);
   elevation_->SetReference(reference_);
   bandFigures_->SetReference(reference_);
@@ -436,6 +477,11 @@ void TAnalysisPanel::ModelChanged() {
   if (Busy()) {
     changedWhileRunning_ = true;
   }
+  // The refused model's segment count says nothing of the model (or page) shown now.
+  if (refused_ && !Busy()) {
+    status_->setText(StartText());
+  }
+  refused_ = false;
   if (result_ && !outdated_) {
     outdated_ = true;
     ShowOutdated();
@@ -610,7 +656,7 @@ bool TAnalysisPanel::SaveDeckTo(const QString& fileName) {
 }
 
 bool TAnalysisPanel::SaveChartTo(QChartView* view, const QString& fileName) {
-  if (SavePng(view->grab().toImage(), fileName)) {
+  if (SavePng(ChartPicture(view), fileName)) {
     return true;
   }
   if (ShowMessage) {

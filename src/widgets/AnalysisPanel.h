@@ -7,10 +7,12 @@
 #include "model/MaaFile.h"
 #include "widgets/ParameterFields.h"
 #include "widgets/ParameterPlot.h"
+#include "widgets/RunEstimate.h"
 #include "workflow/Background.h"
 #include "workflow/Convergence.h"
 #include "workflow/SaveTarget.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QWidget>
 
@@ -81,8 +83,14 @@ public:
   // around the model's working frequency.
   void SetBand(const analysis::TBand& band);
   analysis::TBand Band() const;
-  // Back to the default band around the working frequency of the last analysis.
+  // Back to the default band around the working frequency, followed from then on.
   void ResetBand();
+  // A kept band: set as the user's, or only its point count with the limits following the frequency.
+  void RestoreBand(const analysis::TBand& band, bool set);
+  // Whether the user has set the band; otherwise it follows the working frequency.
+  bool BandSet() const;
+  // The window's working frequency, MHz: the band follows it until the user sets one.
+  void SetWorkingFrequency(double frequency);
 
   // The fields the parameter plot may vary (the active page's); the choice is kept when it stays.
   void SetFields(std::vector<TParameterField> fields);
@@ -102,6 +110,7 @@ public:
   bool HasFigures() const { return result_.has_value(); }
   // The shown figures belong to a model that has changed since.
   bool Outdated() const { return outdated_; }
+  const TRunEstimate& Estimate() const { return estimate_; }
   const analysis::TAnalysisResult* Result() const { return result_ ? &*result_ : nullptr; }
   // "Проверка сходимости": each analysis runs once more at twice the segment density and the results
   // say how much the figures moved.
@@ -116,6 +125,8 @@ public:
   const std::vector<TSweepPoint>& SweepPoints() const;
   bool SweepOutdated() const;
 
+  // The tabs of the figures and charts.
+  QTabWidget* Tabs() const { return tabs_; }
   QChartView* HorizontalCutView() const;
   QChartView* VerticalCutView() const;
   QChartView* BandView() const;
@@ -158,6 +169,8 @@ private:
   void Fail(const QString& text);
   // Asks before a model of many segments; false when refused or not confirmed.
   bool ConfirmSize(std::size_t segments, const QString& question);
+  // The status before any run.
+  static QString StartText();
   // The model's segment count is checked; false when refused or not confirmed.
   bool CheckModel(const TMAAFile& model, std::size_t runs);
   // The save rule for a file the user chose; the file to write, or empty when nothing is to be written.
@@ -170,6 +183,13 @@ private:
   std::optional<std::string> searchPath_;
   int jobs_ = 1;
   char separator_ = '.';
+  // How long a run will take, calibrated by the last one; the clock of the run under way.
+  TRunEstimate estimate_;
+  QElapsedTimer clock_;
+  std::size_t runSegments_ = 0;
+  std::size_t runFrequencies_ = 0;
+  // The status tells of a model refused for its size.
+  bool refused_ = false;
 
   // Analysis
   std::optional<analysis::TAnalysisResult> result_;

@@ -1,6 +1,7 @@
 #include "widgets/AnalysisTabs.h"
 
 #include "text/Translate.h"
+#include "widgets/ChartNumbers.h"
 #include "workflow/Band.h"
 #include "workflow/Convergence.h"
 #include "workflow/Figures.h"
@@ -12,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPen>
 #include <QPolarChart>
 #include <QPushButton>
 #include <QSpinBox>
@@ -27,14 +29,21 @@ namespace {
 
 // The radial axis of a pattern cut spans this many dB below its top.
 constexpr double kPatternRange = 40.0;
+// The rings of a pattern cut, dB apart.
+constexpr double kRing = 10.0;
 // SWR above this is drawn at the top of its axis.
 constexpr double kSwrCeiling = 20.0;
 
+// The kept result's line: dashed, in a colour of its own on every chart.
+QPen KeptPen(const QColor& colour = QColor(230, 120, 0)) {
+  QPen pen(colour);
+  pen.setStyle(Qt::DashLine);
+  pen.setWidth(2);
+  return pen;
+}
+
 QString Number(double value, int decimals = 2) {
-  if (std::isinf(value)) {
-    return QStringLiteral("∞");
-  }
-  return QString::number(value, 'f', decimals);
+  return FigureNumber(value, decimals);
 }
 
 QString Impedance(double r, double x) {
@@ -71,7 +80,7 @@ QStringList PowerBalanceWarnings(const analysis::TAnalysisResult& r) {
   for (std::size_t i = 0; i < r.frequencies.size(); ++i) {
     if (i != r.working && r.frequencies[i].agt && analysis::PowerBalanceWarning(r.frequencies[i])) {
       others << QStringLiteral("%1 (AGT %2)")
-                    .arg(QString::number(r.frequencies[i].frequency, 'g', 6), Number(*r.frequencies[i].agt));
+                    .arg(TrimmedNumber(r.frequencies[i].frequency), Number(*r.frequencies[i].agt));
     }
   }
   if (!others.isEmpty()) {
@@ -82,30 +91,53 @@ QStringList PowerBalanceWarnings(const analysis::TAnalysisResult& r) {
   return lines;
 }
 
-QPolarChart* MakePolarChart(const QString& title, QLineSeries*& series, QValueAxis*& radial) {
+QPolarChart* MakePolarChart(const QString& title, QLineSeries*& series, QLineSeries*& kept,
+                            QValueAxis*& radial) {
   auto* chart = new QPolarChart;
+  LocalizeChart(chart);
   chart->setTitle(title);
+  // The legend names the current and the kept cut while there is a kept one.
   chart->legend()->hide();
+  chart->legend()->setAlignment(Qt::AlignBottom);
   series = new QLineSeries;
+  series->setName(QCoreApplication::translate("zentrel::widgets::TPatternTab", "Текущая модель"));
   chart->addSeries(series);
+  kept = new QLineSeries;
+  kept->setName(QCoreApplication::translate("zentrel::widgets::TPatternTab", "Запомненная"));
+  kept->setPen(KeptPen());
+  kept->setVisible(false);
+  chart->addSeries(kept);
   auto* angular = new QValueAxis;
   angular->setRange(0, 360);
   angular->setTickCount(13);
   angular->setLabelFormat("%d");
   chart->addAxis(angular, QPolarChart::PolarOrientationAngular);
   radial = new QValueAxis;
+  // A polar chart's radial axis keeps a fixed tick count: the range itself is on whole tens of dB.
   radial->setRange(-kPatternRange, 0);
-  radial->setTickCount(5);
-  radial->setLabelFormat("%g");
+  radial->setTickCount(static_cast<int>(kPatternRange / kRing) + 1);
+  radial->setLabelFormat(QStringLiteral("%.0f"));
   chart->addAxis(radial, QPolarChart::PolarOrientationRadial);
-  series->attachAxis(angular);
-  series->attachAxis(radial);
+  for (QLineSeries* s : {series, kept}) {
+    s->attachAxis(angular);
+    s->attachAxis(radial);
+  }
   return chart;
+}
+
+// The cut drawn on the axis as it stands: points below its floor on the floor.
+void FillKeptCut(QLineSeries* series, const QValueAxis* radial, const std::vector<analysis::TCutPoint>& cut) {
+  QList<QPointF> points;
+  for (const analysis::TCutPoint& p : cut) {
+    points.append(QPointF(p.angle, std::clamp(p.gain, radial->min(), radial->max())));
+  }
+  series->replace(points);
+  series->setVisible(!points.isEmpty());
 }
 
 void FillCut(QLineSeries* series, QValueAxis* radial, const std::vector<analysis::TCutPoint>& cut,
              double top) {
-  const double axisTop = std::ceil(top / 5.0) * 5.0;
+  const double axisTop = std::ceil(top / kRing - 1e-9) * kRing;
   const double bottom = axisTop - kPatternRange;
   QList<QPointF> points;
   points.reserve(static_cast<qsizetype>(cut.size()));
@@ -113,6 +145,7 @@ void FillCut(QLineSeries* series, QValueAxis* radial, const std::vector<analysis
     points.append(QPointF(p.angle, std::max(p.gain, bottom)));
   }
   series->replace(points);
+  series->setVisible(true);
   radial->setRange(bottom, axisTop);
 }
 
@@ -123,7 +156,7 @@ void FillCut(QLineSeries* series, QValueAxis* radial, const std::vector<analysis
 QChartView* TChartTab::MakeView(QChart* chart) {
   auto* view = new QChartView(chart);
   view->setRenderHint(QPainter::Antialiasing);
-  view->setMinimumSize(240, 220);
+  view->setMinimumSize(170, 180);
   return view;
 }
 
@@ -180,24 +213,31 @@ TResultsTab::TResultsTab(QWidget* parent) : QWidget(parent) {
     // The band of the command line's --band; below one ten-thousandth the field would show 0.
     box->setRange(0.0001, workflow::kMaxBandFrequency);
     box->setValue(14.5);
+    box->setMinimumWidth(90);
   }
+  bandFrom_->setObjectName("BandFrom");
+  bandTo_->setObjectName("BandTo");
   bandPoints_ = new QSpinBox;
+  bandPoints_->setObjectName("BandPoints");
   bandPoints_->setRange(1, workflow::kMaxBandPoints);
   bandPoints_->setValue(21);
-  band->addWidget(bandFrom_);
+  band->addWidget(bandFrom_, 1);
   band->addWidget(new QLabel(tr("до")));
-  band->addWidget(bandTo_);
-  band->addWidget(new QLabel(tr("точек")));
-  band->addWidget(bandPoints_);
+  band->addWidget(bandTo_, 1);
+  layout->addLayout(band);
+  // The count on a row of its own, so the tab can be narrow beside the preview.
+  auto* points = new QHBoxLayout;
+  points->addWidget(new QLabel(tr("точек")));
+  points->addWidget(bandPoints_);
   auto* reset = new QPushButton("±5 %");
   reset->setToolTip(tr("Полоса ±5 % от рабочей частоты, 21 точка"));
-  band->addWidget(reset);
-  layout->addLayout(band);
+  points->addWidget(reset);
+  points->addStretch(1);
+  layout->addLayout(points);
 
   auto edited = [this] { bandSet_ = true; };
   connect(bandFrom_, &QDoubleSpinBox::valueChanged, this, edited);
   connect(bandTo_, &QDoubleSpinBox::valueChanged, this, edited);
-  connect(bandPoints_, &QSpinBox::valueChanged, this, edited);
   connect(reset, &QPushButton::clicked, this, &TResultsTab::ResetRequested);
 }
 
@@ -209,6 +249,16 @@ void TResultsTab::SetBand(const analysis::TBand& band) {
   bandSet_ = true;
 }
 
+void TResultsTab::FollowFrequency(double frequency) {
+  if (bandSet_ || !(frequency > 0)) {
+    return;
+  }
+  const analysis::TBand band = analysis::DefaultBand(frequency, 5.0, bandPoints_->value());
+  const QSignalBlocker a(bandFrom_), b(bandTo_);
+  bandFrom_->setValue(band.from);
+  bandTo_->setValue(band.to);
+}
+
 analysis::TBand TResultsTab::Band() const {
   return {bandFrom_->value(), bandTo_->value(), bandPoints_->value()};
 }
@@ -218,9 +268,9 @@ void TResultsTab::Show(const analysis::TAnalysisResult& r,
   const analysis::TFrequencyResult& w = r.Working();
   QStringList lines;
   lines << tr("Частота %1 МГц; сегментов: %2; %3")
-               .arg(Number(r.workingFrequency, 4))
+               .arg(TrimmedNumber(r.workingFrequency, 4))
                .arg(r.segments)
-               .arg(QString::fromStdString(r.ground));
+               .arg(LocaleNumbersIn(QString::fromStdString(r.ground)));
   for (const analysis::TSourceResult& s : w.sources) {
     lines << tr("Источник %1: Z = %2 Ом, КСВ %3 (к %4 Ом)")
                  .arg(QString::fromStdString(s.position), Impedance(s.r, s.x), Number(s.swr),
@@ -234,7 +284,7 @@ void TResultsTab::Show(const analysis::TAnalysisResult& r,
   if (convergence) {
     lines << QString();
     for (const std::string& line : workflow::ConvergenceLines(*convergence)) {
-      lines << QString::fromStdString(line);
+      lines << LocaleNumbersIn(QString::fromStdString(line));
     }
   }
   figures_->setText(lines.join('\n'));
@@ -267,9 +317,10 @@ QString TResultsTab::WarningText() const {
 // ---- Pattern ----
 
 TPatternTab::TPatternTab(QWidget* parent) : TChartTab(parent) {
-  horizontalChart_ =
-      MakePolarChart(tr("Горизонтальная диаграмма, дБи"), horizontalSeries_, horizontalRadial_);
-  verticalChart_ = MakePolarChart(tr("Вертикальная диаграмма, дБи"), verticalSeries_, verticalRadial_);
+  horizontalChart_ = MakePolarChart(tr("Горизонтальная диаграмма, дБи"), horizontalSeries_, keptHorizontal_,
+                                    horizontalRadial_);
+  verticalChart_ =
+      MakePolarChart(tr("Вертикальная диаграмма, дБи"), verticalSeries_, keptVertical_, verticalRadial_);
   horizontalView_ = MakeView(horizontalChart_);
   verticalView_ = MakeView(verticalChart_);
   auto* layout = new QHBoxLayout(this);
@@ -282,11 +333,33 @@ void TPatternTab::Show(const analysis::TFrequencyResult& w) {
   FillCut(verticalSeries_, verticalRadial_, w.verticalCut, w.maxGain);
   horizontalChart_->setTitle(tr("Горизонтальная (θ = %1°), дБи").arg(Number(w.maxTheta, 0)));
   verticalChart_->setTitle(tr("Вертикальная (φ = %1°), дБи").arg(Number(w.maxPhi, 0)));
+  FillKept();
+}
+
+void TPatternTab::SetReference(const std::optional<analysis::TAnalysisResult>& reference) {
+  kept_.reset();
+  if (reference) {
+    kept_ = reference->Working();
+  }
+  FillKept();
+}
+
+void TPatternTab::FillKept() {
+  FillKeptCut(keptHorizontal_, horizontalRadial_,
+              kept_ ? kept_->horizontalCut : std::vector<analysis::TCutPoint>{});
+  FillKeptCut(keptVertical_, verticalRadial_,
+              kept_ ? kept_->verticalCut : std::vector<analysis::TCutPoint>{});
+  for (QPolarChart* chart : {horizontalChart_, verticalChart_}) {
+    chart->legend()->setVisible(kept_.has_value());
+  }
 }
 
 void TPatternTab::Clear() {
-  horizontalSeries_->clear();
-  verticalSeries_->clear();
+  // A polar series cleared keeps drawing a stub of its old line: it is hidden until it has points.
+  for (QLineSeries* series : {horizontalSeries_, verticalSeries_}) {
+    series->clear();
+    series->setVisible(false);
+  }
   horizontalChart_->setTitle(tr("Горизонтальная диаграмма, дБи"));
   verticalChart_->setTitle(tr("Вертикальная диаграмма, дБи"));
 }
@@ -300,6 +373,7 @@ void TPatternTab::MarkOutdated() {
 
 TBandTab::TBandTab(QWidget* parent) : TChartTab(parent) {
   chart_ = new QChart;
+  LocalizeChart(chart_);
   chart_->setTitle(tr("КСВ, R и X в полосе частот"));
   swr_ = new QLineSeries;
   swr_->setName(tr("КСВ"));
@@ -309,59 +383,102 @@ TBandTab::TBandTab(QWidget* parent) : TChartTab(parent) {
   x_ = new QLineSeries;
   x_->setName(tr("X, Ом"));
   x_->setColor(QColor(0xc0, 0x39, 0x2b));
-  for (QLineSeries* s : {swr_, r_, x_}) {
+  keptSwr_ = new QLineSeries;
+  keptSwr_->setName(tr("КСВ запомненной"));
+  keptSwr_->setPen(KeptPen(QColor(0x20, 0x9f, 0xdf).darker(150)));
+  keptR_ = new QLineSeries;
+  keptR_->setName(tr("R запомненной, Ом"));
+  keptR_->setPen(KeptPen(QColor(0x2e, 0x8b, 0x57).lighter(140)));
+  keptX_ = new QLineSeries;
+  keptX_->setName(tr("X запомненной, Ом"));
+  keptX_->setPen(KeptPen(QColor(0xc0, 0x39, 0x2b).lighter(140)));
+  for (QLineSeries* s : {swr_, r_, x_, keptSwr_, keptR_, keptX_}) {
     chart_->addSeries(s);
   }
   frequencyAxis_ = new QValueAxis;
   frequencyAxis_->setTitleText(tr("Частота, МГц"));
   swrAxis_ = new QValueAxis;
   swrAxis_->setTitleText(tr("КСВ"));
-  swrAxis_->setRange(1, 3);
+  SetRoundTicks(swrAxis_, 1, 3, 4, false);
   ohmAxis_ = new QValueAxis;
   ohmAxis_->setTitleText(tr("R, X, Ом"));
   chart_->addAxis(frequencyAxis_, Qt::AlignBottom);
   chart_->addAxis(swrAxis_, Qt::AlignLeft);
   chart_->addAxis(ohmAxis_, Qt::AlignRight);
-  for (QLineSeries* s : {swr_, r_, x_}) {
+  for (QLineSeries* s : {swr_, r_, x_, keptSwr_, keptR_, keptX_}) {
     s->attachAxis(frequencyAxis_);
+    s->attachAxis(s == swr_ || s == keptSwr_ ? swrAxis_ : ohmAxis_);
+    // A kept line and its legend entry only while there is a kept result.
+    s->setVisible(s == swr_ || s == r_ || s == x_);
   }
-  swr_->attachAxis(swrAxis_);
-  r_->attachAxis(ohmAxis_);
-  x_->attachAxis(ohmAxis_);
   view_ = MakeView(chart_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(WithSaveButton(view_));
 }
 
-void TBandTab::Show(const analysis::TAnalysisResult& r) {
-  QList<QPointF> swr, rs, xs;
-  double swrTop = 2.0, ohmLow = 0.0, ohmHigh = 0.0;
+namespace {
+
+// SWR (drawn at most at its ceiling), R and X of the first source at every frequency of the result.
+void FillBand(const analysis::TAnalysisResult& r, QLineSeries* swr, QLineSeries* rs, QLineSeries* xs) {
+  QList<QPointF> s, a, b;
   for (const analysis::TFrequencyResult& f : r.frequencies) {
-    if (f.sources.empty()) {
-      continue;
+    if (!f.sources.empty()) {
+      const analysis::TSourceResult& source = f.sources[0];
+      s.append(QPointF(f.frequency, std::min(source.swr, kSwrCeiling)));
+      a.append(QPointF(f.frequency, source.r));
+      b.append(QPointF(f.frequency, source.x));
     }
-    const analysis::TSourceResult& s = f.sources[0];
-    const double clipped = std::min(s.swr, kSwrCeiling);
-    swr.append(QPointF(f.frequency, clipped));
-    rs.append(QPointF(f.frequency, s.r));
-    xs.append(QPointF(f.frequency, s.x));
-    swrTop = std::max(swrTop, clipped);
-    ohmLow = std::min({ohmLow, s.r, s.x});
-    ohmHigh = std::max({ohmHigh, s.r, s.x});
   }
-  swr_->replace(swr);
-  r_->replace(rs);
-  x_->replace(xs);
+  swr->replace(s);
+  rs->replace(a);
+  xs->replace(b);
+}
+
+} // namespace
+
+void TBandTab::Show(const analysis::TAnalysisResult& r) {
+  FillBand(r, swr_, r_, x_);
   const double first = r.frequencies.front().frequency;
   const double last = r.frequencies.back().frequency;
-  frequencyAxis_->setRange(first, last > first ? last : first + 1e-3);
-  swrAxis_->setRange(1.0, std::ceil(swrTop));
-  ohmAxis_->setRange(std::floor(ohmLow / 10.0) * 10.0, std::ceil(ohmHigh / 10.0) * 10.0 + 10.0);
-  ohmAxis_->applyNiceNumbers();
+  // The band's own limits, ticks on round frequencies inside them.
+  SetRoundTicks(frequencyAxis_, first, last > first ? last : first + 1e-3, 5, false);
+  Rescale();
   const auto& sources = r.Working().sources;
   const QString source = sources.empty() ? QString() : QString::fromStdString(sources[0].position);
   chart_->setTitle(tr("КСВ, R и X в полосе частот (источник %1)").arg(source));
+}
+
+void TBandTab::SetReference(const std::optional<analysis::TAnalysisResult>& reference) {
+  if (reference) {
+    FillBand(*reference, keptSwr_, keptR_, keptX_);
+  }
+  for (QLineSeries* s : {keptSwr_, keptR_, keptX_}) {
+    if (!reference) {
+      s->clear();
+    }
+    s->setVisible(reference.has_value());
+  }
+  Rescale();
+}
+
+void TBandTab::Rescale() {
+  double swrTop = 2.0, ohmLow = 0.0, ohmHigh = 0.0;
+  for (QLineSeries* s : {swr_, keptSwr_}) {
+    for (const QPointF& p : s->points()) {
+      swrTop = std::max(swrTop, p.y());
+    }
+  }
+  for (QLineSeries* s : {r_, x_, keptR_, keptX_}) {
+    for (const QPointF& p : s->points()) {
+      ohmLow = std::min(ohmLow, p.y());
+      ohmHigh = std::max(ohmHigh, p.y());
+    }
+  }
+  // SWR starts at 1; its top is a whole step above it.
+  const double step = RoundStep(swrTop - 1.0, 4);
+  SetRoundTicks(swrAxis_, 1.0, 1.0 + std::ceil((swrTop - 1.0) / step - 1e-9) * step, 4, false);
+  SetRoundTicks(ohmAxis_, ohmLow, ohmHigh, 5);
 }
 
 void TBandTab::Clear() {

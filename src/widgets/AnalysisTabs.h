@@ -49,11 +49,14 @@ class TResultsTab final : public QWidget {
 public:
   explicit TResultsTab(QWidget* parent = nullptr);
 
-  // The band fields; edited by the user or by SetBand, the band stays set until Reset.
+  // The band fields. Limits edited by the user or given to SetBand stay set until ClearBandSet; until
+  // then the limits follow the working frequency (FollowFrequency). The point count alone is no band.
   void SetBand(const analysis::TBand& band);
   analysis::TBand Band() const;
   bool BandSet() const { return bandSet_; }
   void ClearBandSet() { bandSet_ = false; }
+  // ±5 % around the frequency (MHz), with the point count shown, unless the user has set the band.
+  void FollowFrequency(double frequency);
 
   // The figures, the power-balance warning where it fails and, when it ran, the convergence check.
   void Show(const analysis::TAnalysisResult& result,
@@ -85,12 +88,21 @@ public:
   explicit TPatternTab(QWidget* parent = nullptr);
 
   void Show(const analysis::TFrequencyResult& working);
+  // The kept result's cuts beside the current ones ("Запомнить"); nullopt removes them.
+  void SetReference(const std::optional<analysis::TAnalysisResult>& reference);
   void Clear();
   void MarkOutdated();
   QChartView* HorizontalView() const { return horizontalView_; }
   QChartView* VerticalView() const { return verticalView_; }
+  QLineSeries* KeptHorizontal() const { return keptHorizontal_; }
+  QLineSeries* KeptVertical() const { return keptVertical_; }
 
 private:
+  void FillKept();
+
+  std::optional<analysis::TFrequencyResult> kept_;
+  QLineSeries* keptHorizontal_ = nullptr;
+  QLineSeries* keptVertical_ = nullptr;
   QPolarChart* horizontalChart_ = nullptr;
   QPolarChart* verticalChart_ = nullptr;
   QLineSeries* horizontalSeries_ = nullptr;
@@ -101,7 +113,7 @@ private:
   QChartView* verticalView_ = nullptr;
 };
 
-// SWR, R and X of the first source across the band.
+// SWR, R and X of the first source across the band, and the kept result's beside them.
 class TBandTab final : public TChartTab {
   Q_OBJECT
 
@@ -109,11 +121,19 @@ public:
   explicit TBandTab(QWidget* parent = nullptr);
 
   void Show(const analysis::TAnalysisResult& result);
+  // The kept result's SWR, R and X beside the current ones ("Запомнить"); nullopt removes them.
+  void SetReference(const std::optional<analysis::TAnalysisResult>& reference);
   void Clear();
   void MarkOutdated();
   QChartView* View() const { return view_; }
+  QLineSeries* KeptSwr() const { return keptSwr_; }
 
 private:
+  void Rescale();
+
+  QLineSeries* keptSwr_ = nullptr;
+  QLineSeries* keptR_ = nullptr;
+  QLineSeries* keptX_ = nullptr;
   QChart* chart_ = nullptr;
   QLineSeries* swr_ = nullptr;
   QLineSeries* r_ = nullptr;

@@ -1,6 +1,7 @@
 #include "widgets/AnalysisTabsGround.h"
 
 #include "analysis/Grounds.h"
+#include "widgets/ChartNumbers.h"
 #include "widgets/ElevationChart.h"
 #include "widgets/SmithChart.h"
 
@@ -48,6 +49,9 @@ TGroundChoice::TGroundChoice(QWidget* parent) : QWidget(parent) {
                       static_cast<int>(g.kind));
   }
   grounds_->setToolTip(tr("Земля, над которой рассчитывается модель; файл модели не меняется"));
+  // The long names of the grounds open in the list; the box itself may be narrow.
+  grounds_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  grounds_->setMinimumContentsLength(12);
   height_ = new QDoubleSpinBox;
   height_->setRange(0.0, 10000.0);
   height_->setDecimals(3);
@@ -131,7 +135,8 @@ void TElevationTab::Clear() {
 
 TBandFiguresTab::TBandFiguresTab(QWidget* parent) : TChartTab(parent) {
   chart_ = new QChart;
-  chart_->setTitle(tr("Усиление, вперёд/назад, вперёд/тыл и угол излучения в полосе"));
+  LocalizeChart(chart_);
+  chart_->setTitle(tr("Усиление, вперёд/назад, вперёд/тыл, КПД и угол излучения в полосе"));
   gain_ = new QLineSeries;
   gain_->setName(tr("Усиление, дБи"));
   frontToBack_ = new QLineSeries;
@@ -140,6 +145,8 @@ TBandFiguresTab::TBandFiguresTab(QWidget* parent) : TChartTab(parent) {
   frontToRear_->setName(tr("Вперёд/тыл, дБ"));
   takeoff_ = new QLineSeries;
   takeoff_->setName(tr("Угол излучения, °"));
+  efficiency_ = new QLineSeries;
+  efficiency_->setName(tr("КПД, %"));
   keptGain_ = new QLineSeries;
   keptGain_->setName(tr("Усиление запомненной, дБи"));
   QPen dashed(QColor(0x80, 0x80, 0x80));
@@ -150,16 +157,17 @@ TBandFiguresTab::TBandFiguresTab(QWidget* parent) : TChartTab(parent) {
   frequencyAxis_->setTitleText(tr("Частота, МГц"));
   dbAxis_ = new QValueAxis;
   dbAxis_->setTitleText(tr("дБи, дБ"));
+  // Efficiency and take-off angle share the right axis: both run from 0 to at most 100.
   angleAxis_ = new QValueAxis;
-  angleAxis_->setTitleText(tr("Угол места, °"));
-  angleAxis_->setRange(0, 90);
+  angleAxis_->setTitleText(tr("КПД, %; угол места, °"));
+  SetRoundTicks(angleAxis_, 0, 100, 5);
   chart_->addAxis(frequencyAxis_, Qt::AlignBottom);
   chart_->addAxis(dbAxis_, Qt::AlignLeft);
   chart_->addAxis(angleAxis_, Qt::AlignRight);
-  for (QLineSeries* s : {gain_, frontToBack_, frontToRear_, keptGain_, takeoff_}) {
+  for (QLineSeries* s : {gain_, frontToBack_, frontToRear_, keptGain_, efficiency_, takeoff_}) {
     chart_->addSeries(s);
     s->attachAxis(frequencyAxis_);
-    s->attachAxis(s == takeoff_ ? angleAxis_ : dbAxis_);
+    s->attachAxis(s == takeoff_ || s == efficiency_ ? angleAxis_ : dbAxis_);
   }
   view_ = MakeView(chart_);
   auto* layout = new QVBoxLayout(this);
@@ -168,9 +176,10 @@ TBandFiguresTab::TBandFiguresTab(QWidget* parent) : TChartTab(parent) {
 }
 
 void TBandFiguresTab::Show(const analysis::TAnalysisResult& result) {
-  QList<QPointF> gain, back, rear, takeoff;
+  QList<QPointF> gain, back, rear, takeoff, efficiency;
   for (const analysis::TFrequencyResult& f : result.frequencies) {
     gain.append({f.frequency, f.maxGain});
+    efficiency.append({f.frequency, f.efficiency});
     // An infinite ratio (no field behind) is left out rather than drawn off the scale.
     if (std::isfinite(f.frontToBack)) {
       back.append({f.frequency, f.frontToBack});
@@ -186,11 +195,11 @@ void TBandFiguresTab::Show(const analysis::TAnalysisResult& result) {
   frontToBack_->replace(back);
   frontToRear_->replace(rear);
   takeoff_->replace(takeoff);
-  angleAxis_->setVisible(!takeoff.isEmpty());
+  efficiency_->replace(efficiency);
   if (!result.frequencies.empty()) {
     const double low = result.frequencies.front().frequency;
     const double high = result.frequencies.back().frequency;
-    frequencyAxis_->setRange(low, high > low ? high : low + 1.0);
+    SetRoundTicks(frequencyAxis_, low, high > low ? high : low + 1.0, 5, false);
   }
   Rescale();
 }
@@ -216,11 +225,11 @@ void TBandFiguresTab::Rescale() {
       any = true;
     }
   }
-  dbAxis_->setRange(std::floor(low) - 1.0, std::ceil(high) + 1.0);
+  SetRoundTicks(dbAxis_, low, high, 5);
 }
 
 void TBandFiguresTab::Clear() {
-  for (QLineSeries* s : {gain_, frontToBack_, frontToRear_, takeoff_}) {
+  for (QLineSeries* s : {gain_, frontToBack_, frontToRear_, takeoff_, efficiency_}) {
     s->clear();
   }
 }

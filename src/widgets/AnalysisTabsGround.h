@@ -80,8 +80,8 @@ private:
   QLabel* note_ = nullptr;
 };
 
-// The pattern's figures across the band: gain, F/B and F/R in dB and, over a ground, the take-off
-// angle; the kept result's gain beside the current one.
+// The pattern's figures across the band: gain, F/B and F/R in dB, the efficiency and, over a ground,
+// the take-off angle; the kept result's gain beside the current one.
 class TBandFiguresTab final : public TChartTab {
   Q_OBJECT
 
@@ -93,6 +93,7 @@ public:
   void Clear();
   QLineSeries* Gain() const { return gain_; }
   QLineSeries* Takeoff() const { return takeoff_; }
+  QLineSeries* Efficiency() const { return efficiency_; }
   QLineSeries* KeptGain() const { return keptGain_; }
   QChartView* View() const { return view_; }
 
@@ -104,6 +105,7 @@ private:
   QLineSeries* frontToBack_ = nullptr;
   QLineSeries* frontToRear_ = nullptr;
   QLineSeries* takeoff_ = nullptr;
+  QLineSeries* efficiency_ = nullptr;
   QLineSeries* keptGain_ = nullptr;
   QValueAxis* frequencyAxis_ = nullptr;
   QValueAxis* dbAxis_ = nullptr;

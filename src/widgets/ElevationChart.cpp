@@ -1,5 +1,7 @@
 #include "widgets/ElevationChart.h"
 
+#include "widgets/ChartNumbers.h"
+
 #include <QChart>
 #include <QCoreApplication>
 #include <QLegend>
@@ -43,7 +45,7 @@ void Fill(QLineSeries* series, const std::vector<QPointF>& points, double floor)
 }
 
 QString Degrees(double v) {
-  return QString::number(v, 'f', 1);
+  return FigureNumber(v, 1);
 }
 
 } // namespace
@@ -53,6 +55,7 @@ TElevationChart::TElevationChart(QWidget* parent) : QChartView(parent) {
   // setChart() lets go of the view's default chart without deleting it.
   std::unique_ptr<QChart> initial(this->chart());
   setChart(chart);
+  LocalizeChart(chart);
   setRenderHint(QPainter::Antialiasing);
   chart->setTitle(tr("Диаграмма в вертикальной плоскости"));
 
@@ -97,9 +100,8 @@ void TElevationChart::setCut(std::span<const analysis::TElevationSample> cut,
     if (takeoff->openBelow || takeoff->openAbove) {
       width = QStringLiteral("≥ ") + width;
     }
-    takeoffMarker_->setName(
-        tr("Угол излучения %1°, %2 дБи, ширина %3°")
-            .arg(Degrees(takeoff->elevation), QString::number(takeoff->gain, 'f', 2), width));
+    takeoffMarker_->setName(tr("Угол излучения %1°, %2 дБи, ширина %3°")
+                                .arg(Degrees(takeoff->elevation), FigureNumber(takeoff->gain, 2), width));
   }
   updateScale();
 }

@@ -57,7 +57,11 @@ std::vector<TParameterField> PageParameterFields(const app::TMainFormModel& mode
     }
   };
   for (const forms::ControlDesign& control : forms::HeaderControls()) {
-    add(control);
+    // Not the working frequency: each of its values rescales every length given in wavelengths, so
+    // each point would be another antenna. The antenna over frequency is the band analysis.
+    if (control.name != "FrequencyEdit") {
+      add(control);
+    }
   }
   if (const forms::PageDesign* page = forms::FindPage(model.ActivePageName())) {
     for (const forms::ControlDesign& control : page->controls) {

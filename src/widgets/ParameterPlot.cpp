@@ -1,5 +1,7 @@
 #include "widgets/ParameterPlot.h"
 
+#include "widgets/ChartNumbers.h"
+
 #include "text/Translate.h"
 #include "workflow/Figures.h"
 
@@ -40,10 +42,13 @@ TParameterPlot::TParameterPlot(QWidget* parent) : TChartTab(parent) {
   plot_->setToolTip(tr("Рассчитать модель для каждого значения параметра и построить график"));
   auto* row = new QHBoxLayout;
   row->addWidget(plot_);
-  row->addWidget(new QLabel(tr("Щелчок по точке графика ставит её значение в поле страницы.")), 1);
+  auto* hint = new QLabel(tr("Щелчок по точке графика ставит её значение в поле страницы."));
+  hint->setWordWrap(true);
+  row->addWidget(hint, 1);
   layout->addLayout(row);
 
   chart_ = new QChart;
+  LocalizeChart(chart_);
   chart_->setTitle(tr("Зависимость от параметра (NEC-2)"));
   chart_->legend()->hide();
   line_ = new QLineSeries;
@@ -68,6 +73,13 @@ TParameterPlot::TParameterPlot(QWidget* parent) : TChartTab(parent) {
   connect(figureBox_, &QComboBox::currentIndexChanged, this, &TParameterPlot::Draw);
 }
 
+namespace {
+
+// The least width of a number box of the plot's range.
+constexpr int kNarrowSpin = 70;
+
+} // namespace
+
 QWidget* TParameterPlot::BuildChoice() {
   auto* box = new QWidget;
   auto* form = new QFormLayout(box);
@@ -80,6 +92,8 @@ QWidget* TParameterPlot::BuildChoice() {
   for (QDoubleSpinBox* spin : {from_, to_}) {
     spin->setDecimals(4);
     spin->setRange(-1e9, 1e9);
+    // Room for the values a field takes, not for the widest number of the range.
+    spin->setMinimumWidth(kNarrowSpin);
   }
   count_ = new QSpinBox;
   count_->setRange(2, kMaxPlotPoints);
@@ -97,6 +111,11 @@ QWidget* TParameterPlot::BuildChoice() {
     figureBox_->addItem(Caption(*figure), QString::fromUtf8(figure->name.data(), figure->name.size()));
   }
   form->addRow(tr("Величина"), figureBox_);
+  for (QComboBox* choice : {fieldBox_, figureBox_}) {
+    // Long captions open in the list; the box may be narrow beside the preview.
+    choice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    choice->setMinimumContentsLength(12);
+  }
   return box;
 }
 
@@ -227,13 +246,13 @@ void TParameterPlot::Draw() {
     return;
   }
   const double pad = high > low ? (high - low) * 0.1 : std::max(1.0, std::abs(high) * 0.1);
-  yAxis_->setRange(low - pad, high + pad);
+  SetRoundTicks(yAxis_, low - pad, high + pad, 5);
   double first = std::min(points_.front().value, std::min(from_->value(), to_->value()));
   double last = std::max(points_.back().value, std::max(from_->value(), to_->value()));
   if (last <= first) {
     last = first + 1.0;
   }
-  xAxis_->setRange(first, last);
+  SetRoundTicks(xAxis_, first, last, 5, false);
 }
 
 void TParameterPlot::PointClicked(const QPointF& clicked) {

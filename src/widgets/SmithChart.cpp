@@ -1,5 +1,7 @@
 #include "widgets/SmithChart.h"
 
+#include "widgets/ChartNumbers.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -20,7 +22,7 @@ using TComplex = std::complex<double>;
 constexpr std::array<double, 5> kGridValues{0.2, 0.5, 1.0, 2.0, 5.0};
 
 QString Number(double v) {
-  return QString::number(v, 'g', 4);
+  return FigureLocale().toString(v, 'g', 4);
 }
 
 QPointF GammaPoint(TComplex gamma, const QRectF& square) {

@@ -150,6 +150,7 @@ void TZentrelForm::StartUp() {
     LoadPlacement();
   }
   model_.StartUp(store.get());
+  LoadAnalysisState();
   calculatorDlg_->SetSavedState(Q(model_.CalculatorState()));
   for (const auto& [name, widget] : controls_) {
     widget->setVisible(model_.Visible(name));

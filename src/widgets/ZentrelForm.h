@@ -47,6 +47,10 @@ QString FirstModelFileName();
 // The caption of message boxes: short, so a window manager never cuts it on a small box.
 QString MessageTitle();
 
+// The window's frame widened by room for a panel: no wider than the screen's work area, moved left only
+// as far as it must to stay on it.
+QRect WidenedFrame(const QRect& frame, const QRect& area, int room);
+
 // The main window. Its state and rules live in app::TMainFormModel; the window builds its controls
 // from the design tables, shows the model's state and forwards what the user does.
 class TZentrelForm final : public QWidget, private app::TMainFormView {
@@ -154,8 +158,18 @@ private:
   // The analysis panel in the splitter, answering from the window's model (ZentrelFormAnalysis.cpp).
   void BuildAnalysis();
   void ShowAnalysis(bool visible);
+  // The splitter with the panel open: the pages keep their width, the preview a usable one.
+  void PlaceAnalysis(int pages, int preview);
+  // The panel's state (open, its tab, the room it took, the band the user set) between runs.
+  void SaveAnalysisState();
+  void LoadAnalysisState();
   // Tells the analysis that the model it describes has changed.
   void AnalysisModelChanged();
+  // A clicked point of the parameter plot sets its field: every write of the plot goes through here, so
+  // it is one step of the user's.
+  void ApplyPlotValue(const std::string& name, double value);
+  // The band of the analysis follows the working frequency until the user sets one.
+  void AnalysisFrequencyChanged();
   // Gives the pages their remembered width beside the preview.
   void PlaceSplitter();
   void BrowseBtnClick();
@@ -201,6 +215,9 @@ private:
   QCheckBox* analysisBox_ = nullptr;
   TLanguageBox* languageBox_ = nullptr;
   int splitterPosition_ = 0; // width of the pages beside the preview, kept while it is hidden
+  int analysisRoom_ = 0;     // width the window took for the analysis panel, given back when it closes
+  int analysisShift_ = 0;    // how far the window moved left to keep the panel on its screen
+  QList<int> analysisSizes_; // the pages' and the preview's widths before the panel opened
   bool splitterPlaced_ = false;
   bool settingsSaved_ = false;
   QWidget* progressPanel_ = nullptr;

@@ -260,6 +260,8 @@ void TZentrelForm::BuildPages() {
   pageList_->setItemDelegate(new TPageItemDelegate(pageList_));
   for (int i = 0; i < pages_->count(); ++i) {
     auto* item = new QListWidgetItem(WithoutMnemonic(pages_->tabText(i)), pageList_);
+    // The whole name, for when the list is too narrow for it.
+    item->setToolTip(item->text());
     item->setData(Qt::UserRole, pages_->tabText(i));
     // The page's accelerator, as its tab had it.
     const QKeySequence key = QKeySequence::mnemonic(pages_->tabText(i));

@@ -98,6 +98,7 @@ void TZentrelForm::SaveState(bool ask) {
   qtsettings::TQtSettingsStore store(*settings_);
   SavePlacement();
   SavePreviewState();
+  SaveAnalysisState();
   model_.WriteSettings(store);
   settings_->sync();
   if (settings_->status() != QSettings::NoError) {
@@ -213,7 +214,9 @@ void TZentrelForm::LoadPreviewState() {
 }
 
 void TZentrelForm::PlaceSplitter() {
-  if (!preview_->isHidden() && splitterPosition_ > 0) {
+  if (splitter_->count() > 2 && !splitter_->widget(2)->isHidden()) {
+    PlaceAnalysis(splitterPosition_, kPreviewWidth);
+  } else if (!preview_->isHidden() && splitterPosition_ > 0) {
     const int rest = splitter_->width() - splitter_->handleWidth() - splitterPosition_;
     splitter_->setSizes({splitterPosition_, std::max(rest, 1)});
   }

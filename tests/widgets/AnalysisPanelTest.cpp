@@ -6,7 +6,9 @@
 #include "forms/Pages.h"
 #include "widgets/AnalysisTabs.h"
 #include "widgets/AnalysisTabsGround.h"
+#include "widgets/ChartNumbers.h"
 #include "widgets/ElevationChart.h"
+#include "widgets/RunEstimate.h"
 #include "widgets/SmithChart.h"
 #include "workflow/SweepGrid.h"
 
@@ -15,21 +17,26 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QLegend>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScatterSeries>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QValueAxis>
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -244,17 +251,48 @@ TEST_F(AnalysisPanelTest, GroundChoiceTakeoffAndAKeptResult) {
   EXPECT_EQ(band->Gain()->at(10).y(), panel_.Result()->frequencies[10].maxGain);
   EXPECT_EQ(band->Takeoff()->at(10).y(), panel_.Result()->frequencies[10].takeoff->elevation);
   EXPECT_EQ(band->KeptGain()->count(), 0);
+  // The efficiency across the band as well.
+  ASSERT_EQ(band->Efficiency()->count(), 21);
+  EXPECT_EQ(band->Efficiency()->at(20).y(), panel_.Result()->frequencies[20].efficiency);
+  // No kept lines before "Запомнить", on any chart.
+  TPatternTab* pattern = panel_.findChild<TPatternTab*>();
+  TBandTab* swrTab = panel_.findChild<TBandTab*>();
+  ASSERT_NE(pattern, nullptr);
+  ASSERT_NE(swrTab, nullptr);
+  EXPECT_FALSE(pattern->KeptHorizontal()->isVisible());
+  EXPECT_FALSE(swrTab->KeptSwr()->isVisible());
+  EXPECT_FALSE(panel_.HorizontalCutView()->chart()->legend()->isVisible());
 
   ASSERT_TRUE(panel_.KeepButton()->isEnabled());
   QTest::mouseClick(panel_.KeepButton(), Qt::LeftButton);
   EXPECT_EQ(elevation->comparisonSeries()->count(), 181);
   EXPECT_EQ(band->KeptGain()->count(), 21);
+  // The pattern cuts and the SWR chart draw the kept result too, with a legend naming both.
+  const auto keptCut = static_cast<qsizetype>(panel_.Result()->Working().horizontalCut.size());
+  EXPECT_EQ(pattern->KeptHorizontal()->count(), keptCut);
+  EXPECT_EQ(pattern->KeptVertical()->count(),
+            static_cast<qsizetype>(panel_.Result()->Working().verticalCut.size()));
+  EXPECT_TRUE(pattern->KeptHorizontal()->isVisible());
+  for (QChartView* view : {panel_.HorizontalCutView(), panel_.VerticalCutView()}) {
+    EXPECT_TRUE(view->chart()->legend()->isVisible());
+    QStringList names;
+    for (QAbstractSeries* series : view->chart()->series()) {
+      names << series->name();
+    }
+    EXPECT_TRUE(names.contains("Текущая модель")) << names.join(", ").toStdString();
+    EXPECT_TRUE(names.contains("Запомненная")) << names.join(", ").toStdString();
+  }
+  EXPECT_EQ(swrTab->KeptSwr()->count(), 21);
+  EXPECT_TRUE(swrTab->KeptSwr()->isVisible());
+  EXPECT_EQ(swrTab->KeptSwr()->at(10).y(), std::min(panel_.Result()->frequencies[10].sources[0].swr, 20.0));
   ground->Height()->setValue(kWavelength);
   ASSERT_NO_FATAL_FAILURE(Calculate());
   ASSERT_TRUE(elevation->takeoffMarker()->count() == 1);
   EXPECT_NEAR(elevation->takeoffMarker()->at(0).x(), 14.48, 0.5);
   // The kept cut stays beside the new one.
   EXPECT_EQ(elevation->comparisonSeries()->count(), 181);
+  EXPECT_EQ(pattern->KeptHorizontal()->count(), keptCut);
+  EXPECT_EQ(swrTab->KeptSwr()->count(), 21);
 }
 
 TEST(ResultsTab, PowerBalanceWarningWithItsValue) {
@@ -398,14 +436,159 @@ TEST_F(AnalysisPanelTest, AsksBeforeABigModelAndNamesItsSegments) {
   EXPECT_NE(questions_[0].find("Сегментов в модели: " + std::to_string(plan.segmentation.total) + "."),
             std::string::npos)
       << questions_[0];
+  // The question says how long the run would take, by the cube law.
+  const QString estimate = TRunEstimate::Text(panel_.Estimate().Seconds(plan.segmentation.total, 1, 2));
+  EXPECT_NE(questions_[0].find("займёт " + estimate.toStdString()), std::string::npos) << questions_[0];
   EXPECT_FALSE(panel_.HasFigures());
   EXPECT_TRUE(messages_.empty());
+  EXPECT_TRUE(panel_.StatusText().contains("Расчёт не начат")) << panel_.StatusText().toStdString();
+  // The refused model's count goes with it: another page or value is another model.
+  panel_.ModelChanged();
+  EXPECT_FALSE(panel_.StatusText().contains(QString::number(plan.segmentation.total)))
+      << panel_.StatusText().toStdString();
 
   // A small model is not asked about.
   make_ = Dipole;
   ASSERT_NO_FATAL_FAILURE(Calculate());
   EXPECT_EQ(questions_.size(), 1U);
   EXPECT_TRUE(panel_.HasFigures());
+}
+
+// Pixels of the colour of the chart's first series.
+int PixelsOfSeries(QChartView* view) {
+  const QColor colour = static_cast<QXYSeries*>(view->chart()->series().at(0))->color();
+  const QImage image = view->grab().toImage();
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      count += std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                           std::abs(c.blue() - colour.blue()) <
+                       40
+                   ? 1
+                   : 0;
+    }
+  }
+  return count;
+}
+
+// The default locale for one test.
+class LocalePin {
+public:
+  explicit LocalePin(const QLocale& locale) { QLocale::setDefault(locale); }
+  ~LocalePin() { QLocale::setDefault(previous_); }
+  LocalePin(const LocalePin&) = delete;
+  LocalePin& operator=(const LocalePin&) = delete;
+
+private:
+  QLocale previous_;
+};
+
+TEST(ChartNumbers, RoundStepsAndNumbersInTheWindowsLocale) {
+  struct StepCase {
+    double span;
+    int ticks;
+    double step;
+  };
+  for (const StepCase& c : {StepCase{1.45, 5, 0.5}, StepCase{40, 4, 10}, StepCase{0.13, 5, 0.05},
+                            StepCase{245, 5, 50}, StepCase{90, 6, 20}, StepCase{1.0, 5, 0.2}}) {
+    EXPECT_DOUBLE_EQ(RoundStep(c.span, c.ticks), c.step) << c.span << " / " << c.ticks;
+  }
+  {
+    const LocalePin pin(QLocale(QLocale::Russian, QLocale::Russia));
+    EXPECT_EQ(LocaleNumbersIn("идеальная земля, высота 0.11330309901738474 м").toStdString(),
+              "идеальная земля, высота 0,1133 м");
+    EXPECT_EQ(LocaleNumbersIn("реальная земля (ε = 13, σ = 0.005 См/м), высота 12.5 м").toStdString(),
+              "реальная земля (ε = 13, σ = 0,005 См/м), высота 12,5 м");
+    EXPECT_EQ(TrimmedNumber(2450.0).toStdString(), "2450");
+    EXPECT_EQ(TrimmedNumber(14.175).toStdString(), "14,175");
+    EXPECT_EQ(FigureNumber(1234.5, 1).toStdString(), "1234,5");
+  }
+  const LocalePin pin(QLocale::c());
+  EXPECT_EQ(LocaleNumbersIn("height 0.11330309901738474 m, wire w1c").toStdString(),
+            "height 0.1133 m, wire w1c");
+}
+
+TEST(RussianAnalysisPanel, FiguresAndAxesInTheWindowsLocaleWithRoundTicks) {
+  const LocalePin pin(QLocale(QLocale::Russian, QLocale::Russia));
+  TAnalysisPanel panel;
+  panel.SetJobs(2);
+  panel.ModelSource = [](std::string&) { return Dipole(); };
+  panel.ShowMessage = [](const QString& text) { ADD_FAILURE() << text.toStdString(); };
+  QSignalSpy finished(&panel, &TAnalysisPanel::Finished);
+  panel.Calculate();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, kWaitMs));
+  ASSERT_TRUE(panel.HasFigures());
+  const QString figures = panel.FiguresText();
+  EXPECT_TRUE(figures.contains("Частота 14,5 МГц")) << figures.toStdString();
+  // No number written with a point.
+  EXPECT_FALSE(figures.contains(QRegularExpression(R"(\d\.\d)"))) << figures.toStdString();
+
+  for (QChartView* view : {panel.BandView(), panel.HorizontalCutView(), panel.BandFiguresTab()->View()}) {
+    EXPECT_TRUE(view->chart()->localizeNumbers());
+    EXPECT_EQ(view->chart()->locale().decimalPoint(), ",");
+    for (QAbstractAxis* abstract : view->chart()->axes()) {
+      auto* axis = qobject_cast<QValueAxis*>(abstract);
+      if (axis == nullptr || (axis->orientation() == Qt::Horizontal && view == panel.HorizontalCutView())) {
+        continue; // the angular axis: every 30°
+      }
+      const std::string name = view->chart()->title().toStdString() + " / " + axis->titleText().toStdString();
+      // A polar chart's radial axis draws a fixed count of ticks: its range is then chosen round.
+      const bool fixed = axis->tickType() == QValueAxis::TicksFixed;
+      const double step =
+          fixed ? (axis->max() - axis->min()) / (axis->tickCount() - 1) : axis->tickInterval();
+      const double mantissa = step / std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+      EXPECT_TRUE(std::abs(mantissa - 1) < 1e-6 || std::abs(mantissa - 2) < 1e-6 ||
+                  std::abs(mantissa - 5) < 1e-6)
+          << name << ": " << step;
+      const double anchor = (fixed ? axis->min() : axis->tickAnchor()) / step;
+      EXPECT_NEAR(anchor, std::round(anchor), 1e-6) << name;
+      if (view != panel.HorizontalCutView()) {
+        EXPECT_TRUE(axis->titleText().contains(",") || axis->titleText() == "КСВ") << name; // with its unit
+      }
+    }
+  }
+}
+
+TEST(RunEstimate, CubeLawRoundedAndCalibratedByARun) {
+  TRunEstimate estimate;
+  EXPECT_DOUBLE_EQ(estimate.Seconds(1000, 1, 1), TRunEstimate::kSecondsPerCubicSegment * 1e9);
+  // Twice the segments, eight times the time; the frequencies share the jobs.
+  EXPECT_DOUBLE_EQ(estimate.Seconds(2000, 1, 1), 8 * estimate.Seconds(1000, 1, 1));
+  EXPECT_DOUBLE_EQ(estimate.Seconds(1000, 21, 2), 11 * estimate.Seconds(1000, 1, 1));
+  // A run of a large model sets the constant; a small one is ruled by other things and sets nothing.
+  estimate.Calibrate(1000, 4, 2, 10.0);
+  EXPECT_DOUBLE_EQ(estimate.Seconds(2000, 4, 2), 80.0);
+  estimate.Calibrate(100, 1, 1, 5.0);
+  EXPECT_DOUBLE_EQ(estimate.Seconds(2000, 4, 2), 80.0);
+
+  struct Case {
+    double seconds;
+    const char* text;
+  };
+  for (const Case& c :
+       {Case{0.2, "около 1 с"}, Case{42.4, "около 42 с"}, Case{89.0, "около 89 с"}, Case{95.0, "около 2 мин"},
+        Case{1234.0, "около 21 мин"}, Case{7200.0, "около 2 ч"}, Case{3600.0 * 123.0, "около 120 ч"}}) {
+    EXPECT_EQ(TRunEstimate::Text(c.seconds).toStdString(), c.text) << c.seconds;
+  }
+}
+
+TEST_F(AnalysisPanelTest, ClearedPatternCutsDrawNothingOfTheEarlierCut) {
+  panel_.resize(700, 600);
+  panel_.show();
+  panel_.Tabs()->setCurrentWidget(panel_.HorizontalCutView()->parentWidget()->parentWidget());
+  ASSERT_NO_FATAL_FAILURE(Calculate());
+  ASSERT_TRUE(panel_.HasFigures());
+  QTest::qWait(50);
+  EXPECT_GT(PixelsOfSeries(panel_.HorizontalCutView()), 100);
+  EXPECT_GT(PixelsOfSeries(panel_.VerticalCutView()), 100);
+
+  make_ = [] { return std::unique_ptr<TMAAFile>(); };
+  ASSERT_NO_FATAL_FAILURE(Calculate());
+  ASSERT_FALSE(panel_.HasFigures());
+  QTest::qWait(50);
+  EXPECT_EQ(PixelsOfSeries(panel_.HorizontalCutView()), 0);
+  EXPECT_EQ(PixelsOfSeries(panel_.VerticalCutView()), 0);
 }
 
 TEST_F(AnalysisPanelTest, SavesAChartAsPngAskingAboutTheNameWithItsExtension) {
@@ -427,7 +610,10 @@ TEST_F(AnalysisPanelTest, SavesAChartAsPngAskingAboutTheNameWithItsExtension) {
   EXPECT_TRUE(asked.isEmpty()); // a new file is not asked about
   QImage image(png);
   ASSERT_FALSE(image.isNull());
-  EXPECT_GT(image.width(), 0);
+  // A picture of its own size, not the view's, and wide enough for the whole title.
+  EXPECT_GE(image.width(), 1000);
+  EXPECT_GE(image.height(), 700);
+  EXPECT_NE(image.size(), panel_.BandView()->size());
   EXPECT_FALSE(QFile::exists(bare));
 
   // The file now exists: the question names it as it is written, ".png" included, without its folder;
@@ -454,6 +640,16 @@ TEST_F(AnalysisPanelTest, SavesAChartAsPngAskingAboutTheNameWithItsExtension) {
   EXPECT_FALSE(QImage(dir.filePath("cut.png"), "PNG").isNull());
   EXPECT_FALSE(QFile::exists(dir.filePath("cut.jpg")));
   EXPECT_FALSE(QFile::exists(dir.filePath("cut.jpg.png")));
+
+  // An outdated chart's long title is not cut: the picture widens for it.
+  panel_.ModelChanged();
+  QChart* chart = panel_.HorizontalCutView()->chart();
+  chart->setTitle(chart->title() + QString(80, QChar('x')) + " dBi");
+  const int title = QFontMetrics(chart->titleFont()).horizontalAdvance(chart->title());
+  answer = true;
+  panel_.AskPictureFile = [&](const QString&) { return png; };
+  panel_.SaveChart(panel_.HorizontalCutView());
+  EXPECT_GT(QImage(png).width(), title);
 
   // A folder that does not exist: a message, no file.
   EXPECT_FALSE(panel_.SaveChartTo(panel_.BandView(), dir.filePath("no/such/folder/x.png")));
@@ -509,12 +705,17 @@ TEST_F(ParameterPlotTest, OffersTheVisibleNumberFieldsOfThePage) {
     EXPECT_FALSE(f.caption.isEmpty()) << f.name;
     frequency = frequency || f.name == "FrequencyEdit";
   }
-  EXPECT_TRUE(frequency);
+  // The working frequency would rescale the whole design at each point: the band analysis shows the
+  // antenna over frequency instead.
+  EXPECT_FALSE(frequency);
+  EXPECT_NE(std::find_if(fields.begin(), fields.end(),
+                         [](const TParameterField& f) { return f.name == "RadiusEdit"; }),
+            fields.end());
 }
 
 TEST_F(ParameterPlotTest, PlotsOnePointPerFinishedPointAndAClickSetsTheField) {
-  const double working = form_.FloatField("FrequencyEdit")->Value();
-  ASSERT_TRUE(panel_.SetSweep("FrequencyEdit", working * 0.9, working * 1.1, 3, "r"));
+  // Values the range's boxes hold exactly.
+  ASSERT_TRUE(panel_.SetSweep("RadiusEdit", 0.5, 1.0, 3, "r"));
   QSignalSpy added(&panel_, &TAnalysisPanel::SweepPointAdded);
   QSignalSpy finished(&panel_, &TAnalysisPanel::Finished);
   std::vector<std::size_t> plotted; // the plot's points at each finished point
@@ -529,7 +730,7 @@ TEST_F(ParameterPlotTest, PlotsOnePointPerFinishedPointAndAClickSetsTheField) {
 
   const auto& points = panel_.SweepPoints();
   ASSERT_EQ(points.size(), 3U);
-  const workflow::TSweepAxis axis{"FrequencyEdit", working * 0.9, working * 1.1, 3};
+  const workflow::TSweepAxis axis{"RadiusEdit", 0.5, 1.0, 3};
   for (int k = 0; k < 3; ++k) {
     EXPECT_TRUE(points[k].ok) << points[k].message;
     EXPECT_EQ(points[k].value, workflow::AxisValue(axis, k));
@@ -540,7 +741,7 @@ TEST_F(ParameterPlotTest, PlotsOnePointPerFinishedPointAndAClickSetsTheField) {
   // The middle point is the model built with that value, analysed as the command line does.
   std::string error;
   const auto model =
-      app::BuildPointModel(form_.Design().Assignments(), "FrequencyEdit", points[1].value, '.', error);
+      app::BuildPointModel(form_.Design().Assignments(), "RadiusEdit", points[1].value, '.', error);
   ASSERT_TRUE(model) << error;
   analysis::TAnalysisPlan plan;
   ASSERT_TRUE(analysis::PrepareAnalysis(*model, {}, plan, error)) << error;
@@ -567,7 +768,7 @@ TEST_F(ParameterPlotTest, PlotsOnePointPerFinishedPointAndAClickSetsTheField) {
   const QPoint at = view->mapFromScene(view->chart()->mapToScene(inChart));
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
   ASSERT_EQ(set_.size(), 1U);
-  EXPECT_EQ(set_[0].first, "FrequencyEdit");
+  EXPECT_EQ(set_[0].first, "RadiusEdit");
   EXPECT_EQ(set_[0].second, points[2].value);
   EXPECT_FALSE(panel_.SweepOutdated());
   // Any other change makes it the old model's.
@@ -576,8 +777,8 @@ TEST_F(ParameterPlotTest, PlotsOnePointPerFinishedPointAndAClickSetsTheField) {
 }
 
 TEST_F(ParameterPlotTest, CancelStopsThePlotAndAMissingEngineIsNamed) {
-  const double working = form_.FloatField("FrequencyEdit")->Value();
-  ASSERT_TRUE(panel_.SetSweep("FrequencyEdit", working * 0.9, working * 1.1, 50, "swr"));
+  const double working = form_.FloatField("RadiusEdit")->Value();
+  ASSERT_TRUE(panel_.SetSweep("RadiusEdit", working * 0.9, working * 1.1, 50, "swr"));
   QSignalSpy finished(&panel_, &TAnalysisPanel::Finished);
   panel_.PlotParameter();
   ASSERT_TRUE(panel_.Busy());
@@ -589,7 +790,7 @@ TEST_F(ParameterPlotTest, CancelStopsThePlotAndAMissingEngineIsNamed) {
 
   QTemporaryDir empty;
   panel_.SetSearchPath(empty.path().toStdString());
-  ASSERT_TRUE(panel_.SetSweep("FrequencyEdit", working * 0.9, working * 1.1, 2, "swr"));
+  ASSERT_TRUE(panel_.SetSweep("RadiusEdit", working * 0.9, working * 1.1, 2, "swr"));
   panel_.PlotParameter();
   ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 2; }, kWaitMs));
   EXPECT_EQ(panel_.ParameterPoints()->count(), 0);

@@ -344,7 +344,7 @@ TEST_F(WindowLanguageTest, TheFiguresOfAnAnalysisInEnglish) {
   EXPECT_EQ(Str(panel.StatusText()), "Done: NEC-2 results computed.");
   const QStringList lines = panel.FiguresText().split(u'\n');
   ASSERT_GE(lines.size(), 6);
-  EXPECT_TRUE(lines[0].startsWith("Frequency 14.5000 MHz; segments: ")) << Str(lines[0]);
+  EXPECT_TRUE(lines[0].startsWith("Frequency 14.5 MHz; segments: ")) << Str(lines[0]);
   EXPECT_TRUE(lines[1].startsWith("Source w1c: Z = ")) << Str(lines[1]);
   EXPECT_TRUE(lines[1].contains(", SWR ")) << Str(lines[1]);
   EXPECT_TRUE(lines[2].startsWith("Maximum gain: ")) << Str(lines[2]);

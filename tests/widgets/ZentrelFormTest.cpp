@@ -479,8 +479,9 @@ TEST(MainWindowSettings, SecondRunRestoresWithoutQuestion) {
   EXPECT_EQ(questions, 1);
   {
     QSettings settings(file, QSettings::IniFormat);
-    // 10 placement values, the stored values (135 for the nine antenna types) and the preview's 4.
-    EXPECT_EQ(settings.allKeys().size(), static_cast<qsizetype>(10 + forms::SettingsOrder().size() + 4));
+    // 10 placement values, the stored values (135 for the nine antenna types), the preview's 4 and the
+    // analysis panel's 7.
+    EXPECT_EQ(settings.allKeys().size(), static_cast<qsizetype>(10 + forms::SettingsOrder().size() + 4 + 7));
     TZentrelForm window(&settings);
     window.AskSaveSettings = [&] {
       ++questions;
