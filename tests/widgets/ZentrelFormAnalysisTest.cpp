@@ -4,6 +4,7 @@
 #include "app/Generate.h"
 #include "forms/Pages.h"
 #include "widgets/AnalysisPanel.h"
+#include "widgets/PreviewPanel.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -148,6 +149,8 @@ TEST_F(WindowAnalysisTest, ThePanelTakesItsRoomOnTheScreenAndGivesItBack) {
   window_->resize(1, window_->height()); // as narrow as the window goes
   QTest::qWait(20);
   window_->move(area.left() + 100, area.top() + 20);
+  // The preview's summary, when it comes, may change the window's height: measure after it.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window_->Preview()->Busy(); }, 30'000));
   QTest::qWait(20);
   const QRect before = window_->frameGeometry();
   ASSERT_LT(before.right(), area.right());
