@@ -217,6 +217,7 @@ private:
   int splitterPosition_ = 0; // width of the pages beside the preview, kept while it is hidden
   int analysisRoom_ = 0;     // width the window took for the analysis panel, given back when it closes
   int analysisShift_ = 0;    // how far the window moved left to keep the panel on its screen
+  int analysisHeight_ = 0;   // the window's height before the panel, whose least height may raise it
   QList<int> analysisSizes_; // the pages' and the preview's widths before the panel opened
   bool splitterPlaced_ = false;
   bool settingsSaved_ = false;

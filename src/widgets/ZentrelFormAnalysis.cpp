@@ -11,6 +11,7 @@
 #include "workflow/Band.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QLayout>
 #include <QMessageBox>
@@ -112,21 +113,31 @@ void TZentrelForm::ShowAnalysis(bool visible) {
   if (!visible) {
     analysis_->setVisible(false);
     splitter_->setStretchFactor(1, 1);
-    // The room the panel took goes back, and the window to where it stood.
-    if (free && analysisRoom_ > 0) {
-      resize(std::max(width() - analysisRoom_, minimumSizeHint().width()), height());
-      move(x() + analysisShift_, y());
-    }
+    // The pages and the preview get their widths back first: a preview squeezed by a hidden panel
+    // wraps its summary and would hold the window taller than it was.
     if (analysisSizes_.size() == 2) {
       splitter_->setSizes({analysisSizes_[0], analysisSizes_[1], 0});
     }
+    // The room the panel took goes back, and the window to where it stood.
+    if (free && analysisRoom_ > 0) {
+      // The least size the window keeps is the layouts' of the moment: let them forget the panel.
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      if (layout() != nullptr) {
+        layout()->activate();
+      }
+      const int height = analysisHeight_ > 0 ? std::min(this->height(), analysisHeight_) : this->height();
+      resize(std::max(width() - analysisRoom_, minimumSizeHint().width()), height);
+      move(x() + analysisShift_, y());
+    }
     analysisRoom_ = 0;
     analysisShift_ = 0;
+    analysisHeight_ = 0;
     return;
   }
   analysis_->SetFields(PageParameterFields(model_));
   const QList<int> before = splitter_->sizes();
   analysisSizes_ = {before.value(0), before.value(1)};
+  analysisHeight_ = height();
   analysis_->setVisible(true);
   // The preview keeps its width; what the window gains, also after the window manager has its say,
   // goes to the panel.
