@@ -1244,7 +1244,7 @@ File: %1</translation>
 <context>
     <name>Pages</name>
     <message>
-        <source>Г&amp;оризонтальная</source>
+        <source>Горизонтальна&amp;я</source>
         <translation>H&amp;orizontal</translation>
     </message>
     <message>
@@ -1365,7 +1365,7 @@ extends beyond the antenna edges|dH</translation>
     </message>
     <message>
         <source>Антенна С&amp;ГД</source>
-        <translation>S&amp;GD curtain array</translation>
+        <translation>SG&amp;D curtain array</translation>
     </message>
     <message>
         <source>Число точек сетки аппроксимации &amp;эллипса:</source>
@@ -1384,7 +1384,7 @@ extends beyond the antenna edges|dH</translation>
         <translation>Enter the gap between the half-rhombuses (in millimeters)|Delta</translation>
     </message>
     <message>
-        <source>Величина с&amp;опротивления нагрузки (Ом):</source>
+        <source>Величина сопротивлени&amp;я нагрузки (Ом):</source>
         <translation>&amp;Load resistance (ohms):</translation>
     </message>
     <message>
@@ -1779,7 +1779,7 @@ operating frequency</translation>
     </message>
     <message>
         <source>&amp;Автоматически генерировать название модели</source>
-        <translation>Generate the model name &amp;automatically</translation>
+        <translation>Generate the mode&amp;l name automatically</translation>
     </message>
     <message>
         <source>Если опция включена, то имя генерируемой модели антенны<byte value="xd"/>
@@ -1931,7 +1931,7 @@ antennas connected in series|Dl</translation>
     </message>
     <message>
         <source>&amp;Ромбическая антенна</source>
-        <translation>R&amp;hombic antenna</translation>
+        <translation>Rhomb&amp;ic antenna</translation>
     </message>
     <message>
         <source>Го&amp;ризонтальная ориентация</source>
@@ -2015,7 +2015,7 @@ reflectors from the rhombus plane|dH</translation>
     </message>
     <message>
         <source>Ромбическая антенна с реф&amp;лектором</source>
-        <translation>Rhombic antenna with &amp;reflector</translation>
+        <translation>Rhombic antenna with reflect&amp;or</translation>
     </message>
     <message>
         <source>Рассчитать автоматич&amp;ески</source>
@@ -2282,7 +2282,7 @@ the rhombus planes (in degrees)|Beta</translation>
         <translation>Enter the distance between the planes of the half-turns|B</translation>
     </message>
     <message>
-        <source>Раз&amp;омкнутые края</source>
+        <source>Разомкнутые кра&amp;я</source>
         <translation>&amp;Open ends</translation>
     </message>
     <message>
@@ -2370,7 +2370,7 @@ parallel to the driven curtain</translation>
         <translation>When checked, a feed line is added to the antenna model|FL</translation>
     </message>
     <message>
-        <source>&amp;Зигзагообразная антенна</source>
+        <source>З&amp;игзагообразная антенна</source>
         <translation>&amp;Zigzag antenna</translation>
     </message>
 </context>

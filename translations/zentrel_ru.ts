@@ -1244,10 +1244,6 @@
 <context>
     <name>Pages</name>
     <message>
-        <source>Г&amp;оризонтальная</source>
-        <translation>Г&amp;оризонтальная</translation>
-    </message>
-    <message>
         <source>В&amp;ертикальная</source>
         <translation>В&amp;ертикальная</translation>
     </message>
@@ -1382,10 +1378,6 @@
     <message>
         <source>Введите значение расстояния между полуромбами (в миллиметрах)|Delta</source>
         <translation>Введите значение расстояния между полуромбами (в миллиметрах)|Delta</translation>
-    </message>
-    <message>
-        <source>Величина с&amp;опротивления нагрузки (Ом):</source>
-        <translation>Величина с&amp;опротивления нагрузки (Ом):</translation>
     </message>
     <message>
         <source>Введите величину сопротивления нагрузки (в Омах)|R</source>
@@ -2282,10 +2274,6 @@
         <translation>Введите значение расстояния между плоскостями полувитков|B</translation>
     </message>
     <message>
-        <source>Раз&amp;омкнутые края</source>
-        <translation>Раз&amp;омкнутые края</translation>
-    </message>
-    <message>
         <source>Если опция включена, то края антенны будут разомкнуты</source>
         <translation>Если опция включена, то края антенны будут разомкнуты</translation>
     </message>
@@ -2370,8 +2358,20 @@
         <translation>Если опция включена, то в модель антенны будет добавлена линия питания|ЛП</translation>
     </message>
     <message>
-        <source>&amp;Зигзагообразная антенна</source>
-        <translation>&amp;Зигзагообразная антенна</translation>
+        <source>Горизонтальна&amp;я</source>
+        <translation>Горизонтальна&amp;я</translation>
+    </message>
+    <message>
+        <source>Величина сопротивлени&amp;я нагрузки (Ом):</source>
+        <translation>Величина сопротивлени&amp;я нагрузки (Ом):</translation>
+    </message>
+    <message>
+        <source>Разомкнутые кра&amp;я</source>
+        <translation>Разомкнутые кра&amp;я</translation>
+    </message>
+    <message>
+        <source>З&amp;игзагообразная антенна</source>
+        <translation>З&amp;игзагообразная антенна</translation>
     </message>
 </context>
 <context>

@@ -123,15 +123,19 @@ void TZentrelForm::BuildWindow() {
   BuildButtons(layout);
   SetHelpContext(this, kWindowHelpContext);
   InstallHelpKey(this);
-  // Alt+letter: the command buttons first, then the fields in sight, then the pages.
-  new TMnemonicKeys(this, {[this] {
-                             QStringList captions;
-                             for (int i = 0; i < pages_->count(); ++i) {
-                               captions.push_back(pages_->tabText(i));
-                             }
-                             return captions;
-                           },
-                           [this](int index) { pages_->setCurrentIndex(index); }});
+  // Alt+letter: whatever in sight marks the letter, the page names in the list among them.
+  TMnemonicKeys::TPages pageKeys;
+  pageKeys.captions = [this] {
+    QStringList captions;
+    for (int i = 0; i < pages_->count(); ++i) {
+      captions.push_back(pages_->tabText(i));
+    }
+    return captions;
+  };
+  pageKeys.select = [this](int index) { pages_->setCurrentIndex(index); };
+  pageKeys.current = [this] { return pages_->currentIndex(); };
+  pageKeys.list = pageList_;
+  new TMnemonicKeys(this, std::move(pageKeys));
   // The file-name rule runs whenever the focus leaves the field, edited or not, and on Enter.
   fileNameEdit_->installEventFilter(this);
   connect(fileNameEdit_, &QLineEdit::returnPressed, this, [this] { model_.FileNameEditExit(); });

@@ -81,7 +81,7 @@ inline constexpr forms::ControlDesign kControls[] = {
      .length = true},
     {.name = "ZZOpenEndedBox",
      .kind = forms::ControlKind::CheckBox,
-     .caption = ZT_NOOP("Pages", "Раз&омкнутые края"),
+     .caption = ZT_NOOP("Pages", "Разомкнутые кра&я"),
      .hint = ZT_NOOP("Pages", "Если опция включена, то края антенны будут разомкнуты"),
      .value = 0},
     {.name = "ZZExtendedBox",
@@ -222,7 +222,7 @@ inline constexpr forms::ControlDesign kControls[] = {
 };
 
 inline constexpr forms::PageDesign kPage{.name = "Zigzag",
-                                         .caption = ZT_NOOP("Pages", "&Зигзагообразная антенна"),
+                                         .caption = ZT_NOOP("Pages", "З&игзагообразная антенна"),
                                          .helpContext = 307,
                                          .scrollName = "ZZScroll",
                                          .controls = kControls};
