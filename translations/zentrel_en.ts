@@ -3358,5 +3358,9 @@ The page shows only the beginning of the file.</translation>
         <source>Допустимые значения: от %1 до %2</source>
         <translation>Allowed values: from %1 to %2</translation>
     </message>
+    <message>
+        <source>Значение исправлено: %1 → %2 (пределы %3…%4)</source>
+        <translation>Value corrected: %1 → %2 (limits %3…%4)</translation>
+    </message>
 </context>
 </TS>

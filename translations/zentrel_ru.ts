@@ -3358,5 +3358,9 @@
         <source>Допустимые значения: от %1 до %2</source>
         <translation>Допустимые значения: от %1 до %2</translation>
     </message>
+    <message>
+        <source>Значение исправлено: %1 → %2 (пределы %3…%4)</source>
+        <translation>Значение исправлено: %1 → %2 (пределы %3…%4)</translation>
+    </message>
 </context>
 </TS>

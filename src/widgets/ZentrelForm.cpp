@@ -3,10 +3,13 @@
 #include "app/ModelFileName.h"
 #include "app/ModelText.h"
 #include "app/WindowPlacement.h"
+#include "controls/FloatField.h"
+#include "controls/IntField.h"
 #include "forms/Design.h"
 #include "forms/Pages.h"
 #include "qtsettings/QtSettingsStore.h"
 #include "widgets/CalculatorDialog.h"
+#include "widgets/CorrectionNote.h"
 #include "widgets/MnemonicKeys.h"
 #include "widgets/ModelTextView.h"
 #include "widgets/NumberEdit.h"
@@ -327,6 +330,35 @@ QString TZentrelForm::FieldToolTip(const std::string& name) const {
     return tip;
   }
   return (tip.isEmpty() ? tip : tip + '\n') + tr("Допустимые значения: от %1 до %2").arg(min, max);
+}
+
+void TZentrelForm::WatchCorrections(TNumberEdit* edit) {
+  connect(edit, &TNumberEdit::OnCommitted, this, &TZentrelForm::NoteCorrection);
+}
+
+void TZentrelForm::NoteCorrection(TNumberEdit* edit, const QString& typed) {
+  controls::TNumberField* field = model_.NumberField(S(edit->objectName()));
+  if (field == nullptr || !field->Limited()) {
+    return;
+  }
+  const std::optional<double> value =
+      controls::ParseFloatText(typed.toStdU16String(), field->DecimalSeparator());
+  const QLocale locale;
+  double min = 0;
+  double max = 0;
+  if (const controls::TFloatField* f = model_.FloatField(S(edit->objectName()))) {
+    min = f->Min();
+    max = f->Max();
+  } else if (const controls::TIntField* i = model_.IntField(S(edit->objectName()))) {
+    min = static_cast<double>(i->Min());
+    max = static_cast<double>(i->Max());
+  }
+  if (!value || (*value >= min && *value <= max)) {
+    return;
+  }
+  correctionNote_->ShowBelow(
+      edit, tr("Значение исправлено: %1 → %2 (пределы %3…%4)")
+                .arg(typed, edit->text(), locale.toString(min, 'g', 10), locale.toString(max, 'g', 10)));
 }
 
 bool TZentrelForm::eventFilter(QObject* watched, QEvent* event) {

@@ -39,6 +39,7 @@ class TModelTextView;
 class TPreviewPanel;
 class TAnalysisPanel;
 class TLanguageBox;
+class TCorrectionNote;
 
 // The application title, the caption of the main window.
 QString ApplicationTitle();
@@ -70,6 +71,8 @@ public:
   QString PageCaption(int index) const;
   // The tooltip of a number field: its hint, and the limits it has now when it keeps to them.
   QString FieldToolTip(const std::string& name) const;
+  // The note below a field whose value was just corrected into its limits (hidden when none).
+  TCorrectionNote* CorrectionNote() const { return correctionNote_; }
   // The model-text page's view, "FileContent".
   TModelTextView* FileContent() const { return fileContent_; }
   // The wire preview beside the pages, the splitter between them and the box that shows it.
@@ -144,6 +147,9 @@ private:
   void AddRadioGroup(const forms::PageDesign& design, const forms::ControlDesign& c, QWidget* page,
                      QGridLayout* grid, int row);
   void Register(const std::string& name, QWidget* widget);
+  // Says below the field that a value left in it was corrected into its limits, when it was.
+  void NoteCorrection(TNumberEdit* edit, const QString& typed);
+  void WatchCorrections(TNumberEdit* edit);
   // Writes the settings once; ask: a first run asks first (else the question was answered yes).
   void SaveState(bool ask = true);
   void LoadPlacement();
@@ -200,6 +206,7 @@ private:
   TAnalysisPanel* analysis_ = nullptr;
   QCheckBox* analysisBox_ = nullptr;
   TLanguageBox* languageBox_ = nullptr;
+  TCorrectionNote* correctionNote_ = nullptr;
   int splitterPosition_ = 0; // width of the pages beside the preview, kept while it is hidden
   bool splitterPlaced_ = false;
   bool settingsSaved_ = false;

@@ -5,6 +5,7 @@
 #include "forms/Pages.h"
 #include "widgets/AboutDialog.h"
 #include "widgets/CalculatorDialog.h"
+#include "widgets/CorrectionNote.h"
 #include "widgets/FloatEdit.h"
 #include "widgets/HelpBook.h"
 #include "widgets/HelpWindow.h"
@@ -141,6 +142,9 @@ void TZentrelForm::BuildWindow() {
   connect(fileNameEdit_, &QLineEdit::returnPressed, this, [this] { model_.FileNameEditExit(); });
   ShareRowWithProgress({previewBox_, analysisBox_}, progressPanel_, progressLabel_, progressBar_);
 
+  correctionNote_ = new TCorrectionNote(this);
+  connect(pages_, &QTabWidget::currentChanged, correctionNote_, &TCorrectionNote::Dismiss);
+
   calculatorDlg_ = new TCalculatorDialog(this);
   calculatorDlg_->setObjectName("CalculatorDlg");
   calculatorDlg_->SetCalculatorStyle(cvsEngineer);
@@ -197,6 +201,7 @@ void TZentrelForm::BuildHeader(QVBoxLayout* layout) {
     Register(std::string(field), edit);
     tip(edit, field);
     edit->installEventFilter(this); // the tooltip with the field's limits
+    WatchCorrections(edit);
     l->setBuddy(edit);
     grid->addWidget(l, 1, column);
     grid->addWidget(edit, 1, column + 1);
@@ -359,6 +364,7 @@ TNumberEdit* TZentrelForm::MakeNumberEdit(const ControlDesign& c, QWidget* paren
   // The tooltip with the field's limits; a value pair's hand-entered field: a click into it or an edit
   // of it picks the hand-entry item.
   edit->installEventFilter(this);
+  WatchCorrections(edit);
   return edit;
 }
 
