@@ -3362,5 +3362,13 @@ The page shows only the beginning of the file.</translation>
         <source>Значение исправлено: %1 → %2 (пределы %3…%4)</source>
         <translation>Value corrected: %1 → %2 (limits %3…%4)</translation>
     </message>
+    <message>
+        <source>Выбор страницы «%1»</source>
+        <translation>Choice of the page “%1”</translation>
+    </message>
+    <message>
+        <source>Изменение «%1»</source>
+        <translation>Change of “%1”</translation>
+    </message>
 </context>
 </TS>

@@ -3362,5 +3362,13 @@
         <source>Значение исправлено: %1 → %2 (пределы %3…%4)</source>
         <translation>Значение исправлено: %1 → %2 (пределы %3…%4)</translation>
     </message>
+    <message>
+        <source>Выбор страницы «%1»</source>
+        <translation>Выбор страницы «%1»</translation>
+    </message>
+    <message>
+        <source>Изменение «%1»</source>
+        <translation>Изменение «%1»</translation>
+    </message>
 </context>
 </TS>

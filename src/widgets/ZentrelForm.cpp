@@ -99,6 +99,9 @@ TZentrelForm::TZentrelForm(QSettings* settings, QWidget* parent)
   InstallQuestions();
   BuildWindow();
   StartUp();
+  BuildUndo();
+  shown_ = model_.Snapshot();
+  shown_.SetText("FileNameEdit", std::string());
 }
 
 void TZentrelForm::InstallQuestions() {
@@ -188,6 +191,7 @@ TZentrelForm::~TZentrelForm() {
 // ---- What the model tells the window ----
 
 void TZentrelForm::ControlChanged(std::string_view name) {
+  ScheduleStep(name);
   // The names do not change the wires.
   if (preview_ != nullptr && name != "FileNameEdit" && name != "CaptionEdit" && name != "AutoCaptionBox") {
     preview_->ScheduleUpdate(false);
@@ -242,6 +246,7 @@ void TZentrelForm::CaptionEditStateChanged(bool readOnly) {
 }
 
 void TZentrelForm::ActivePageChanged(int index) {
+  ScheduleStep({});
   if (pages_ != nullptr && pages_->currentIndex() != index) {
     const QSignalBlocker blocker(pages_);
     pages_->setCurrentIndex(index);

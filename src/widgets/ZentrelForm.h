@@ -15,6 +15,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QButtonGroup;
 class QGridLayout;
@@ -29,6 +31,7 @@ class QPushButton;
 class QSettings;
 class QSplitter;
 class QTabWidget;
+class QUndoStack;
 class QVBoxLayout;
 
 namespace zentrel::widgets {
@@ -84,6 +87,15 @@ public:
   QCheckBox* AnalysisBox() const { return analysisBox_; }
   // The choice of the program's language, in the button row.
   TLanguageBox* LanguageBox() const { return languageBox_; }
+
+  // The changes the user made, for Ctrl+Z and Ctrl+Shift+Z (Ctrl+Y): each a step of the whole state
+  // (values, switches, items, the page, the metre/wavelength switch); typing in a field is one step
+  // when the field is left.
+  QUndoStack* UndoStack() const { return undoStack_; }
+  // Sets several number fields of the current page at once as one step named text (the optimiser, a
+  // click on a parameter plot). Each value is corrected into its field's limits. False, and nothing
+  // set, when a name is no number field.
+  bool ApplyValues(const std::vector<std::pair<std::string, double>>& values, const QString& text);
 
   // The generate command behind "Со&здать модель". A model of more than BackgroundWires wires is
   // built, and a text of more than BackgroundBytes bytes saved, on a thread of its own with a progress
@@ -150,6 +162,13 @@ private:
   // Says below the field that a value left in it was corrected into its limits, when it was.
   void NoteCorrection(TNumberEdit* edit, const QString& typed);
   void WatchCorrections(TNumberEdit* edit);
+  // Undo and redo (ZentrelFormUndo.cpp): the stack, its keys, and the steps recorded after each
+  // change once the change and the rules it fired are over.
+  friend class TStateStep;
+  void BuildUndo();
+  void ScheduleStep(std::string_view name);
+  void RecordStep();
+  void RestoreState(const design::TAssignments& state);
   // Writes the settings once; ask: a first run asks first (else the question was answered yes).
   void SaveState(bool ask = true);
   void LoadPlacement();
@@ -207,6 +226,11 @@ private:
   QCheckBox* analysisBox_ = nullptr;
   TLanguageBox* languageBox_ = nullptr;
   TCorrectionNote* correctionNote_ = nullptr;
+  QUndoStack* undoStack_ = nullptr;
+  design::TAssignments shown_; // the state the last step left
+  QString stepText_;           // the name of the step being gathered
+  bool stepPending_ = false;
+  bool restoring_ = false;
   int splitterPosition_ = 0; // width of the pages beside the preview, kept while it is hidden
   bool splitterPlaced_ = false;
   bool settingsSaved_ = false;
