@@ -3123,6 +3123,25 @@ Overwrite it?</translation>
     </message>
 </context>
 <context>
+    <name>zentrel::widgets::TRecentFiles</name>
+    <message>
+        <source>Файл не найден</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>(файл не найден)</source>
+        <translation>(file not found)</translation>
+    </message>
+    <message>
+        <source>Список недавних файлов пуст</source>
+        <translation>No recent files</translation>
+    </message>
+    <message>
+        <source>Очистить список</source>
+        <translation>Clear the list</translation>
+    </message>
+</context>
+<context>
     <name>zentrel::widgets::TResultsTab</name>
     <message>
         <source>&lt;b&gt;Результаты NEC-2 (nec2c)&lt;/b&gt;</source>
@@ -3369,6 +3388,18 @@ The page shows only the beginning of the file.</translation>
     <message>
         <source>Изменение «%1»</source>
         <translation>Change of “%1”</translation>
+    </message>
+    <message>
+        <source>Файл %1 не найден; он убран из списка недавних файлов.</source>
+        <translation>File %1 not found; it has been removed from the recent files.</translation>
+    </message>
+    <message>
+        <source>Недавние файлы моделей (Alt+Вниз в поле имени файла)</source>
+        <translation>Recent model files (Alt+Down in the file name field)</translation>
+    </message>
+    <message>
+        <source>Недавние файлы моделей</source>
+        <translation>Recent model files</translation>
     </message>
 </context>
 </TS>

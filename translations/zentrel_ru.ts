@@ -3123,6 +3123,25 @@
     </message>
 </context>
 <context>
+    <name>zentrel::widgets::TRecentFiles</name>
+    <message>
+        <source>Файл не найден</source>
+        <translation>Файл не найден</translation>
+    </message>
+    <message>
+        <source>(файл не найден)</source>
+        <translation>(файл не найден)</translation>
+    </message>
+    <message>
+        <source>Список недавних файлов пуст</source>
+        <translation>Список недавних файлов пуст</translation>
+    </message>
+    <message>
+        <source>Очистить список</source>
+        <translation>Очистить список</translation>
+    </message>
+</context>
+<context>
     <name>zentrel::widgets::TResultsTab</name>
     <message>
         <source>&lt;b&gt;Результаты NEC-2 (nec2c)&lt;/b&gt;</source>
@@ -3369,6 +3388,18 @@
     <message>
         <source>Изменение «%1»</source>
         <translation>Изменение «%1»</translation>
+    </message>
+    <message>
+        <source>Файл %1 не найден; он убран из списка недавних файлов.</source>
+        <translation>Файл %1 не найден; он убран из списка недавних файлов.</translation>
+    </message>
+    <message>
+        <source>Недавние файлы моделей (Alt+Вниз в поле имени файла)</source>
+        <translation>Недавние файлы моделей (Alt+Вниз в поле имени файла)</translation>
+    </message>
+    <message>
+        <source>Недавние файлы моделей</source>
+        <translation>Недавние файлы моделей</translation>
     </message>
 </context>
 </TS>

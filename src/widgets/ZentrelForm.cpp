@@ -15,6 +15,7 @@
 #include "widgets/NumberEdit.h"
 #include "widgets/PreviewPanel.h"
 #include "widgets/QtText.h"
+#include "widgets/RecentFiles.h"
 #include "widgets/Version.h"
 #include "workflow/SaveTarget.h"
 
@@ -22,6 +23,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -30,6 +32,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <filesystem>
@@ -93,6 +96,7 @@ QString MessageTitle() {
 TZentrelForm::TZentrelForm(QSettings* settings, QWidget* parent)
     : QWidget(parent), model_(LocaleDecimalPoint()), settings_(settings) {
   setObjectName("ZentrelForm");
+  recentFiles_ = new TRecentFiles(settings, this);
   setWindowTitle(ApplicationTitle() + " " + FileVersionText());
   model_.SetView(this);
   connect(&loader_, &QFutureWatcher<TLoadedText>::finished, this, &TZentrelForm::ShowLoadedText);
@@ -302,7 +306,20 @@ void TZentrelForm::ShowLoadedText() {
                            .arg(QString::fromStdString(loaded.path.string()))
                            .arg(static_cast<qulonglong>(ShownFileBytes)));
   }
+  recentFiles_->Add(QString::fromStdString(loaded.path.string()));
   emit ModelFileLoaded();
+}
+
+void TZentrelForm::OpenRecent(const QString& file) {
+  if (!QFileInfo::exists(file)) {
+    recentFiles_->Remove(file);
+    ShowMessage(
+        false,
+        tr("Файл %1 не найден; он убран из списка недавних файлов.").arg(QDir::toNativeSeparators(file)));
+    return;
+  }
+  model_.SetText("FileNameEdit", S(file));
+  model_.FileNameEditExit();
 }
 
 void TZentrelForm::SettingError(std::string_view name, std::string_view message) {
@@ -367,6 +384,13 @@ void TZentrelForm::NoteCorrection(TNumberEdit* edit, const QString& typed) {
 }
 
 bool TZentrelForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == fileNameEdit_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Down && key->modifiers() == Qt::AltModifier) {
+      static_cast<QToolButton*>(Control("RecentBtn"))->showMenu();
+      return true;
+    }
+  }
   if (watched == fileNameEdit_) {
     // Leaving the file name applies its rule; a popup menu or another window does not leave it.
     if (event->type() == QEvent::FocusOut) {

@@ -43,6 +43,7 @@ class TPreviewPanel;
 class TAnalysisPanel;
 class TLanguageBox;
 class TCorrectionNote;
+class TRecentFiles;
 
 // The application title, the caption of the main window.
 QString ApplicationTitle();
@@ -92,6 +93,11 @@ public:
   // (values, switches, items, the page, the metre/wavelength switch); typing in a field is one step
   // when the field is left.
   QUndoStack* UndoStack() const { return undoStack_; }
+  // The model files used last, in the menu beside "Выбрать".
+  TRecentFiles* RecentFiles() const { return recentFiles_; }
+  // Shows a file of that list as if its name were typed in the file-name field; a file that is gone is
+  // dropped from the list with a message.
+  void OpenRecent(const QString& file);
   // Sets several number fields of the current page at once as one step named text (the optimiser, a
   // click on a parameter plot). Each value is corrected into its field's limits. False, and nothing
   // set, when a name is no number field.
@@ -226,6 +232,7 @@ private:
   QCheckBox* analysisBox_ = nullptr;
   TLanguageBox* languageBox_ = nullptr;
   TCorrectionNote* correctionNote_ = nullptr;
+  TRecentFiles* recentFiles_ = nullptr;
   QUndoStack* undoStack_ = nullptr;
   design::TAssignments shown_; // the state the last step left
   QString stepText_;           // the name of the step being gathered

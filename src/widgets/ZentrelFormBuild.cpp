@@ -16,6 +16,7 @@
 #include "widgets/PageArea.h"
 #include "widgets/PreviewPanel.h"
 #include "widgets/QtText.h"
+#include "widgets/RecentFiles.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -186,9 +188,27 @@ void TZentrelForm::BuildHeader(QVBoxLayout* layout) {
   auto* browse = new QPushButton(tr("Вы&брать"), header);
   Register("BrowseBtn", browse);
   browse->setToolTip(tr("Выбрать файл модели"));
+  // The model files used last, in a menu beside "Выбрать"; Alt+Down in the field opens it as well.
+  auto* recent = new QToolButton(header);
+  Register("RecentBtn", recent);
+  recent->setArrowType(Qt::DownArrow);
+  recent->setPopupMode(QToolButton::InstantPopup);
+  recent->setFocusPolicy(Qt::StrongFocus);
+  recent->setToolTip(tr("Недавние файлы моделей (Alt+Вниз в поле имени файла)"));
+  recent->setAccessibleName(tr("Недавние файлы моделей"));
+  auto* recentMenu = new QMenu(recent);
+  recentMenu->setObjectName("RecentMenu");
+  recent->setMenu(recentMenu);
+  connect(recentMenu, &QMenu::aboutToShow, this, [this, recentMenu] {
+    recentFiles_->Fill(recentMenu, [this](const QString& file) { OpenRecent(file); });
+  });
+  auto* fileButtons = new QHBoxLayout();
+  fileButtons->setSpacing(0);
+  fileButtons->addWidget(browse);
+  fileButtons->addWidget(recent);
   grid->addWidget(fileLabel, 0, 0);
   grid->addWidget(fileNameEdit_, 0, 1, 1, 3);
-  grid->addWidget(browse, 0, 4);
+  grid->addLayout(fileButtons, 0, 4);
   connect(fileNameEdit_, &QLineEdit::textEdited, this,
           [this](const QString& text) { model_.SetText("FileNameEdit", S(text)); });
   connect(browse, &QPushButton::clicked, this, [this] { BrowseBtnClick(); });
