@@ -1393,7 +1393,7 @@ extends beyond the antenna edges|dH</translation>
     </message>
     <message>
         <source>Радиус по &amp;оси X:</source>
-        <translation>Radius along the &amp;X axis:</translation>
+        <translation>Radi&amp;us along the X axis:</translation>
     </message>
     <message>
         <source>Введите значение радиуса эллипса по оси Ox|Rx</source>
@@ -1645,7 +1645,7 @@ extends beyond the antenna edges|dL</translation>
     </message>
     <message>
         <source>Расстояние ме&amp;жду директорами:</source>
-        <translation>Spacing &amp;between directors:</translation>
+        <translation>S&amp;pacing between directors:</translation>
     </message>
     <message>
         <source>Введите значение расстояния между директорами|D</source>
@@ -1951,7 +1951,7 @@ antennas connected in series|Dl</translation>
     </message>
     <message>
         <source>Ромбическая антенна обратного излучени&amp;я</source>
-        <translation>&amp;Backfire rhombic antenna</translation>
+        <translation>Bac&amp;kfire rhombic antenna</translation>
     </message>
     <message>
         <source>Расcчитать авто&amp;матически</source>
@@ -2274,7 +2274,7 @@ the rhombus planes (in degrees)|Beta</translation>
 (the gap between the points the line connects to)|W</translation>
     </message>
     <message>
-        <source>Сме&amp;щение плоскостей полувитков:</source>
+        <source>Смещение &amp;плоскостей полувитков:</source>
         <translation>Offset of the half-turn &amp;planes:</translation>
     </message>
     <message>

@@ -2266,10 +2266,6 @@
 (зазора между точками подключения линии)|W</translation>
     </message>
     <message>
-        <source>Сме&amp;щение плоскостей полувитков:</source>
-        <translation>Сме&amp;щение плоскостей полувитков:</translation>
-    </message>
-    <message>
         <source>Введите значение расстояния между плоскостями полувитков|B</source>
         <translation>Введите значение расстояния между плоскостями полувитков|B</translation>
     </message>
@@ -2372,6 +2368,10 @@
     <message>
         <source>З&amp;игзагообразная антенна</source>
         <translation>З&amp;игзагообразная антенна</translation>
+    </message>
+    <message>
+        <source>Смещение &amp;плоскостей полувитков:</source>
+        <translation>Смещение &amp;плоскостей полувитков:</translation>
     </message>
 </context>
 <context>
