@@ -32,6 +32,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -390,6 +391,10 @@ bool TZentrelForm::eventFilter(QObject* watched, QEvent* event) {
       static_cast<QToolButton*>(Control("RecentBtn"))->showMenu();
       return true;
     }
+  }
+  if (watched == captionEdit_ && event->type() == QEvent::FocusOut) {
+    // The name typed by hand is one undo step, taken now that the focus has gone.
+    ScheduleStep("CaptionEdit");
   }
   if (watched == fileNameEdit_) {
     // Leaving the file name applies its rule; a popup menu or another window does not leave it.

@@ -141,6 +141,7 @@ void TZentrelForm::BuildWindow() {
   new TMnemonicKeys(this, std::move(pageKeys));
   // The file-name rule runs whenever the focus leaves the field, edited or not, and on Enter.
   fileNameEdit_->installEventFilter(this);
+  captionEdit_->installEventFilter(this); // a name typed by hand is an undo step once left
   connect(fileNameEdit_, &QLineEdit::returnPressed, this, [this] { model_.FileNameEditExit(); });
   ShareRowWithProgress({previewBox_, analysisBox_}, progressPanel_, progressLabel_, progressBar_);
 

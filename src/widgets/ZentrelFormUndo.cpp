@@ -128,6 +128,11 @@ void TZentrelForm::ScheduleStep(std::string_view name) {
   if (undoStack_ == nullptr || restoring_ || !model_.Ready() || name == "FileNameEdit") {
     return;
   }
+  // A text being typed is a step once its field is left (see eventFilter), not one per key.
+  if (QWidget* w = Control(std::string(name));
+      w != nullptr && w == QApplication::focusWidget() && w == captionEdit_) {
+    return;
+  }
   if (!stepPending_) {
     stepPending_ = true;
     stepText_ = StepText(name, pages_->currentIndex(), pages_);

@@ -104,6 +104,27 @@ TEST_F(WindowUndoTest, TypingInAFieldIsOneStepOnLeavingIt) {
   EXPECT_EQ(window_->UndoStack()->index(), 1);
 }
 
+// The model name typed by hand is one step as well, once the field is left.
+TEST_F(WindowUndoTest, TypingTheModelNameIsOneStep) {
+  static_cast<QCheckBox*>(window_->Control("AutoCaptionBox"))->click();
+  Settle();
+  ASSERT_EQ(window_->UndoStack()->count(), 1);
+  const std::string before = Caption();
+  QLineEdit* caption = Edit("CaptionEdit");
+  caption->setFocus(Qt::TabFocusReason);
+  caption->selectAll();
+  QTest::keyClicks(caption, "Moja antenna");
+  Settle();
+  EXPECT_EQ(window_->UndoStack()->count(), 1);
+  Edit("RPhiEdit")->setFocus(Qt::TabFocusReason);
+  Settle();
+  ASSERT_EQ(window_->UndoStack()->count(), 2);
+  Undo();
+  EXPECT_EQ(Caption(), before);
+  Redo();
+  EXPECT_EQ(Caption(), "Moja antenna");
+}
+
 // Each kind of change is one step that Ctrl+Z takes back to the whole state before it and Ctrl+Shift+Z
 // brings again, the limits of every field kept at each end.
 TEST_F(WindowUndoTest, EachKindOfChangeIsOneStep) {
