@@ -1645,7 +1645,7 @@ extends beyond the antenna edges|dL</translation>
     </message>
     <message>
         <source>Расстояние ме&amp;жду директорами:</source>
-        <translation>S&amp;pacing between directors:</translation>
+        <translation>Spacing &amp;between directors:</translation>
     </message>
     <message>
         <source>Введите значение расстояния между директорами|D</source>
