@@ -10,6 +10,9 @@ set(ZENTREL_END_YEAR "${zentrel_this_year}" CACHE STRING "Last year of the copyr
 set(ZENTREL_PRODUCT_INFO
     "Программа строит проволочные модели девяти типов антенн и записывает их в файлы моделей MMANA (.maa).;Параметры задаются в метрах или в длинах волн рабочей частоты."
     CACHE STRING "Product description of the about box, one line per list item")
+set(ZENTREL_PRODUCT_INFO_EN
+    "The program builds wire models of nine antenna types and writes them to MMANA model files (.maa).;Parameters are given in metres or in wavelengths of the operating frequency."
+    CACHE STRING "Product description of the English about box, one line per list item")
 set(ZENTREL_LOGO "${PROJECT_SOURCE_DIR}/resources/about-logo.png" CACHE FILEPATH
     "Logo picture of the about box (PNG, about 65 x 120 pixels)")
 
@@ -36,10 +39,12 @@ endfunction()
 
 zentrel_cxx_literal(ZENTREL_AUTHOR_NAME_LITERAL "${ZENTREL_AUTHOR_NAME}")
 zentrel_cxx_literal(ZENTREL_SUPPORT_EMAIL_LITERAL "${ZENTREL_SUPPORT_EMAIL}")
-set(ZENTREL_PRODUCT_INFO_LITERALS "")
-foreach(line IN LISTS ZENTREL_PRODUCT_INFO)
-  zentrel_cxx_literal(literal "${line}")
-  string(APPEND ZENTREL_PRODUCT_INFO_LITERALS "    ${literal},\n")
+foreach(suffix IN ITEMS "" "_EN")
+  set(ZENTREL_PRODUCT_INFO${suffix}_LITERALS "")
+  foreach(line IN LISTS ZENTREL_PRODUCT_INFO${suffix})
+    zentrel_cxx_literal(literal "${line}")
+    string(APPEND ZENTREL_PRODUCT_INFO${suffix}_LITERALS "    ${literal},\n")
+  endforeach()
 endforeach()
 math(EXPR ZENTREL_BEGIN_YEAR_NUMBER "${ZENTREL_BEGIN_YEAR}")
 math(EXPR ZENTREL_END_YEAR_NUMBER "${ZENTREL_END_YEAR}")

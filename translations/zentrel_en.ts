@@ -1276,7 +1276,7 @@ File: %1</translation>
 <context>
     <name>Pages</name>
     <message>
-        <source>Г&amp;оризонтальная</source>
+        <source>Горизонтальна&amp;я</source>
         <translation>H&amp;orizontal</translation>
     </message>
     <message>
@@ -1397,7 +1397,7 @@ extends beyond the antenna edges|dH</translation>
     </message>
     <message>
         <source>Антенна С&amp;ГД</source>
-        <translation>S&amp;GD curtain array</translation>
+        <translation>SG&amp;D curtain array</translation>
     </message>
     <message>
         <source>Число точек сетки аппроксимации &amp;эллипса:</source>
@@ -1416,7 +1416,7 @@ extends beyond the antenna edges|dH</translation>
         <translation>Enter the gap between the half-rhombuses (in millimeters)|Delta</translation>
     </message>
     <message>
-        <source>Величина с&amp;опротивления нагрузки (Ом):</source>
+        <source>Величина сопротивлени&amp;я нагрузки (Ом):</source>
         <translation>&amp;Load resistance (ohms):</translation>
     </message>
     <message>
@@ -1425,7 +1425,7 @@ extends beyond the antenna edges|dH</translation>
     </message>
     <message>
         <source>Радиус по &amp;оси X:</source>
-        <translation>Radius along the &amp;X axis:</translation>
+        <translation>Radi&amp;us along the X axis:</translation>
     </message>
     <message>
         <source>Введите значение радиуса эллипса по оси Ox|Rx</source>
@@ -1811,7 +1811,7 @@ operating frequency</translation>
     </message>
     <message>
         <source>&amp;Автоматически генерировать название модели</source>
-        <translation>Generate the model name &amp;automatically</translation>
+        <translation>Generate the mode&amp;l name automatically</translation>
     </message>
     <message>
         <source>Если опция включена, то имя генерируемой модели антенны<byte value="xd"/>
@@ -1963,7 +1963,7 @@ antennas connected in series|Dl</translation>
     </message>
     <message>
         <source>&amp;Ромбическая антенна</source>
-        <translation>R&amp;hombic antenna</translation>
+        <translation>Rhomb&amp;ic antenna</translation>
     </message>
     <message>
         <source>Го&amp;ризонтальная ориентация</source>
@@ -1983,7 +1983,7 @@ antennas connected in series|Dl</translation>
     </message>
     <message>
         <source>Ромбическая антенна обратного излучени&amp;я</source>
-        <translation>&amp;Backfire rhombic antenna</translation>
+        <translation>Bac&amp;kfire rhombic antenna</translation>
     </message>
     <message>
         <source>Расcчитать авто&amp;матически</source>
@@ -2047,7 +2047,7 @@ reflectors from the rhombus plane|dH</translation>
     </message>
     <message>
         <source>Ромбическая антенна с реф&amp;лектором</source>
-        <translation>Rhombic antenna with &amp;reflector</translation>
+        <translation>Rhombic antenna with reflect&amp;or</translation>
     </message>
     <message>
         <source>Рассчитать автоматич&amp;ески</source>
@@ -2306,7 +2306,7 @@ the rhombus planes (in degrees)|Beta</translation>
 (the gap between the points the line connects to)|W</translation>
     </message>
     <message>
-        <source>Сме&amp;щение плоскостей полувитков:</source>
+        <source>Смещение &amp;плоскостей полувитков:</source>
         <translation>Offset of the half-turn &amp;planes:</translation>
     </message>
     <message>
@@ -2314,7 +2314,7 @@ the rhombus planes (in degrees)|Beta</translation>
         <translation>Enter the distance between the planes of the half-turns|B</translation>
     </message>
     <message>
-        <source>Раз&amp;омкнутые края</source>
+        <source>Разомкнутые кра&amp;я</source>
         <translation>&amp;Open ends</translation>
     </message>
     <message>
@@ -2402,7 +2402,7 @@ parallel to the driven curtain</translation>
         <translation>When checked, a feed line is added to the antenna model|FL</translation>
     </message>
     <message>
-        <source>&amp;Зигзагообразная антенна</source>
+        <source>З&amp;игзагообразная антенна</source>
         <translation>&amp;Zigzag antenna</translation>
     </message>
 </context>
@@ -3326,6 +3326,25 @@ Overwrite it?</translation>
     </message>
 </context>
 <context>
+    <name>zentrel::widgets::TRecentFiles</name>
+    <message>
+        <source>Файл не найден</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>(файл не найден)</source>
+        <translation>(file not found)</translation>
+    </message>
+    <message>
+        <source>Список недавних файлов пуст</source>
+        <translation>No recent files</translation>
+    </message>
+    <message>
+        <source>Очистить список</source>
+        <translation>Clear the list</translation>
+    </message>
+</context>
+<context>
     <name>zentrel::widgets::TResultsTab</name>
     <message>
         <source>&lt;b&gt;Результаты NEC-2 (nec2c)&lt;/b&gt;</source>
@@ -3575,6 +3594,30 @@ The page shows only the beginning of the file.</translation>
     <message>
         <source>Допустимые значения: от %1 до %2</source>
         <translation>Allowed values: from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Значение исправлено: %1 → %2 (пределы %3…%4)</source>
+        <translation>Value corrected: %1 → %2 (limits %3…%4)</translation>
+    </message>
+    <message>
+        <source>Выбор страницы «%1»</source>
+        <translation>Choice of the page “%1”</translation>
+    </message>
+    <message>
+        <source>Изменение «%1»</source>
+        <translation>Change of “%1”</translation>
+    </message>
+    <message>
+        <source>Файл %1 не найден; он убран из списка недавних файлов.</source>
+        <translation>File %1 not found; it has been removed from the recent files.</translation>
+    </message>
+    <message>
+        <source>Недавние файлы моделей (Alt+Вниз в поле имени файла)</source>
+        <translation>Recent model files (Alt+Down in the file name field)</translation>
+    </message>
+    <message>
+        <source>Недавние файлы моделей</source>
+        <translation>Recent model files</translation>
     </message>
 </context>
 </TS>

@@ -1276,10 +1276,6 @@
 <context>
     <name>Pages</name>
     <message>
-        <source>Г&amp;оризонтальная</source>
-        <translation>Г&amp;оризонтальная</translation>
-    </message>
-    <message>
         <source>В&amp;ертикальная</source>
         <translation>В&amp;ертикальная</translation>
     </message>
@@ -1414,10 +1410,6 @@
     <message>
         <source>Введите значение расстояния между полуромбами (в миллиметрах)|Delta</source>
         <translation>Введите значение расстояния между полуромбами (в миллиметрах)|Delta</translation>
-    </message>
-    <message>
-        <source>Величина с&amp;опротивления нагрузки (Ом):</source>
-        <translation>Величина с&amp;опротивления нагрузки (Ом):</translation>
     </message>
     <message>
         <source>Введите величину сопротивления нагрузки (в Омах)|R</source>
@@ -2306,16 +2298,8 @@
 (зазора между точками подключения линии)|W</translation>
     </message>
     <message>
-        <source>Сме&amp;щение плоскостей полувитков:</source>
-        <translation>Сме&amp;щение плоскостей полувитков:</translation>
-    </message>
-    <message>
         <source>Введите значение расстояния между плоскостями полувитков|B</source>
         <translation>Введите значение расстояния между плоскостями полувитков|B</translation>
-    </message>
-    <message>
-        <source>Раз&amp;омкнутые края</source>
-        <translation>Раз&amp;омкнутые края</translation>
     </message>
     <message>
         <source>Если опция включена, то края антенны будут разомкнуты</source>
@@ -2402,8 +2386,24 @@
         <translation>Если опция включена, то в модель антенны будет добавлена линия питания|ЛП</translation>
     </message>
     <message>
-        <source>&amp;Зигзагообразная антенна</source>
-        <translation>&amp;Зигзагообразная антенна</translation>
+        <source>Горизонтальна&amp;я</source>
+        <translation>Горизонтальна&amp;я</translation>
+    </message>
+    <message>
+        <source>Величина сопротивлени&amp;я нагрузки (Ом):</source>
+        <translation>Величина сопротивлени&amp;я нагрузки (Ом):</translation>
+    </message>
+    <message>
+        <source>Разомкнутые кра&amp;я</source>
+        <translation>Разомкнутые кра&amp;я</translation>
+    </message>
+    <message>
+        <source>З&amp;игзагообразная антенна</source>
+        <translation>З&amp;игзагообразная антенна</translation>
+    </message>
+    <message>
+        <source>Смещение &amp;плоскостей полувитков:</source>
+        <translation>Смещение &amp;плоскостей полувитков:</translation>
     </message>
 </context>
 <context>
@@ -3326,6 +3326,25 @@
     </message>
 </context>
 <context>
+    <name>zentrel::widgets::TRecentFiles</name>
+    <message>
+        <source>Файл не найден</source>
+        <translation>Файл не найден</translation>
+    </message>
+    <message>
+        <source>(файл не найден)</source>
+        <translation>(файл не найден)</translation>
+    </message>
+    <message>
+        <source>Список недавних файлов пуст</source>
+        <translation>Список недавних файлов пуст</translation>
+    </message>
+    <message>
+        <source>Очистить список</source>
+        <translation>Очистить список</translation>
+    </message>
+</context>
+<context>
     <name>zentrel::widgets::TResultsTab</name>
     <message>
         <source>&lt;b&gt;Результаты NEC-2 (nec2c)&lt;/b&gt;</source>
@@ -3575,6 +3594,30 @@
     <message>
         <source>Допустимые значения: от %1 до %2</source>
         <translation>Допустимые значения: от %1 до %2</translation>
+    </message>
+    <message>
+        <source>Значение исправлено: %1 → %2 (пределы %3…%4)</source>
+        <translation>Значение исправлено: %1 → %2 (пределы %3…%4)</translation>
+    </message>
+    <message>
+        <source>Выбор страницы «%1»</source>
+        <translation>Выбор страницы «%1»</translation>
+    </message>
+    <message>
+        <source>Изменение «%1»</source>
+        <translation>Изменение «%1»</translation>
+    </message>
+    <message>
+        <source>Файл %1 не найден; он убран из списка недавних файлов.</source>
+        <translation>Файл %1 не найден; он убран из списка недавних файлов.</translation>
+    </message>
+    <message>
+        <source>Недавние файлы моделей (Alt+Вниз в поле имени файла)</source>
+        <translation>Недавние файлы моделей (Alt+Вниз в поле имени файла)</translation>
+    </message>
+    <message>
+        <source>Недавние файлы моделей</source>
+        <translation>Недавние файлы моделей</translation>
     </message>
 </context>
 </TS>

@@ -281,6 +281,12 @@ void TMainFormModel::ReadSettings(const TSettingsStore& store) {
   }
 }
 
+void TMainFormModel::Restore(design::TAssignments state) {
+  state.SetText("FileNameEdit", Text("FileNameEdit"));
+  design_.Load(state);
+  PagesChange(design_.Page());
+}
+
 void TMainFormModel::WriteSettings(TSettingsStore& store) const {
   EncodeSettings(design_.Assignments(), calculatorState_, store);
 }

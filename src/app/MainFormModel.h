@@ -102,6 +102,11 @@ public:
   // Reads the stored values in their order (used by StartUp); the view hears of what it could not take.
   void ReadSettings(const TSettingsStore& store);
 
+  // The whole state the user edits (page, values, switches, names), and that state again as a settings
+  // restore applies it, the page's change handler included; the file name stays as it is.
+  design::TAssignments Snapshot() const { return design_.Assignments(); }
+  void Restore(design::TAssignments state);
+
   // Handlers of the window.
   void AutoCaptionUpdate() { design_.UpdateName(); }
   void ValueEditEnter(std::string_view field);

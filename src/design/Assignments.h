@@ -44,6 +44,9 @@ public:
   // The values of later on top of these.
   void Merge(const TAssignments& later);
 
+  // The same page and the same values (texts compared in the order they were set).
+  bool operator==(const TAssignments& other) const = default;
+
   // Calls f(id) for each assigned control, in the order the settings store them.
   template <class F> void ForEachInStoredOrder(F&& f) const {
     for (const TControlId id : TCatalog::Get().StoredOrder()) {

@@ -4,6 +4,7 @@
 #include "design/Header.h"
 #include "design/Name.h"
 #include "design/Wavelength.h"
+#include "text/Translate.h"
 
 #include <algorithm>
 #include <array>
@@ -156,8 +157,29 @@ void TDesign::StartUp() {
   AutoCaptionBoxClick();
   ready_ = true;
   if (values_[header::AutoCaptionBox]) {
+    if (page_ == 0) {
+      namePage_ = NamedPage(Text(header::CaptionEdit.row)).value_or(0);
+    }
     UpdateName();
   }
+}
+
+std::optional<int> TDesign::NamedPage(std::string_view name) {
+  // The name starts with its page's caption: in Russian, or in the language of the running program.
+  const TCatalog& catalog = TCatalog::Get();
+  std::optional<int> best;
+  std::size_t longest = 0;
+  for (std::size_t page = 1; page <= catalog.PageCount(); ++page) {
+    const std::string_view caption = catalog.Type(page).page.caption;
+    for (const std::string& start :
+         {StripAmpersands(caption), AsciiText(StripAmpersands(text::Tr("Pages", caption)))}) {
+      if (start.size() > longest && name.substr(0, start.size()) == start) {
+        best = static_cast<int>(page);
+        longest = start.size();
+      }
+    }
+  }
+  return best;
 }
 
 TAssignments TDesign::Assignments() const {
@@ -315,6 +337,9 @@ void TDesign::SetActivePage(int index) {
   }
   if (index != page_) {
     page_ = index;
+    if (index > 0) {
+      namePage_ = index;
+    }
     if (observer_.observer != nullptr) {
       observer_->ActivePageChanged(index);
     }
@@ -363,7 +388,10 @@ void TDesign::UpdateName() {
   if (!values_[header::AutoCaptionBox] || !ready_) {
     return;
   }
-  if (const auto name = ComposeModelName(static_cast<std::size_t>(page_), values_, separator_)) {
+  // The model-text page keeps the name of the antenna page shown last, in the running language; a name
+  // of no page known stays as it is.
+  const int page = page_ == 0 ? namePage_ : page_;
+  if (const auto name = ComposeModelName(static_cast<std::size_t>(page), values_, separator_)) {
     SetText(header::CaptionEdit.row, *name);
   }
 }

@@ -104,6 +104,9 @@ public:
   void ValueEditEnter(TControlId field);
   // Composes the automatic name when it is on and the design is ready.
   void UpdateName();
+  // The antenna page whose caption starts an automatic name (the longest that does), in Russian or in
+  // the running language; nullopt when none does.
+  static std::optional<int> NamedPage(std::string_view name);
 
   // For the rules of the pages (TPageRules).
   void SetNumberQuietly(TControlId id, double value); // the field's own rule does not run
@@ -152,6 +155,9 @@ private:
 
   TObserverSlot observer_;
   int page_ = 0;
+  // The antenna page the automatic name describes: the active one, or on the model-text page the one
+  // shown before it (0: none known).
+  int namePage_ = 0;
   char separator_;
   bool loading_ = true;
   bool ready_ = false;

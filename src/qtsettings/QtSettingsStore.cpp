@@ -37,8 +37,10 @@ void QuietSettingsWarnings() {
 }
 
 bool TQtSettingsStore::Exists() const {
-  const QStringList keys = settings_.allKeys();
-  return !keys.isEmpty() && keys != QStringList{QLatin1String(kLanguageKey)};
+  QStringList keys = settings_.allKeys();
+  keys.removeAll(QLatin1String(kLanguageKey));
+  keys.removeAll(QLatin1String(kRecentFilesKey));
+  return !keys.isEmpty();
 }
 
 std::optional<TStoredValue> TQtSettingsStore::Read(std::string_view name, forms::SettingType expected) const {

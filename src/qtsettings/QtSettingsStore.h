@@ -20,6 +20,8 @@ public:
   // The language chosen in the window. Alone it is not a stored state of the window: the question
   // whether to keep the settings is still asked.
   static constexpr const char* kLanguageKey = "Language";
+  // The model files used last, newest first; no stored state of the window either.
+  static constexpr const char* kRecentFilesKey = "RecentModelFiles";
 
   bool Exists() const override;
   std::optional<app::TStoredValue> Read(std::string_view name, forms::SettingType expected) const override;

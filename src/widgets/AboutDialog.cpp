@@ -1,5 +1,6 @@
 #include "widgets/AboutDialog.h"
 
+#include "text/Translate.h"
 #include "widgets/AboutConfig.h"
 #include "widgets/EMailLabel.h"
 #include "widgets/HelpWindow.h"
@@ -179,7 +180,11 @@ void ConfigureAboutDlg(TAboutDialog& dialog) {
   dialog.SetAuthorName(QString::fromUtf8(build::kAuthorName));
   dialog.SetEMail(QString::fromUtf8(build::kSupportEMail));
   QStringList info;
-  for (const char* const* line = build::kProductInfo; *line != nullptr; ++line) {
+  // The description is set when the program is built, so it comes in both languages rather than
+  // through the translation files.
+  const char* const* lines =
+      text::CurrentLanguage() == text::Language::English ? build::kProductInfoEnglish : build::kProductInfo;
+  for (const char* const* line = lines; *line != nullptr; ++line) {
     info.push_back(QString::fromUtf8(*line));
   }
   dialog.SetProductInfo(info);

@@ -5,9 +5,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
 #include <QWidget>
 
 #include <optional>
@@ -17,16 +15,14 @@ namespace zentrel::widgets {
 
 namespace {
 
-bool IsCommand(const QWidget* w) {
-  return qobject_cast<const QPushButton*>(w) != nullptr || qobject_cast<const QToolButton*>(w) != nullptr;
-}
-
-// A labelled field or a switch, with the widget that takes the focus and what the letter does to it
-// when no other field shares the letter.
-struct TField {
-  QWidget* owner = nullptr; // the widget whose caption holds the letter
+// A widget or page whose caption marks the letter: where the focus goes, and what a press does when
+// nothing else in sight marks the letter.
+struct TTarget {
+  QWidget* owner = nullptr; // the widget whose caption holds the letter; nullptr for a page
   QWidget* focus = nullptr; // where the focus goes
-  bool click = false;       // a switch is also clicked
+  bool click = false;       // a command or a switch is also clicked
+  int page = -1;            // a page selector: the page's index
+  bool enabled = true;
 };
 
 // The widget of a group box that takes the focus: its checked button, else its first field.
@@ -46,31 +42,66 @@ QWidget* GroupFocus(const QGroupBox* box) {
   return first;
 }
 
-// The field or switch whose caption marks the letter, with where the focus goes; nullopt for another
-// widget or another letter.
-std::optional<TField> FieldOf(QWidget* w, QChar letter) {
-  TField field{w};
+// The target whose caption marks the letter; nullopt for another widget or another letter.
+std::optional<TTarget> TargetOf(QWidget* w, QChar letter) {
+  TTarget target{w};
   if (auto* label = qobject_cast<QLabel*>(w)) {
     if (label->buddy() == nullptr || MnemonicLetter(label->text()) != letter) {
       return std::nullopt;
     }
-    field.focus = label->buddy();
+    target.focus = label->buddy();
   } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
     if (MnemonicLetter(button->text()) != letter) {
       return std::nullopt;
     }
-    field.focus = button;
-    field.click = true;
+    target.focus = button;
+    target.click = true;
   } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
     if (MnemonicLetter(box->title()) != letter) {
       return std::nullopt;
     }
-    field.focus = box->isCheckable() ? box : GroupFocus(box);
-    field.click = box->isCheckable();
+    target.focus = box->isCheckable() ? box : GroupFocus(box);
+    target.click = box->isCheckable();
   } else {
     return std::nullopt;
   }
-  return field;
+  target.enabled = target.focus != nullptr && target.focus->isVisible() && target.focus->isEnabled();
+  return target;
+}
+
+// Whether the focus is on the target now.
+bool HasFocus(const TTarget& target, const QWidget* focus, int page) {
+  if (focus == nullptr) {
+    return false;
+  }
+  if (target.owner == nullptr) {
+    return target.page == page && target.focus == focus;
+  }
+  return focus == target.focus || target.owner->isAncestorOf(focus);
+}
+
+// What a press does to a target: the whole action when it alone marks its letter, else only the
+// focus (a command is then run by Space or Enter, as Qt does with a letter that several buttons share).
+void Act(const TTarget& target, bool alone, const std::function<void(int)>& selectPage) {
+  if (target.owner == nullptr) {
+    selectPage(target.page);
+    if (!alone) {
+      target.focus->setFocus(Qt::ShortcutFocusReason);
+    }
+    return;
+  }
+  if (auto* box = qobject_cast<QGroupBox*>(target.focus); box != nullptr && alone && target.click) {
+    box->setChecked(!box->isChecked());
+    return;
+  }
+  // The field being typed in commits its text when the focus leaves it.
+  if ((target.focus->focusPolicy() & Qt::TabFocus) != 0 || !alone) {
+    target.focus->setFocus(Qt::ShortcutFocusReason);
+  }
+  if (auto* button = qobject_cast<QAbstractButton*>(target.focus);
+      button != nullptr && alone && target.click) {
+    button->click();
+  }
 }
 
 // The letter a key event stands for: its key, else its text.
@@ -127,97 +158,50 @@ std::function<void()> TMnemonicKeys::Resolve(QChar letter) const {
   if (letter.isNull()) {
     return {};
   }
-  const QList<QWidget*> all = window_->findChildren<QWidget*>();
-  if (std::function<void()> action = CommandAction(letter, all)) {
-    return action;
+  // In reading order: the header, the page's fields, the buttons; the pages last, since selecting one
+  // takes the others out of sight.
+  std::vector<TTarget> targets;
+  bool claimed = false;
+  for (QWidget* w : window_->findChildren<QWidget*>()) {
+    if (!InSight(w)) {
+      continue;
+    }
+    if (const std::optional<TTarget> target = TargetOf(w, letter)) {
+      claimed = true;
+      if (target->enabled && InSight(target->focus)) {
+        targets.push_back(*target);
+      }
+    }
   }
-  if (std::function<void()> action = FieldAction(letter, all)) {
-    return action;
+  if (pages_.captions && pages_.select && pages_.list != nullptr) {
+    const QStringList captions = pages_.captions();
+    for (int i = 0; i < captions.size(); ++i) {
+      if (MnemonicLetter(captions.at(i)) == letter) {
+        targets.push_back({nullptr, pages_.list, false, i});
+      }
+    }
   }
-  return PageAction(letter);
+  if (targets.empty()) {
+    // A letter only disabled things mark does nothing else either: a disabled button keeps its letter.
+    return claimed ? std::function<void()>([] { QApplication::beep(); }) : std::function<void()>();
+  }
+  // Several targets with one letter: each press goes on to the next one, round again after the last.
+  std::size_t next = 0;
+  const QWidget* focus = QApplication::focusWidget();
+  const int page = pages_.current ? pages_.current() : -1;
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    if (HasFocus(targets[i], focus, page)) {
+      next = (i + 1) % targets.size();
+      break;
+    }
+  }
+  return [target = targets[next], alone = targets.size() == 1, select = pages_.select] {
+    Act(target, alone, select);
+  };
 }
 
 bool TMnemonicKeys::InSight(const QWidget* w) const {
   return w->window() == window_ && w->isVisible();
-}
-
-std::function<void()> TMnemonicKeys::CommandAction(QChar letter, const QList<QWidget*>& all) const {
-  // A disabled button keeps its letter, so the letter never does something else while, say, a model is
-  // being saved.
-  for (QWidget* w : all) {
-    auto* button = qobject_cast<QAbstractButton*>(w);
-    if (button == nullptr || !IsCommand(button) || !InSight(button) ||
-        MnemonicLetter(button->text()) != letter) {
-      continue;
-    }
-    if (!button->isEnabled()) {
-      return [] { QApplication::beep(); };
-    }
-    return [button] {
-      // The field being typed in commits its text when the focus leaves it.
-      if ((button->focusPolicy() & Qt::TabFocus) != 0) {
-        button->setFocus(Qt::ShortcutFocusReason);
-      }
-      button->click();
-    };
-  }
-  return {};
-}
-
-std::function<void()> TMnemonicKeys::FieldAction(QChar letter, const QList<QWidget*>& all) const {
-  std::vector<TField> fields;
-  bool claimed = false;
-  for (QWidget* w : all) {
-    if (!InSight(w) || IsCommand(w)) {
-      continue;
-    }
-    const std::optional<TField> field = FieldOf(w, letter);
-    if (!field) {
-      continue;
-    }
-    claimed = true;
-    if (field->focus != nullptr && InSight(field->focus) && field->focus->isEnabled()) {
-      fields.push_back(*field);
-    }
-  }
-  if (fields.empty()) {
-    // A letter of fields none of which can take the focus now does nothing else either.
-    return claimed ? std::function<void()>([] { QApplication::beep(); }) : std::function<void()>();
-  }
-  // Several fields with one letter: each press goes on to the next, and clicks none.
-  std::size_t next = 0;
-  const QWidget* focus = QApplication::focusWidget();
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (focus != nullptr && (focus == fields[i].focus || fields[i].owner->isAncestorOf(focus))) {
-      next = (i + 1) % fields.size();
-      break;
-    }
-  }
-  const TField field = fields[next];
-  const bool click = field.click && fields.size() == 1;
-  return [field, click] {
-    if (auto* box = qobject_cast<QGroupBox*>(field.focus); box != nullptr && click) {
-      box->setChecked(!box->isChecked());
-      return;
-    }
-    field.focus->setFocus(Qt::ShortcutFocusReason);
-    if (auto* button = qobject_cast<QAbstractButton*>(field.focus); button != nullptr && click) {
-      button->click();
-    }
-  };
-}
-
-std::function<void()> TMnemonicKeys::PageAction(QChar letter) const {
-  if (!pages_.captions || !pages_.select) {
-    return {};
-  }
-  const QStringList captions = pages_.captions();
-  for (int i = 0; i < captions.size(); ++i) {
-    if (MnemonicLetter(captions.at(i)) == letter) {
-      return [select = pages_.select, i] { select(i); };
-    }
-  }
-  return {};
 }
 
 bool TMnemonicKeys::eventFilter(QObject* watched, QEvent* event) {

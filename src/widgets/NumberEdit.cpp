@@ -307,7 +307,11 @@ void TNumberEdit::focusOutEvent(QFocusEvent* event) {
   // A popup menu or another window does not leave the field: the text stays uncommitted.
   const Qt::FocusReason reason = event->reason();
   if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+    const QString typed = text();
     field_->DoExit();
+    if (text() != typed) {
+      emit OnCommitted(this, typed);
+    }
   }
   QLineEdit::focusOutEvent(event);
 }

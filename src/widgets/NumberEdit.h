@@ -67,6 +67,8 @@ signals:
   void OnChangeValue(zentrel::widgets::TNumberEdit* sender);
   void OnChangeType(zentrel::widgets::TNumberEdit* sender);
   void OnIncrement(zentrel::widgets::TNumberEdit* sender, zentrel::controls::TIncrementCode code, int delta);
+  // Leaving the field committed a text other than the one typed (corrected or reformatted).
+  void OnCommitted(zentrel::widgets::TNumberEdit* sender, const QString& typed);
 
 protected:
   TNumberEdit(std::unique_ptr<controls::TNumberField> field, QWidget* parent);

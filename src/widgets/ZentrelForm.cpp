@@ -3,15 +3,19 @@
 #include "app/ModelFileName.h"
 #include "app/ModelText.h"
 #include "app/WindowPlacement.h"
+#include "controls/FloatField.h"
+#include "controls/IntField.h"
 #include "forms/Design.h"
 #include "forms/Pages.h"
 #include "qtsettings/QtSettingsStore.h"
 #include "widgets/CalculatorDialog.h"
+#include "widgets/CorrectionNote.h"
 #include "widgets/MnemonicKeys.h"
 #include "widgets/ModelTextView.h"
 #include "widgets/NumberEdit.h"
 #include "widgets/PreviewPanel.h"
 #include "widgets/QtText.h"
+#include "widgets/RecentFiles.h"
 #include "widgets/Version.h"
 #include "workflow/SaveTarget.h"
 
@@ -19,6 +23,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -27,6 +32,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <filesystem>
@@ -90,12 +97,16 @@ QString MessageTitle() {
 TZentrelForm::TZentrelForm(QSettings* settings, QWidget* parent)
     : QWidget(parent), model_(LocaleDecimalPoint()), settings_(settings) {
   setObjectName("ZentrelForm");
+  recentFiles_ = new TRecentFiles(settings, this);
   setWindowTitle(ApplicationTitle() + " " + FileVersionText());
   model_.SetView(this);
   connect(&loader_, &QFutureWatcher<TLoadedText>::finished, this, &TZentrelForm::ShowLoadedText);
   InstallQuestions();
   BuildWindow();
   StartUp();
+  BuildUndo();
+  shown_ = model_.Snapshot();
+  shown_.SetText("FileNameEdit", std::string());
 }
 
 void TZentrelForm::InstallQuestions() {
@@ -186,6 +197,7 @@ TZentrelForm::~TZentrelForm() {
 // ---- What the model tells the window ----
 
 void TZentrelForm::ControlChanged(std::string_view name) {
+  ScheduleStep(name);
   // The names do not change the wires.
   if (preview_ != nullptr && name != "FileNameEdit" && name != "CaptionEdit" && name != "AutoCaptionBox") {
     preview_->ScheduleUpdate(false);
@@ -240,6 +252,7 @@ void TZentrelForm::CaptionEditStateChanged(bool readOnly) {
 }
 
 void TZentrelForm::ActivePageChanged(int index) {
+  ScheduleStep({});
   if (pages_ != nullptr && pages_->currentIndex() != index) {
     const QSignalBlocker blocker(pages_);
     pages_->setCurrentIndex(index);
@@ -295,7 +308,20 @@ void TZentrelForm::ShowLoadedText() {
                            .arg(QString::fromStdString(loaded.path.string()))
                            .arg(static_cast<qulonglong>(ShownFileBytes)));
   }
+  recentFiles_->Add(QString::fromStdString(loaded.path.string()));
   emit ModelFileLoaded();
+}
+
+void TZentrelForm::OpenRecent(const QString& file) {
+  if (!QFileInfo::exists(file)) {
+    recentFiles_->Remove(file);
+    ShowMessage(
+        false,
+        tr("Файл %1 не найден; он убран из списка недавних файлов.").arg(QDir::toNativeSeparators(file)));
+    return;
+  }
+  model_.SetText("FileNameEdit", S(file));
+  model_.FileNameEditExit();
 }
 
 void TZentrelForm::SettingError(std::string_view name, std::string_view message) {
@@ -330,7 +356,47 @@ QString TZentrelForm::FieldToolTip(const std::string& name) const {
   return (tip.isEmpty() ? tip : tip + '\n') + tr("Допустимые значения: от %1 до %2").arg(min, max);
 }
 
+void TZentrelForm::WatchCorrections(TNumberEdit* edit) {
+  connect(edit, &TNumberEdit::OnCommitted, this, &TZentrelForm::NoteCorrection);
+}
+
+void TZentrelForm::NoteCorrection(TNumberEdit* edit, const QString& typed) {
+  controls::TNumberField* field = model_.NumberField(S(edit->objectName()));
+  if (field == nullptr || !field->Limited()) {
+    return;
+  }
+  const std::optional<double> value =
+      controls::ParseFloatText(typed.toStdU16String(), field->DecimalSeparator());
+  const QLocale locale;
+  double min = 0;
+  double max = 0;
+  if (const controls::TFloatField* f = model_.FloatField(S(edit->objectName()))) {
+    min = f->Min();
+    max = f->Max();
+  } else if (const controls::TIntField* i = model_.IntField(S(edit->objectName()))) {
+    min = static_cast<double>(i->Min());
+    max = static_cast<double>(i->Max());
+  }
+  if (!value || (*value >= min && *value <= max)) {
+    return;
+  }
+  correctionNote_->ShowBelow(
+      edit, tr("Значение исправлено: %1 → %2 (пределы %3…%4)")
+                .arg(typed, edit->text(), locale.toString(min, 'g', 10), locale.toString(max, 'g', 10)));
+}
+
 bool TZentrelForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == fileNameEdit_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Down && key->modifiers() == Qt::AltModifier) {
+      static_cast<QToolButton*>(Control("RecentBtn"))->showMenu();
+      return true;
+    }
+  }
+  if (watched == captionEdit_ && event->type() == QEvent::FocusOut) {
+    // The name typed by hand is one undo step, taken now that the focus has gone.
+    ScheduleStep("CaptionEdit");
+  }
   if (watched == fileNameEdit_) {
     // Leaving the file name applies its rule; a popup menu or another window does not leave it.
     if (event->type() == QEvent::FocusOut) {

@@ -15,6 +15,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QButtonGroup;
 class QGridLayout;
@@ -29,6 +31,7 @@ class QPushButton;
 class QSettings;
 class QSplitter;
 class QTabWidget;
+class QUndoStack;
 class QVBoxLayout;
 
 namespace zentrel::widgets {
@@ -39,6 +42,8 @@ class TModelTextView;
 class TPreviewPanel;
 class TAnalysisPanel;
 class TLanguageBox;
+class TCorrectionNote;
+class TRecentFiles;
 
 // The application title, the caption of the main window.
 QString ApplicationTitle();
@@ -74,6 +79,8 @@ public:
   QString PageCaption(int index) const;
   // The tooltip of a number field: its hint, and the limits it has now when it keeps to them.
   QString FieldToolTip(const std::string& name) const;
+  // The note below a field whose value was just corrected into its limits (hidden when none).
+  TCorrectionNote* CorrectionNote() const { return correctionNote_; }
   // The model-text page's view, "FileContent".
   TModelTextView* FileContent() const { return fileContent_; }
   // The wire preview beside the pages, the splitter between them and the box that shows it.
@@ -85,6 +92,20 @@ public:
   QCheckBox* AnalysisBox() const { return analysisBox_; }
   // The choice of the program's language, in the button row.
   TLanguageBox* LanguageBox() const { return languageBox_; }
+
+  // The changes the user made, for Ctrl+Z and Ctrl+Shift+Z (Ctrl+Y): each a step of the whole state
+  // (values, switches, items, the page, the metre/wavelength switch); typing in a field is one step
+  // when the field is left.
+  QUndoStack* UndoStack() const { return undoStack_; }
+  // The model files used last, in the menu beside "Выбрать".
+  TRecentFiles* RecentFiles() const { return recentFiles_; }
+  // Shows a file of that list as if its name were typed in the file-name field; a file that is gone is
+  // dropped from the list with a message.
+  void OpenRecent(const QString& file);
+  // Sets several number fields of the current page at once as one step named text (the optimiser, a
+  // click on a parameter plot). Each value is corrected into its field's limits. False, and nothing
+  // set, when a name is no number field.
+  bool ApplyValues(const std::vector<std::pair<std::string, double>>& values, const QString& text);
 
   // The generate command behind "Со&здать модель". A model of more than BackgroundWires wires is
   // built, and a text of more than BackgroundBytes bytes saved, on a thread of its own with a progress
@@ -148,6 +169,16 @@ private:
   void AddRadioGroup(const forms::PageDesign& design, const forms::ControlDesign& c, QWidget* page,
                      QGridLayout* grid, int row);
   void Register(const std::string& name, QWidget* widget);
+  // Says below the field that a value left in it was corrected into its limits, when it was.
+  void NoteCorrection(TNumberEdit* edit, const QString& typed);
+  void WatchCorrections(TNumberEdit* edit);
+  // Undo and redo (ZentrelFormUndo.cpp): the stack, its keys, and the steps recorded after each
+  // change once the change and the rules it fired are over.
+  friend class TStateStep;
+  void BuildUndo();
+  void ScheduleStep(std::string_view name);
+  void RecordStep();
+  void RestoreState(const design::TAssignments& state);
   // Writes the settings once; ask: a first run asks first (else the question was answered yes).
   void SaveState(bool ask = true);
   void LoadPlacement();
@@ -214,6 +245,13 @@ private:
   TAnalysisPanel* analysis_ = nullptr;
   QCheckBox* analysisBox_ = nullptr;
   TLanguageBox* languageBox_ = nullptr;
+  TCorrectionNote* correctionNote_ = nullptr;
+  TRecentFiles* recentFiles_ = nullptr;
+  QUndoStack* undoStack_ = nullptr;
+  design::TAssignments shown_; // the state the last step left
+  QString stepText_;           // the name of the step being gathered
+  bool stepPending_ = false;
+  bool restoring_ = false;
   int splitterPosition_ = 0; // width of the pages beside the preview, kept while it is hidden
   int analysisRoom_ = 0;     // width the window took for the analysis panel, given back when it closes
   int analysisShift_ = 0;    // how far the window moved left to keep the panel on its screen

@@ -5,6 +5,7 @@
 #include "forms/Pages.h"
 #include "widgets/AboutDialog.h"
 #include "widgets/CalculatorDialog.h"
+#include "widgets/CorrectionNote.h"
 #include "widgets/FloatEdit.h"
 #include "widgets/HelpBook.h"
 #include "widgets/HelpWindow.h"
@@ -15,6 +16,7 @@
 #include "widgets/PageArea.h"
 #include "widgets/PreviewPanel.h"
 #include "widgets/QtText.h"
+#include "widgets/RecentFiles.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -24,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -123,19 +126,27 @@ void TZentrelForm::BuildWindow() {
   BuildButtons(layout);
   SetHelpContext(this, kWindowHelpContext);
   InstallHelpKey(this);
-  // Alt+letter: the command buttons first, then the fields in sight, then the pages.
-  new TMnemonicKeys(this, {[this] {
-                             QStringList captions;
-                             for (int i = 0; i < pages_->count(); ++i) {
-                               captions.push_back(pages_->tabText(i));
-                             }
-                             return captions;
-                           },
-                           [this](int index) { pages_->setCurrentIndex(index); }});
+  // Alt+letter: whatever in sight marks the letter, the page names in the list among them.
+  TMnemonicKeys::TPages pageKeys;
+  pageKeys.captions = [this] {
+    QStringList captions;
+    for (int i = 0; i < pages_->count(); ++i) {
+      captions.push_back(pages_->tabText(i));
+    }
+    return captions;
+  };
+  pageKeys.select = [this](int index) { pages_->setCurrentIndex(index); };
+  pageKeys.current = [this] { return pages_->currentIndex(); };
+  pageKeys.list = pageList_;
+  new TMnemonicKeys(this, std::move(pageKeys));
   // The file-name rule runs whenever the focus leaves the field, edited or not, and on Enter.
   fileNameEdit_->installEventFilter(this);
+  captionEdit_->installEventFilter(this); // a name typed by hand is an undo step once left
   connect(fileNameEdit_, &QLineEdit::returnPressed, this, [this] { model_.FileNameEditExit(); });
   ShareRowWithProgress({previewBox_, analysisBox_}, progressPanel_, progressLabel_, progressBar_);
+
+  correctionNote_ = new TCorrectionNote(this);
+  connect(pages_, &QTabWidget::currentChanged, correctionNote_, &TCorrectionNote::Dismiss);
 
   calculatorDlg_ = new TCalculatorDialog(this);
   calculatorDlg_->setObjectName("CalculatorDlg");
@@ -178,9 +189,27 @@ void TZentrelForm::BuildHeader(QVBoxLayout* layout) {
   auto* browse = new QPushButton(tr("Вы&брать"), header);
   Register("BrowseBtn", browse);
   browse->setToolTip(tr("Выбрать файл модели"));
+  // The model files used last, in a menu beside "Выбрать"; Alt+Down in the field opens it as well.
+  auto* recent = new QToolButton(header);
+  Register("RecentBtn", recent);
+  recent->setArrowType(Qt::DownArrow);
+  recent->setPopupMode(QToolButton::InstantPopup);
+  recent->setFocusPolicy(Qt::StrongFocus);
+  recent->setToolTip(tr("Недавние файлы моделей (Alt+Вниз в поле имени файла)"));
+  recent->setAccessibleName(tr("Недавние файлы моделей"));
+  auto* recentMenu = new QMenu(recent);
+  recentMenu->setObjectName("RecentMenu");
+  recent->setMenu(recentMenu);
+  connect(recentMenu, &QMenu::aboutToShow, this, [this, recentMenu] {
+    recentFiles_->Fill(recentMenu, [this](const QString& file) { OpenRecent(file); });
+  });
+  auto* fileButtons = new QHBoxLayout();
+  fileButtons->setSpacing(0);
+  fileButtons->addWidget(browse);
+  fileButtons->addWidget(recent);
   grid->addWidget(fileLabel, 0, 0);
   grid->addWidget(fileNameEdit_, 0, 1, 1, 3);
-  grid->addWidget(browse, 0, 4);
+  grid->addLayout(fileButtons, 0, 4);
   connect(fileNameEdit_, &QLineEdit::textEdited, this,
           [this](const QString& text) { model_.SetText("FileNameEdit", S(text)); });
   connect(browse, &QPushButton::clicked, this, [this] { BrowseBtnClick(); });
@@ -193,6 +222,7 @@ void TZentrelForm::BuildHeader(QVBoxLayout* layout) {
     Register(std::string(field), edit);
     tip(edit, field);
     edit->installEventFilter(this); // the tooltip with the field's limits
+    WatchCorrections(edit);
     l->setBuddy(edit);
     grid->addWidget(l, 1, column);
     grid->addWidget(edit, 1, column + 1);
@@ -357,6 +387,7 @@ TNumberEdit* TZentrelForm::MakeNumberEdit(const ControlDesign& c, QWidget* paren
   // The tooltip with the field's limits; a value pair's hand-entered field: a click into it or an edit
   // of it picks the hand-entry item.
   edit->installEventFilter(this);
+  WatchCorrections(edit);
   return edit;
 }
 

@@ -11,6 +11,7 @@
 #include "widgets/ModelTextView.h"
 #include "widgets/PreviewPanel.h"
 #include "widgets/QtText.h"
+#include "widgets/RecentFiles.h"
 #include "workflow/SaveTarget.h"
 
 #include <QFileDialog>
@@ -183,6 +184,7 @@ void TZentrelForm::SaveText(std::shared_ptr<const app::TModelText> generated) {
       [this, saved, fileName](bool) {
         switch (saved->result) {
         case app::WriteResult::Done:
+          recentFiles_->Add(Q(fileName));
           ShowMessage(true, Q(app::ModelSavedMessage(fileName)));
           break;
         case app::WriteResult::Cancelled:

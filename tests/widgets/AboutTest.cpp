@@ -1,6 +1,8 @@
 #include "widgets/AboutConfig.h"
 #include "widgets/AboutDialog.h"
 #include "widgets/EMailLabel.h"
+#include "widgets/LanguageChoice.h"
+#include "widgets/QtTranslations.h"
 #include "widgets/RoundBevel.h"
 #include "widgets/Version.h"
 #include "widgets/VersionConfig.h"
@@ -174,24 +176,41 @@ TEST(AboutDialogForm, ExecuteRunsTheWindowModallyAndDestroysIt) {
   EXPECT_TRUE(shown.isNull()) << "the window outlives Execute";
 }
 
+// The description set by the build comes in the window's language: the English window shows no
+// Russian product text.
 TEST(AboutDialogForm, ConfigurationOfTheBuild) {
-  TAboutDialog dialog;
-  ConfigureAboutDlg(dialog);
-  EXPECT_EQ(dialog.BeginYear(), build::kBeginYear);
-  EXPECT_EQ(dialog.EndYear(), build::kEndYear);
-  EXPECT_EQ(Std(dialog.AuthorName()), build::kAuthorName);
-  EXPECT_EQ(Std(dialog.EMail()), build::kSupportEMail);
-  EXPECT_TRUE(dialog.ProductName().isEmpty());
-  std::vector<std::string> info;
-  for (const char* const* line = build::kProductInfo; *line != nullptr; ++line) {
-    info.emplace_back(*line);
+  struct Row {
+    text::Language language;
+    const char* const* lines;
+  } rows[] = {{text::Language::Russian, build::kProductInfo},
+              {text::Language::English, build::kProductInfoEnglish}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.language == text::Language::English ? "English" : "Russian");
+    ASSERT_TRUE(InstallWindowLanguage(row.language));
+    TAboutDialog dialog;
+    ConfigureAboutDlg(dialog);
+    EXPECT_EQ(dialog.BeginYear(), build::kBeginYear);
+    EXPECT_EQ(dialog.EndYear(), build::kEndYear);
+    EXPECT_EQ(Std(dialog.AuthorName()), build::kAuthorName);
+    EXPECT_EQ(Std(dialog.EMail()), build::kSupportEMail);
+    EXPECT_TRUE(dialog.ProductName().isEmpty());
+    std::vector<std::string> info;
+    for (const char* const* line = row.lines; *line != nullptr; ++line) {
+      info.emplace_back(*line);
+    }
+    std::vector<std::string> got;
+    bool cyrillic = false;
+    for (const QString& line : dialog.ProductInfo()) {
+      got.push_back(Std(line));
+      cyrillic = cyrillic || line.contains(QRegularExpression(QStringLiteral("[\\x{0400}-\\x{04FF}]")));
+    }
+    EXPECT_FALSE(got.empty());
+    EXPECT_EQ(got, info);
+    EXPECT_EQ(cyrillic, row.language == text::Language::Russian);
+    EXPECT_FALSE(dialog.ProductLogo().isNull()) << "the logo is not among the resources";
   }
-  std::vector<std::string> got;
-  for (const QString& line : dialog.ProductInfo()) {
-    got.push_back(Std(line));
-  }
-  EXPECT_EQ(got, info);
-  EXPECT_FALSE(dialog.ProductLogo().isNull()) << "the logo is not among the resources";
+  InstallWindowLanguage(text::Language::Russian);
+  InstallQtTranslations(QStringLiteral("en"));
 }
 
 // --- Version -----------------------------------------------------------------------------------

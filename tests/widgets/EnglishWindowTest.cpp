@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProcess>
@@ -271,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "Файл модели",
                           "Ромбическая антенна",
                           {"Половина &тупого угла ромба (градусы):", "Зазор между &полуромбами (мм):",
-                           "Величина с&опротивления нагрузки (Ом):", "Длина стороны ромба"},
+                           "Величина сопротивлени&я нагрузки (Ом):", "Длина стороны ромба"},
                           "Файл с именем rhombic.maa уже существует!\nПереписать его?",
                           "Сохранить настройки программы?",
                           {"Проводов: ", "Источников: ", "Нагрузок: ", "Общая длина проводов: "}}),
@@ -418,6 +419,45 @@ TEST(LanguageOption, ValueOrItsAbsence) {
   EXPECT_EQ(LanguageOption({"zentrel", "--language", "en"}), std::nullopt);
 }
 
+// After a change of language the automatic model name is in the new language from the start, also when
+// the window was left on the model-text page, where no value change would make it again.
+TEST_F(WindowLanguageTest, TheAutomaticNameIsMadeAgainInTheNewLanguage) {
+  struct Row {
+    int antennaPage; // the page the name is made on
+    int page;        // where the window is left
+    const char* russian;
+    const char* english;
+  } rows[] = {{2, 2, "Ромбическая антенна: ", "Rhombic antenna: "},
+              {2, 0, "Ромбическая антенна: ", "Rhombic antenna: "},
+              {3, 0, "Антенна СГД: ", "SGD curtain array: "}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.english) + std::to_string(row.page));
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath("Zentrel.conf"), QSettings::IniFormat);
+    const auto caption = [](const TZentrelForm& window) {
+      return Str(static_cast<QLineEdit*>(window.Control("CaptionEdit"))->text());
+    };
+    {
+      ASSERT_TRUE(InstallWindowLanguage(Language::Russian));
+      TZentrelForm window(&settings);
+      window.AskSaveSettings = [] { return std::optional<bool>(true); };
+      window.ShowMessage = [](bool, const QString&) {};
+      window.show();
+      window.Pages()->setCurrentIndex(row.antennaPage);
+      window.Pages()->setCurrentIndex(row.page);
+      ASSERT_EQ(caption(window).rfind(row.russian, 0), 0u) << caption(window);
+      window.LanguageBox()->Choose(Language::English);
+      window.close();
+    }
+    ASSERT_TRUE(InstallWindowLanguage(Language::English));
+    TZentrelForm window(&settings);
+    window.show();
+    EXPECT_EQ(window.Pages()->currentIndex(), row.page);
+    EXPECT_EQ(caption(window).rfind(row.english, 0), 0u) << caption(window);
+    EXPECT_EQ(Cyrillic(QString::fromStdString(caption(window))), "") << caption(window);
+  }
+}
+
 TEST_F(WindowLanguageTest, TheChoiceIsStoredAndToldInTheChosenLanguage) {
   const QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -494,6 +534,7 @@ TEST_F(WindowLanguageTest, TheWindowTellsTheChoiceAndStillAsksToKeepItsSettings)
       return false;
     };
     if (run == 0) {
+      window.Pages()->setCurrentIndex(0);
       window.LanguageBox()->Choose(Language::English);
       EXPECT_EQ(messages.size(), 1u);
     }

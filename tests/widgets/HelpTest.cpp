@@ -1,11 +1,17 @@
 #include "widgets/HelpBook.h"
 #include "widgets/HelpWindow.h"
 
+#include "widgets/PageArea.h"
+#include "widgets/ZentrelForm.h"
+
 #include "forms/Pages.h"
 #include "i18n/Language.h"
 #include "text/Translate.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
@@ -407,6 +413,52 @@ TEST(HelpBook, TheEnglishParameterTableHasEnglishHeadings) {
       EXPECT_TRUE(note.captured(1).contains(QStringLiteral("λ or m")));
       EXPECT_EQ(Std(Cyrillic(note.captured(1))), "");
     }
+  }
+}
+
+// The buttons a book names ("the “Help” button", "кнопки «О программе», …") are the window's buttons
+// as they are captioned in the book's language.
+TEST(HelpBook, NamesTheButtonsAsTheyAreCaptioned) {
+  for (const text::Language language : {text::Language::Russian, text::Language::English}) {
+    SCOPED_TRACE(LanguageLabel(language));
+    const LanguageScope scope(language);
+    ASSERT_TRUE(scope.Installed());
+    TZentrelForm window(nullptr);
+    window.show();
+    window.AnalysisBox()->setChecked(true);
+    QStringList captions;
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+      captions.push_back(WithoutMnemonic(button->text()).simplified());
+    }
+    const bool english = language == text::Language::English;
+    const QString quote = english ? QStringLiteral("“([^”]*)”") : QStringLiteral("«([^»]*)»");
+    const QString word = english ? QStringLiteral("buttons?") : QStringLiteral("[Кк]нопк(?:а|и|у|ой)");
+    const QString list = QStringLiteral("(?:%1(?:,\\s*|\\s+(?:and|or|и|или)\\s+)?)+").arg(quote);
+    const auto unicode = QRegularExpression::UseUnicodePropertiesOption;
+    const QRegularExpression before(word + QStringLiteral("\\s+(") + list + QLatin1Char(')'), unicode);
+    const QRegularExpression after(quote + QStringLiteral("\\s+") + word, unicode);
+    const QRegularExpression one(quote);
+    const QDir dir(english ? QStringLiteral(":/help/en") : QStringLiteral(":/help"));
+    int named = 0;
+    for (const QString& file : dir.entryList({QStringLiteral("*.html")})) {
+      QFile topic(dir.filePath(file));
+      ASSERT_TRUE(topic.open(QIODevice::ReadOnly));
+      const QString text = PlainText(QString::fromUtf8(topic.readAll())).simplified();
+      QStringList names;
+      for (const QRegularExpressionMatch& m : before.globalMatch(text)) {
+        for (const QRegularExpressionMatch& n : one.globalMatch(m.captured(1))) {
+          names.push_back(n.captured(1));
+        }
+      }
+      for (const QRegularExpressionMatch& m : after.globalMatch(text)) {
+        names.push_back(m.captured(1));
+      }
+      for (const QString& name : names) {
+        ++named;
+        EXPECT_TRUE(captions.contains(name)) << Std(file) << ": " << Std(name);
+      }
+    }
+    EXPECT_GE(named, 4) << "the books name the buttons of the window";
   }
 }
 

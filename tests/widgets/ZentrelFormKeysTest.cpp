@@ -134,7 +134,8 @@ TEST_F(WindowKeysTest, GenerateKeyCommitsTheTypedValueAndGenerates) {
   EXPECT_EQ(messages_.size(), 2u);
 }
 
-// One order for every letter: command buttons, then fields and switches in sight, then pages.
+// A letter that one thing in sight marks does that thing (the page names count as in sight); of a letter
+// a field in sight shares with a page name, the first press goes to the field.
 TEST_F(WindowKeysTest, EachLetterDoesOnePredictableThing) {
   struct Row {
     const char* what;

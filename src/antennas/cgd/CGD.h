@@ -11,7 +11,7 @@ namespace zentrel::antennas::cgd {
 // The tag of the page's fields.
 struct Page;
 
-inline constexpr std::string_view kTypeItems[] = {ZT_NOOP("Pages", "Г&оризонтальная"),
+inline constexpr std::string_view kTypeItems[] = {ZT_NOOP("Pages", "Горизонтальна&я"),
                                                   ZT_NOOP("Pages", "В&ертикальная")};
 inline constexpr std::string_view kScreenItems[] = {
     ZT_NOOP("Pages", "О&тсутствует"), ZT_NOOP("Pages", "Апериодически&й"), ZT_NOOP("Pages", "Па&ссивный"),

@@ -11,7 +11,7 @@ namespace zentrel::antennas::linearlattice {
 // The tag of the page's fields.
 struct Page;
 
-inline constexpr std::string_view kTypeItems[] = {ZT_NOOP("Pages", "Г&оризонтальная"),
+inline constexpr std::string_view kTypeItems[] = {ZT_NOOP("Pages", "Горизонтальна&я"),
                                                   ZT_NOOP("Pages", "В&ертикальная")};
 inline constexpr std::string_view kDipoleItems[] = {ZT_NOOP("Pages", "Пассив&ные"),
                                                     ZT_NOOP("Pages", "А&ктивные")};

@@ -68,7 +68,7 @@ inline constexpr forms::ControlDesign kControls[] = {
      .length = true},
     {.name = "ZZOffsetEdit",
      .kind = forms::ControlKind::Float,
-     .caption = ZT_NOOP("Pages", "Сме&щение плоскостей полувитков:"),
+     .caption = ZT_NOOP("Pages", "Смещение &плоскостей полувитков:"),
      .hint = ZT_NOOP("Pages", "Введите значение расстояния между плоскостями полувитков|B"),
      .value = 0.0,
      .min = 0.0,
@@ -81,7 +81,7 @@ inline constexpr forms::ControlDesign kControls[] = {
      .length = true},
     {.name = "ZZOpenEndedBox",
      .kind = forms::ControlKind::CheckBox,
-     .caption = ZT_NOOP("Pages", "Раз&омкнутые края"),
+     .caption = ZT_NOOP("Pages", "Разомкнутые кра&я"),
      .hint = ZT_NOOP("Pages", "Если опция включена, то края антенны будут разомкнуты"),
      .value = 0},
     {.name = "ZZExtendedBox",
@@ -222,7 +222,7 @@ inline constexpr forms::ControlDesign kControls[] = {
 };
 
 inline constexpr forms::PageDesign kPage{.name = "Zigzag",
-                                         .caption = ZT_NOOP("Pages", "&Зигзагообразная антенна"),
+                                         .caption = ZT_NOOP("Pages", "З&игзагообразная антенна"),
                                          .helpContext = 307,
                                          .scrollName = "ZZScroll",
                                          .controls = kControls};
