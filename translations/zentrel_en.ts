@@ -3619,5 +3619,13 @@ The page shows only the beginning of the file.</translation>
         <source>Недавние файлы моделей</source>
         <translation>Recent model files</translation>
     </message>
+    <message>
+        <source>Значение с графика</source>
+        <translation>Value from the plot</translation>
+    </message>
+    <message>
+        <source>Значения оптимизации</source>
+        <translation>Optimised values</translation>
+    </message>
 </context>
 </TS>

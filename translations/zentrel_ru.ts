@@ -3619,5 +3619,13 @@
         <source>Недавние файлы моделей</source>
         <translation>Недавние файлы моделей</translation>
     </message>
+    <message>
+        <source>Значение с графика</source>
+        <translation>Значение с графика</translation>
+    </message>
+    <message>
+        <source>Значения оптимизации</source>
+        <translation>Значения оптимизации</translation>
+    </message>
 </context>
 </TS>

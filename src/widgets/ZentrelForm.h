@@ -196,9 +196,6 @@ private:
   void LoadAnalysisState();
   // Tells the analysis that the model it describes has changed.
   void AnalysisModelChanged();
-  // A clicked point of the parameter plot sets its field: every write of the plot goes through here, so
-  // it is one step of the user's.
-  void ApplyPlotValue(const std::string& name, double value);
   // The band of the analysis follows the working frequency until the user sets one.
   void AnalysisFrequencyChanged();
   // Gives the pages their remembered width beside the preview.

@@ -53,12 +53,12 @@ void TZentrelForm::BuildAnalysis() {
     settings = model_.Design().Assignments();
     return true;
   };
-  analysis_->SetFieldValue = [this](const std::string& name, double value) { ApplyPlotValue(name, value); };
-  // The best values of a search, all into the page.
+  // A point of the parameter plot, and the best values of a search: each one step to undo.
+  analysis_->SetFieldValue = [this](const std::string& name, double value) {
+    ApplyValues({{name, value}}, tr("Значение с графика"));
+  };
   analysis_->OptimiseTab()->ApplyValues = [this](const TFieldValues& values) {
-    for (const auto& [name, value] : values) {
-      ApplyPlotValue(name, value);
-    }
+    ApplyValues(values, tr("Значения оптимизации"));
   };
   analysis_->ConfirmSegments = [this](const QString& text) {
     return QMessageBox::question(this, MessageTitle(), text, QMessageBox::Yes | QMessageBox::No,
@@ -71,14 +71,6 @@ void TZentrelForm::BuildAnalysis() {
   analysis_->ShowMessage = [this](const QString& text) { QMessageBox::warning(this, MessageTitle(), text); };
   analysis_->SetDecimalSeparator(model_.DecimalSeparator());
   AnalysisFrequencyChanged();
-}
-
-void TZentrelForm::ApplyPlotValue(const std::string& name, double value) {
-  if (auto* field = model_.FloatField(name)) {
-    field->SetValue(value);
-  } else if (auto* field = model_.IntField(name)) {
-    field->SetValue(static_cast<int>(std::lround(value)));
-  }
 }
 
 void TZentrelForm::AnalysisFrequencyChanged() {

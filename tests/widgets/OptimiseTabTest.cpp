@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,9 @@ TEST_F(OptimiseTabTest, TheSearchFindsTheResonantArmAndApplyPutsItIntoThePage) {
   tab_->Apply();
   EXPECT_NEAR(Arm(), best, 1e-12);
   EXPECT_NE(Arm(), designed);
+  // The search's values are one step to undo.
+  window_->UndoStack()->undo();
+  EXPECT_DOUBLE_EQ(Arm(), designed);
 }
 
 // "Стоп" ends a long search after the analyses under way and keeps its best design.

@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 
 #include <gtest/gtest.h>
 
@@ -81,8 +82,12 @@ TEST_F(WindowAnalysisTest, TheBoxShowsThePanelThatAnalysesTheActivePage) {
 TEST_F(WindowAnalysisTest, APointOfTheParameterPlotSetsTheWindowsField) {
   auto* field = window_->Model().FloatField("RadiusEdit");
   ASSERT_NE(field, nullptr);
+  const double before = field->Value();
   window_->Analysis()->SetFieldValue("RadiusEdit", 1.25);
   EXPECT_DOUBLE_EQ(field->Value(), 1.25);
+  // A step of the user's, undone as one.
+  window_->UndoStack()->undo();
+  EXPECT_DOUBLE_EQ(field->Value(), before);
 }
 
 TEST_F(WindowAnalysisTest, TheBandFollowsTheWorkingFrequencyUntilTheUserSetsIt) {
