@@ -38,6 +38,16 @@ std::optional<double> StoredToDouble(const TStoredValue& s) {
   return v;
 }
 
+std::optional<std::int64_t> ReadStoredInteger(const TSettingsStore& store, std::string_view name) {
+  const auto v = store.Read(name, forms::SettingType::Integer);
+  return v && v->type == TStoredValue::Type::Integer ? std::optional(v->integer) : std::nullopt;
+}
+
+std::optional<double> ReadStoredDouble(const TSettingsStore& store, std::string_view name) {
+  const auto v = store.Read(name, forms::SettingType::Double);
+  return v ? StoredToDouble(*v) : std::nullopt;
+}
+
 TStoredValue StoredDouble(double v) {
   std::uint64_t bits = 0;
   std::memcpy(&bits, &v, sizeof bits);

@@ -18,6 +18,9 @@ TStoredValue StoredString(std::string v);
 TStoredValue StoredDouble(double v);
 // The double of an 8-byte binary value; nothing for any other value.
 std::optional<double> StoredToDouble(const TStoredValue& v);
+// A stored integer or double of that name; nothing when the store holds none of that type.
+std::optional<std::int64_t> ReadStoredInteger(const TSettingsStore& store, std::string_view name);
+std::optional<double> ReadStoredDouble(const TSettingsStore& store, std::string_view name);
 
 // What a settings store holds for the window, decoded in the settings order: the values a design
 // restores, the calculator's state, and every value that could not be taken, with why (that value is

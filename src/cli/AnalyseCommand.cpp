@@ -51,7 +51,7 @@ std::string Fixed(double v, int decimals) {
 }
 
 std::string JsonNumber(double v) {
-  return std::isfinite(v) ? Number(v, 10) : "null";
+  return workflow::AnalysisJsonNumber(v);
 }
 
 // Pads text (UTF-8) to width characters.

@@ -212,14 +212,8 @@ void TZentrelForm::LoadAnalysisState() {
   }
   const qtsettings::TQtSettingsStore store(*settings_);
   // A value of the wrong type, or out of its range, is passed over: the panel keeps its default.
-  auto integer = [&store](std::string_view name) -> std::optional<std::int64_t> {
-    const auto v = store.Read(name, forms::SettingType::Integer);
-    return v && v->type == app::TStoredValue::Type::Integer ? std::optional(v->integer) : std::nullopt;
-  };
-  auto real = [&store](std::string_view name) -> std::optional<double> {
-    const auto v = store.Read(name, forms::SettingType::Double);
-    return v ? app::StoredToDouble(*v) : std::nullopt;
-  };
+  auto integer = [&store](std::string_view name) { return app::ReadStoredInteger(store, name); };
+  auto real = [&store](std::string_view name) { return app::ReadStoredDouble(store, name); };
   const auto points = integer(kAnalysisBandPoints);
   if (points && *points >= 1 && *points <= workflow::kMaxBandPoints) {
     const auto from = real(kAnalysisBandFrom);

@@ -181,14 +181,8 @@ void TZentrelForm::LoadPreviewState() {
   if (settings_ != nullptr) {
     const qtsettings::TQtSettingsStore store(*settings_);
     // A value of the wrong type is passed over: the preview keeps its default.
-    auto integer = [&store](std::string_view name) -> std::optional<std::int64_t> {
-      const auto v = store.Read(name, forms::SettingType::Integer);
-      return v && v->type == app::TStoredValue::Type::Integer ? std::optional(v->integer) : std::nullopt;
-    };
-    auto real = [&store](std::string_view name) -> std::optional<double> {
-      const auto v = store.Read(name, forms::SettingType::Double);
-      return v ? app::StoredToDouble(*v) : std::nullopt;
-    };
+    auto integer = [&store](std::string_view name) { return app::ReadStoredInteger(store, name); };
+    auto real = [&store](std::string_view name) { return app::ReadStoredDouble(store, name); };
     if (const auto v = integer(kPreviewVisible)) {
       visible = *v != 0;
     }

@@ -1,5 +1,6 @@
 #include "widgets/OptimiseTab.h"
 
+#include "PageTestSupport.h"
 #include "forms/Pages.h"
 #include "widgets/AnalysisPanel.h"
 #include "widgets/HelpBook.h"
@@ -26,16 +27,6 @@ namespace {
 
 // nec2c runs for real on the CGD page's single dipole (about 20 segments), a few milliseconds a point.
 constexpr int kWaitMs = 60000;
-
-int PageIndex(std::string_view name) {
-  const auto pages = forms::AntennaPages();
-  for (std::size_t i = 0; i < pages.size(); ++i) {
-    if (pages[i].name == name) {
-      return static_cast<int>(i) + 1;
-    }
-  }
-  return -1;
-}
 
 // The window on the CGD page with its analysis panel shown, so the tab offers the page's fields.
 class OptimiseTabTest : public ::testing::Test {

@@ -1,5 +1,6 @@
 #include "widgets/ZentrelForm.h"
 
+#include "PageTestSupport.h"
 #include "analysis/Analysis.h"
 #include "app/Generate.h"
 #include "forms/Pages.h"
@@ -27,16 +28,6 @@ namespace zentrel::widgets {
 namespace {
 
 constexpr int kWaitMs = 60000;
-
-int PageIndex(std::string_view name) {
-  const auto pages = forms::AntennaPages();
-  for (std::size_t i = 0; i < pages.size(); ++i) {
-    if (pages[i].name == name) {
-      return static_cast<int>(i) + 1;
-    }
-  }
-  return -1;
-}
 
 class WindowAnalysisTest : public ::testing::Test {
 protected:
