@@ -24,17 +24,8 @@ namespace {
 
 using namespace zentrel::analysis;
 
-// A number for the outputs: C locale whatever the process locale, `digits` significant digits.
 std::string Number(double v, int digits = 6) {
-  if (!std::isfinite(v)) {
-    return "inf";
-  }
-  if (v == 0.0) {
-    v = 0.0;
-  }
-  char buffer[48];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, digits);
-  return {buffer, result.ptr};
+  return workflow::AnalysisNumber(v, digits);
 }
 
 // The same with a fixed number of decimals, for the table.

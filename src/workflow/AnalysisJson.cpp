@@ -14,17 +14,8 @@ namespace {
 
 using namespace zentrel::analysis;
 
-// C locale whatever the process locale, `digits` significant digits.
 std::string Number(double v, int digits = 6) {
-  if (!std::isfinite(v)) {
-    return "inf";
-  }
-  if (v == 0.0) {
-    v = 0.0;
-  }
-  char buffer[48];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, digits);
-  return {buffer, result.ptr};
+  return AnalysisNumber(v, digits);
 }
 
 // A figure of the table: a number, or {"<unit>": value, "theta": θ, "phi": φ} for a maximum.
@@ -77,6 +68,18 @@ std::string ResultsJson(const TAnalysisResult& r) {
 }
 
 } // namespace
+
+std::string AnalysisNumber(double v, int digits) {
+  if (!std::isfinite(v)) {
+    return "inf";
+  }
+  if (v == 0.0) {
+    v = 0.0;
+  }
+  char buffer[48];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, digits);
+  return {buffer, result.ptr};
+}
 
 std::string AnalysisJsonNumber(double v) {
   return std::isfinite(v) ? Number(v, 10) : "null";

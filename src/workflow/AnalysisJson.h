@@ -8,6 +8,10 @@
 // The figures of an analysis in JSON, one writer for analyse --json and the optimiser's summary.
 namespace zentrel::workflow {
 
+// A number as the analysis's outputs write it: C locale whatever the process locale, `digits`
+// significant digits, "inf" when not finite.
+std::string AnalysisNumber(double v, int digits = 6);
+
 // A number of that JSON: ten significant digits, "." whatever the locale; null when not finite.
 std::string AnalysisJsonNumber(double v);
 
