@@ -43,7 +43,7 @@ int MinimumGlobalBudget(std::size_t variables) {
 }
 
 int MinimumStartBudget(std::size_t variables) {
-  const int local = static_cast<int>(2 * variables + 3);
+  const int local = static_cast<int>(2 * variables + 1);
   // The smallest budget whose split leaves both stages their least (both shares grow with the budget).
   int budget = MinimumGlobalBudget(variables) + local;
   while (GlobalBudget(budget) < MinimumGlobalBudget(variables) || budget - GlobalBudget(budget) < local) {

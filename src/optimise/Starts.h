@@ -49,7 +49,8 @@ int GlobalBudget(int budget);
 int MinimumGlobalBudget(std::size_t variables);
 
 // The fewest analyses worth a start: a global stage of MinimumGlobalBudget and a local one of at least
-// 2n + 3 (BOBYQA's first model needs 2n + 1 points, and a step or two).
+// 2n + 1 (it begins at the global stage's best, answered from memory: BOBYQA's first model of 2n + 1
+// points, and a step).
 int MinimumStartBudget(std::size_t variables);
 
 // The number of starts the search runs: options.starts, fewer when maxEvaluations cannot give each

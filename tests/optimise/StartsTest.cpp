@@ -97,20 +97,21 @@ TEST(OptimiseStarts, PlanSplitsTheEvaluationsAndStartsAtTheDesign) {
 }
 
 TEST(OptimiseStarts, FewEvaluationsFeedFewerStarts) {
-  // Each start needs 16 analyses with two variables (a global stage of 8, a local one of 7), 21 with
-  // three: a few dozen feed one or two starts that run both stages, not four too small for a global one.
+  // Each start needs 14 analyses with two variables (a global stage of 8, a local one of 5 at least),
+  // 17 with three: a few dozen feed one or two starts that run both stages, not four too small for a
+  // global one.
   struct Row {
     std::size_t variables;
     int evaluations, starts;
   };
   for (const Row& row : std::vector<Row>{{2, 20, 1},
-                                         {2, 32, 2},
+                                         {2, 28, 2},
                                          {2, 3, 1},
                                          {2, 1000, 8},
-                                         {3, 40, 1},
-                                         {3, 42, 2},
+                                         {3, 33, 1},
+                                         {3, 40, 2},
                                          {3, 200, 8},
-                                         {1, 80, 7}}) {
+                                         {1, 70, 7}}) {
     TSearchOptions options;
     options.starts = 8;
     options.maxEvaluations = row.evaluations;
@@ -123,9 +124,9 @@ TEST(OptimiseStarts, EveryStartLeavesBothStagesTheirLeast) {
   for (const std::size_t n : {1U, 2U, 3U, 5U, 10U}) {
     const int least = MinimumStartBudget(n);
     EXPECT_GE(GlobalBudget(least), MinimumGlobalBudget(n)) << n;
-    EXPECT_GE(least - GlobalBudget(least), static_cast<int>(2 * n + 3)) << n;
+    EXPECT_GE(least - GlobalBudget(least), static_cast<int>(2 * n + 1)) << n;
     EXPECT_TRUE(GlobalBudget(least - 1) < MinimumGlobalBudget(n) ||
-                least - 1 - GlobalBudget(least - 1) < static_cast<int>(2 * n + 3))
+                least - 1 - GlobalBudget(least - 1) < static_cast<int>(2 * n + 1))
         << n << ": the least, not more";
     TSearchOptions options;
     options.maxEvaluations = 4 * least + 3;
