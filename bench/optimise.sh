@@ -22,11 +22,15 @@
 #   bench/optimise.sh BUILD_DIR search WORK JOBS  the search itself
 #   bench/optimise.sh BUILD_DIR replay WORK       nec2c on each file of WORK/replay, one after another
 #   bench/optimise.sh BUILD_DIR nec WORK          nec2c on each deck of WORK/decks, one after another
+#   bench/optimise.sh BUILD_DIR own WORK [RUNS]   the program's own processor time against its engines,
+#                                                from the search itself (perf stat): the search's own
+#                                                process alone (--no-inherit) and with the nec2c it ran,
+#                                                runs in turn, medians
 #   bench/optimise.sh BUILD_DIR reach WORK        analyses until the arm is within 0.1 % of resonance (cgd)
 set -euo pipefail
 
 if [[ $# -lt 3 ]]; then
-  echo "usage: $0 BUILD_DIR prepare|search|replay|nec|reach WORK [JOBS]" >&2
+  echo "usage: $0 BUILD_DIR prepare|search|replay|nec|own|reach WORK [JOBS|RUNS]" >&2
   exit 2
 fi
 cli="$1/src/cli/zentrel-cli"
@@ -52,6 +56,20 @@ search=(optimise "${model[@]}" "${search[@]}")
 case "$what" in
 search)
   exec "$cli" "${search[@]}" --jobs "${4:-1}" -o "$work/best.maa" --json
+  ;;
+own)
+  # task-clock in milliseconds: the process alone, then the process with every nec2c it waited for.
+  clock() { perf stat -x, -e task-clock "$@" -- "$cli" "${search[@]}" --jobs 1 -o "$work/best.maa" 2>&1 >/dev/null |
+    cut -d, -f1; }
+  : >"$work/own" && : >"$work/all"
+  for _ in $(seq "${4:-7}"); do
+    clock --no-inherit >>"$work/own"
+    clock >>"$work/all"
+  done
+  middle() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+  own=$(middle <"$work/own") all=$(middle <"$work/all")
+  awk -v o="$own" -v a="$all" 'BEGIN { printf "processor time, medians: the program %.0f ms, with its nec2c %.0f ms; " \
+    "the program / the engine %.3f\n", o, a, o / (a - o) }'
   ;;
 nec | replay)
   cd "$work/$([[ $what == nec ]] && echo decks || echo replay)"
