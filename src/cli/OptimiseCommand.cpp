@@ -25,6 +25,8 @@
 #include <ostream>
 #include <sstream>
 
+#include <malloc.h>
+
 namespace zentrel::cli {
 
 namespace {
@@ -312,6 +314,11 @@ void WritePlainSummary(const opt::TSummary& summary, const std::string& output, 
 opt::TSearchResult Search(const TModelRequest& request, const TOptimiseOptions& options,
                           const TPrepared& prepared, std::ofstream* log, const std::atomic<bool>* stop,
                           std::ostream& err, bool terminal) {
+  // Every analysis takes and frees the same few megabytes (nec2c's output, the pattern tables). Freed
+  // memory kept for the next one, rather than handed back to the system and asked for again, spares the
+  // kernel a fault for each of its pages: a fifth of the program's own processor time on the rhombic.
+  ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  ::mallopt(M_TRIM_THRESHOLD, 64 << 20);
   workflow::TOptimisePoint setup = prepared.analysis;
   setup.build = RequestPointBuild(request, prepared.names);
   setup.stop = stop;

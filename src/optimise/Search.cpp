@@ -13,9 +13,6 @@ namespace zentrel::optimise {
 
 namespace {
 
-// The global stage takes this share of a start's analyses; the local stage the rest (and whatever the
-// global one leaves unused).
-constexpr double kGlobalShare = 0.6;
 // The local stage stops when its steps fall below a ten-millionth of each range. The global stage has
 // no such test: CRS2 would stop on its first small improvement, so it runs its share.
 constexpr double kLocalTolerance = 1e-7;
@@ -177,10 +174,12 @@ TStartRun::TEnd TStartRun::Stage(nlopt::opt& opt, std::vector<double>& x, TStage
 
 void TStartRun::RunGlobal(const TSearchOptions& options, std::vector<double>& x, TEnd& end) {
   const auto n = static_cast<unsigned>(variables_.size());
-  const int limit = static_cast<int>(std::floor(plan_.budget * kGlobalShare));
+  const int limit = plan_.globalBudget;
+  // Two generations at least (MinimumGlobalBudget is two of the smallest), ten points a variable at most.
   const int population = std::clamp(limit / 2, static_cast<int>(n) + 2, 10 * (static_cast<int>(n) + 1));
   const bool crs = options.global == TGlobalAlgorithm::Crs2;
-  // A population needs room to evolve; DIRECT-L ignores the start point and would repeat itself.
+  // A population needs room to evolve (a start below MinimumStartBudget, when the whole search has fewer
+  // analyses, has none); DIRECT-L ignores the start point and would repeat itself.
   if ((crs && limit < 2 * population) || (!crs && (plan_.index > 0 || limit < 2 * static_cast<int>(n) + 3))) {
     return;
   }

@@ -84,7 +84,7 @@ struct TSearchResult {
 inline constexpr double kInvalidObjective = 1e6;
 
 // Searches this shard's starts (see PlanStarts and ShardStarts) on options.jobs threads. Each start
-// runs the global stage on a share of its analyses and the local stage from the global stage's best
+// runs the global stage on its plan's globalBudget and the local stage from the global stage's best
 // point on the rest, NLopt seeded with the start's own seed on its own thread: its log depends on
 // nothing but the options, so neither the number of jobs nor the shards change a result. Within a
 // start an already analysed design (whole numbers rounded alike) is answered from memory and not

@@ -3,6 +3,7 @@
 #include "text/Translate.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zentrel::optimise {
 
@@ -28,10 +29,27 @@ std::uint64_t SplitMix64(std::uint64_t x) {
   return x ^ (x >> 31);
 }
 
+// The global stage's share of a start's analyses.
+constexpr double kGlobalShare = 0.6;
+
 } // namespace
 
+int GlobalBudget(int budget) {
+  return static_cast<int>(std::floor(budget * kGlobalShare));
+}
+
+int MinimumGlobalBudget(std::size_t variables) {
+  return static_cast<int>(2 * (variables + 2));
+}
+
 int MinimumStartBudget(std::size_t variables) {
-  return static_cast<int>(2 * variables + 3);
+  const int local = static_cast<int>(2 * variables + 1);
+  // The smallest budget whose split leaves both stages their least (both shares grow with the budget).
+  int budget = MinimumGlobalBudget(variables) + local;
+  while (GlobalBudget(budget) < MinimumGlobalBudget(variables) || budget - GlobalBudget(budget) < local) {
+    ++budget;
+  }
+  return budget;
 }
 
 int StartCount(std::size_t variables, const TSearchOptions& options) {
@@ -61,6 +79,7 @@ std::vector<TStartPlan> PlanStarts(std::span<const TVariable> variables, const T
     plan.index = i;
     plan.seed = StartSeed(options.seed, i);
     plan.budget = options.maxEvaluations / count + (i < options.maxEvaluations % count ? 1 : 0);
+    plan.globalBudget = GlobalBudget(plan.budget);
     if (i == 0) {
       plan.unit.resize(variables.size());
       for (std::size_t d = 0; d < variables.size(); ++d) {

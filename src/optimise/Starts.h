@@ -37,13 +37,25 @@ struct TStartPlan {
   std::uint64_t seed = 0;   // NLopt's seed for this start
   std::vector<double> unit; // the start point on the unit cube
   int budget = 0;           // analyses it may run
+  int globalBudget = 0;     // of them the global stage's (GlobalBudget); the local stage has the rest
 };
 
-// The fewest analyses worth a start: BOBYQA's first model needs 2n + 1 points, and a step or two.
+// A start's analyses split between its stages: the global stage takes 60 % of them (rounded down), the
+// local one the rest and whatever the global one leaves unused.
+int GlobalBudget(int budget);
+
+// The fewest analyses the global stage can use: two generations of CRS2's smallest population
+// (n + 2 points).
+int MinimumGlobalBudget(std::size_t variables);
+
+// The fewest analyses worth a start: a global stage of MinimumGlobalBudget and a local one of at least
+// 2n + 1 (it begins at the global stage's best, answered from memory: BOBYQA's first model of 2n + 1
+// points, and a step).
 int MinimumStartBudget(std::size_t variables);
 
 // The number of starts the search runs: options.starts, fewer when maxEvaluations cannot give each
-// MinimumStartBudget, at least one.
+// MinimumStartBudget (so a search of a few dozen analyses runs one start with both stages rather than
+// several without a global stage), at least one.
 int StartCount(std::size_t variables, const TSearchOptions& options);
 
 // The seed of start `index`: the search's seed and the index mixed (SplitMix64), so neighbouring
@@ -56,7 +68,8 @@ std::vector<double> HaltonPoint(std::size_t dimensions, std::uint64_t i);
 
 // Every start of the whole search, all shards' together: start 0 at the design's values (the middle
 // of a range without one), start i at HaltonPoint(i); the evaluations split evenly, the first starts
-// taking the remainder. The same list on every machine.
+// taking the remainder, each start's between its stages by GlobalBudget. The same list on every
+// machine.
 std::vector<TStartPlan> PlanStarts(std::span<const TVariable> variables, const TSearchOptions& options);
 
 // The starts of shard k of m (1 ≤ k ≤ m): a contiguous block [first, last) of the list, blocks of

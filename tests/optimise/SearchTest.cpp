@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <set>
@@ -231,6 +232,36 @@ TEST(OptimiseSearch, ResultDoesNotDependOnTheNumberOfWorkers) {
       ends.insert(start.log[*start.best].values);
     }
     EXPECT_GT(ends.size(), 1U) << "the starts search independently";
+  }
+}
+
+TEST(OptimiseSearch, AFewDozenAnalysesGiveTheGlobalStageItsShare) {
+  const std::vector<TVariable> one(kBowlFields.begin(), kBowlFields.begin() + 1);
+  struct Row {
+    const std::vector<TVariable>* fields;
+    int evaluations;
+  };
+  for (const Row& row :
+       std::vector<Row>{{&kBowlFields, 40}, {&kBowlFields, 25}, {&one, 20}, {&kBowlFields, 90}}) {
+    const TSearchOptions options = Options(row.evaluations, 4);
+    const TSearchResult result = Search(*row.fields, Goals({"gain"}), Bowl, options);
+    const std::vector<TStartPlan> plans = PlanStarts(*row.fields, options);
+    ASSERT_EQ(result.starts.size(), plans.size());
+    for (std::size_t s = 0; s < plans.size(); ++s) {
+      const std::vector<TLogEntry>& log = result.starts[s].log;
+      std::size_t global = 0;
+      while (global < log.size() && log[global].stage == TStage::Global) {
+        ++global;
+      }
+      // The global stage comes first and runs its share (CRS2 is not stopped early on a bowl) before
+      // the local one has the rest.
+      EXPECT_EQ(global, static_cast<std::size_t>(plans[s].globalBudget))
+          << row.evaluations << " analyses, start " << s;
+      EXPECT_TRUE(std::none_of(log.begin() + static_cast<std::ptrdiff_t>(global), log.end(),
+                               [](const TLogEntry& e) { return e.stage == TStage::Global; }));
+      EXPECT_GT(log.size(), global) << "the local stage follows";
+    }
+    EXPECT_LE(result.evaluations, row.evaluations);
   }
 }
 

@@ -97,14 +97,46 @@ TEST(OptimiseStarts, PlanSplitsTheEvaluationsAndStartsAtTheDesign) {
 }
 
 TEST(OptimiseStarts, FewEvaluationsFeedFewerStarts) {
-  TSearchOptions options;
-  options.starts = 8;
-  options.maxEvaluations = 20;
-  EXPECT_EQ(StartCount(2, options), 2); // 7 analyses at least each
-  options.maxEvaluations = 3;
-  EXPECT_EQ(StartCount(2, options), 1);
-  options.maxEvaluations = 1000;
-  EXPECT_EQ(StartCount(2, options), 8);
+  // Each start needs 14 analyses with two variables (a global stage of 8, a local one of 5 at least),
+  // 17 with three: a few dozen feed one or two starts that run both stages, not four too small for a
+  // global one.
+  struct Row {
+    std::size_t variables;
+    int evaluations, starts;
+  };
+  for (const Row& row : std::vector<Row>{{2, 20, 1},
+                                         {2, 28, 2},
+                                         {2, 3, 1},
+                                         {2, 1000, 8},
+                                         {3, 33, 1},
+                                         {3, 40, 2},
+                                         {3, 200, 8},
+                                         {1, 70, 7}}) {
+    TSearchOptions options;
+    options.starts = 8;
+    options.maxEvaluations = row.evaluations;
+    EXPECT_EQ(StartCount(row.variables, options), row.starts)
+        << row.variables << " variables, " << row.evaluations << " analyses";
+  }
+}
+
+TEST(OptimiseStarts, EveryStartLeavesBothStagesTheirLeast) {
+  for (const std::size_t n : {1U, 2U, 3U, 5U, 10U}) {
+    const int least = MinimumStartBudget(n);
+    EXPECT_GE(GlobalBudget(least), MinimumGlobalBudget(n)) << n;
+    EXPECT_GE(least - GlobalBudget(least), static_cast<int>(2 * n + 1)) << n;
+    EXPECT_TRUE(GlobalBudget(least - 1) < MinimumGlobalBudget(n) ||
+                least - 1 - GlobalBudget(least - 1) < static_cast<int>(2 * n + 1))
+        << n << ": the least, not more";
+    TSearchOptions options;
+    options.maxEvaluations = 4 * least + 3;
+    options.starts = 4;
+    std::vector<TVariable> variables(n, TVariable{"V", 0, 1, false, std::nullopt});
+    for (const TStartPlan& plan : PlanStarts(variables, options)) {
+      EXPECT_EQ(plan.globalBudget, GlobalBudget(plan.budget));
+      EXPECT_GE(plan.globalBudget, MinimumGlobalBudget(n));
+    }
+  }
 }
 
 TEST(OptimiseStarts, BadVariablesAndOptionsAreRefused) {
