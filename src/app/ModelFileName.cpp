@@ -43,17 +43,21 @@ bool PermitOverwrite(const std::string& fileName, const TConfirmOverwrite& confi
   return !std::filesystem::exists(fileName, ec) || confirmOverwrite(FileNamePart(fileName));
 }
 
-bool PermitModelSave(const std::string& fileName, const TConfirmOverwrite& confirmOverwrite) {
+bool MakeModelFolder(const std::string& fileName) {
   const std::string directory(DirectoryPart(fileName));
   if (directory.empty()) {
     return false;
   }
   std::error_code ec;
-  if (std::filesystem::is_directory(directory, ec) && PermitOverwrite(fileName, confirmOverwrite)) {
+  if (std::filesystem::is_directory(directory, ec)) {
     return true;
   }
-  // One level only: the parent must exist, and an existing folder is no success.
   return std::filesystem::create_directory(directory, ec) && !ec;
+}
+
+std::filesystem::path FirstModelFile(const std::filesystem::path& documents,
+                                     const std::filesystem::path& home) {
+  return (documents.empty() ? home : documents) / "antenna.maa";
 }
 
 std::string ModelFileNameRefusal(std::string_view fileName) {

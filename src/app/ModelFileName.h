@@ -27,11 +27,14 @@ using TConfirmOverwrite = std::function<bool(std::string_view namePart)>;
 // Whether fileName may be written over: it does not exist, or the question allows it.
 bool PermitOverwrite(const std::string& fileName, const TConfirmOverwrite& confirmOverwrite);
 
-// Whether the model may be written to fileName (already ending in ".maa"): when its folder exists,
-// a new file may be written and an existing one after the question; otherwise, or when the answer
-// is no, the folder is created one level deep (its parent must exist), and only a folder made now
-// permits writing. A name without a folder part is refused.
-bool PermitModelSave(const std::string& fileName, const TConfirmOverwrite& confirmOverwrite);
+// The folder of a model file, made one level deep when missing (its parent must exist); true when it
+// is there now. A name without a folder part has none to write into.
+bool MakeModelFolder(const std::string& fileName);
+
+// The name a first start offers for the model file: antenna.maa in the documents folder, or in the
+// home folder where there is no documents folder.
+std::filesystem::path FirstModelFile(const std::filesystem::path& documents,
+                                     const std::filesystem::path& home);
 
 // The model file name rules of the window: a name whose file part has no base name (".maa", "dir/")
 // would write a hidden file or none; the refusal text, or empty when the name is usable.

@@ -84,11 +84,9 @@ QString ApplicationTitle() {
 }
 
 QString FirstModelFileName() {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (folder.isEmpty()) {
-    folder = QDir::homePath();
-  }
-  return QDir(folder).filePath(QStringLiteral("antenna.maa"));
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return QString::fromStdString(
+      app::FirstModelFile(documents.toStdString(), QDir::homePath().toStdString()).string());
 }
 
 QString MessageTitle() {

@@ -42,24 +42,6 @@ std::string SaveNameRefusal(std::string_view fileName, SaveKind kind) {
   return {};
 }
 
-namespace {
-
-// The folder of a model file, made one level deep when missing (its parent must exist). A name without
-// a folder part has none to write into.
-bool MakeModelFolder(const std::string& fileName) {
-  const std::string directory(app::DirectoryPart(fileName));
-  if (directory.empty()) {
-    return false;
-  }
-  std::error_code ec;
-  if (std::filesystem::is_directory(directory, ec)) {
-    return true;
-  }
-  return std::filesystem::create_directory(directory, ec) && !ec;
-}
-
-} // namespace
-
 TSaveDecision DecideSave(std::string_view chosen, SaveKind kind, const app::TConfirmOverwrite& confirm) {
   TSaveDecision decision;
   decision.file = SaveFileName(chosen, kind);
@@ -68,7 +50,7 @@ TSaveDecision DecideSave(std::string_view chosen, SaveKind kind, const app::TCon
     decision.verdict = SaveVerdict::Refused;
     return decision;
   }
-  if (kind == SaveKind::Model && !MakeModelFolder(decision.file)) {
+  if (kind == SaveKind::Model && !app::MakeModelFolder(decision.file)) {
     decision.verdict = SaveVerdict::NoFolder;
     return decision;
   }

@@ -54,8 +54,8 @@ const NameCase kNameCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Names, ModelFileNames, ::testing::ValuesIn(kNameCases), zentrel_test::RowName{});
 
-// The save decision of the generate command, with the overwrite question answered by the test.
-class PermitModelSaveTest : public ::testing::Test {
+// The model file's folder and the overwrite question, in a folder of the test's own.
+class ModelSaveRulesTest : public ::testing::Test {
 protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
@@ -66,43 +66,26 @@ protected:
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  bool Permit(const fs::path& path) {
-    return PermitModelSave(path.string(), [this](std::string_view name) {
-      questions_.emplace_back(name);
-      return answer_;
-    });
-  }
-
   fs::path dir_;
   std::vector<std::string> questions_;
   bool answer_ = false;
 };
 
-TEST_F(PermitModelSaveTest, NewFileInAnExistingFolder) {
-  EXPECT_TRUE(Permit(dir_ / "new.maa"));
-  EXPECT_TRUE(questions_.empty());
+TEST_F(ModelSaveRulesTest, AnExistingFolderIsKept) {
+  EXPECT_TRUE(MakeModelFolder((dir_ / "new.maa").string()));
+  EXPECT_TRUE(fs::is_directory(dir_));
 }
 
-TEST_F(PermitModelSaveTest, AnExistingFileIsOverwrittenOnlyAfterYes) {
-  std::ofstream(dir_ / "old.maa") << "earlier";
-  answer_ = false;
-  EXPECT_FALSE(Permit(dir_ / "old.maa"));
-  answer_ = true;
-  EXPECT_TRUE(Permit(dir_ / "old.maa"));
-  // The question names the file, not its folder.
-  EXPECT_EQ(questions_, (std::vector<std::string>{"old.maa", "old.maa"}));
-}
-
-TEST_F(PermitModelSaveTest, OneMissingFolderLevelIsCreated) {
-  EXPECT_TRUE(Permit(dir_ / "one" / "model.maa"));
+TEST_F(ModelSaveRulesTest, OneMissingFolderLevelIsCreated) {
+  EXPECT_TRUE(MakeModelFolder((dir_ / "one" / "model.maa").string()));
   EXPECT_TRUE(fs::is_directory(dir_ / "one"));
-  EXPECT_FALSE(Permit(dir_ / "two" / "levels" / "model.maa"));
+  EXPECT_FALSE(MakeModelFolder((dir_ / "two" / "levels" / "model.maa").string()));
   EXPECT_FALSE(fs::exists(dir_ / "two"));
-  EXPECT_TRUE(questions_.empty());
 }
 
-// Any file (a picture too): a new name needs no question, an existing one the answer yes.
-TEST_F(PermitModelSaveTest, OverwriteIsAskedOnlyForAnExistingFile) {
+// Any file (a picture too): a new name needs no question, an existing one the answer yes; the question
+// names the file, not its folder.
+TEST_F(ModelSaveRulesTest, OverwriteIsAskedOnlyForAnExistingFile) {
   std::ofstream(dir_ / "old.png") << "earlier";
   const auto ask = [this](std::string_view name) {
     questions_.emplace_back(name);
@@ -115,8 +98,14 @@ TEST_F(PermitModelSaveTest, OverwriteIsAskedOnlyForAnExistingFile) {
   EXPECT_EQ(questions_, (std::vector<std::string>{"old.png", "old.png"}));
 }
 
-TEST_F(PermitModelSaveTest, ANameWithoutFolderIsRefused) {
-  EXPECT_FALSE(PermitModelSave("bare-name.maa", [](std::string_view) { return true; }));
+TEST_F(ModelSaveRulesTest, ANameWithoutFolderHasNone) {
+  EXPECT_FALSE(MakeModelFolder("bare-name.maa"));
+}
+
+// A first start's name: antenna.maa in the documents folder, else in the home folder.
+TEST(FirstModelFile, InTheDocumentsFolderElseAtHome) {
+  EXPECT_EQ(FirstModelFile("/home/u/Документы", "/home/u"), fs::path("/home/u/Документы/antenna.maa"));
+  EXPECT_EQ(FirstModelFile("", "/home/u"), fs::path("/home/u/antenna.maa"));
 }
 
 } // namespace
